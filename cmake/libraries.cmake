@@ -1,0 +1,26 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# Makes `lib::<name>` from pkg-config modules. Their macros are dropped, because a layer compiled with other
+# macros than the precompiled header cannot use it; a source file that needs one defines it.
+function(frelto_library name)
+  pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+  add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(lib::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+  target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+frelto_library(bullet bullet-float64)
+frelto_library(crypto libcrypto)
+frelto_library(curl libcurl)
+frelto_library(freetype freetype2)
+frelto_library(gles glesv2 egl)
+frelto_library(imgui imgui)
+frelto_library(openal openal)
+frelto_library(pugixml pugixml)
+frelto_library(sdl sdl2)
+frelto_library(stb stb)
+frelto_library(zip libzip)

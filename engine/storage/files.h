@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The file's bytes; none when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces the file in one step, readable by its owner alone, and makes the folders above it.
+/// Throws `std::system_error`, and leaves the old file, when it cannot.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A file of the read-only package. Throws, naming it, when it is missing.
+std::string ReadAsset(std::string_view name);
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+}  // namespace engine
