@@ -8,7 +8,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Contraction is off so that one seed gives one run on every processor. The g++ 12 warnings that are switched
 # off fire inside the standard library's own strings and optionals.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
-                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow;-Wno-maybe-uninitialized>")
 
 set(FRELTO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(FRELTO_SANITIZE)

@@ -31,8 +31,9 @@ enum class Phase {
   Persist,      ///< saved preferences go to their writer
 };
 
-/// One run of the application: the frame loop, and the owner of all class-wide state. There is one at a time, and
-/// a new one on the same data folder is a restart. It belongs to the thread that made it, the main thread.
+/// One run of the application: the frame loop, and the owner of all class-wide state. There is one at a time,
+/// and a new one on the same data folder is a restart. It belongs to the thread that made it, the main
+/// thread.
 class Engine {
  public:
   /// `host` must outlive the engine. Throws when the data folder cannot be used.
@@ -61,7 +62,8 @@ class Engine {
   void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
   int targetFrameRate() const { return _targetFrameRate; }
 
-  /// Has `work` run in `phase` from now on. A system calls this from the constructor of its `PerEngine` state.
+  /// Has `work` run in `phase` from now on. A system calls this from the constructor of its `PerEngine`
+  /// state.
   void Every(Phase phase, Action work);
 
  private:
@@ -96,8 +98,8 @@ class Engine {
   bool _quitting = false;
 };
 
-/// The running engine's one `T`, made on first use: the home of whatever would be a static variable. States are
-/// destroyed after the scenes, the latest first. Only the main thread may be the first to ask.
+/// The running engine's one `T`, made on first use: the home of whatever would be a static variable. States
+/// are destroyed after the scenes, the latest first. Only the main thread may be the first to ask.
 template <class T>
 T& PerEngine() {
   static const std::size_t index = Engine::NewStateIndex();

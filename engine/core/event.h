@@ -12,8 +12,9 @@ namespace engine {
 
 enum class ListenerId : std::uint32_t { None };
 
-/// A list of listeners, called at once and in the order they were added. A listener may change the list or destroy
-/// the event: one that is added waits for the next `Invoke`, and one that is removed is not called again.
+/// A list of listeners, called at once and in the order they were added. A listener may change the list or
+/// destroy the event: one that is added waits for the next `Invoke`, and one that is removed is not called
+/// again.
 template <class... Args>
 class Event {
  public:

@@ -18,8 +18,8 @@ struct LogLine {
   std::string text;
 };
 
-/// The engine's log. Any thread may write; only the main thread's lines reach the host and the message stream,
-/// the others go straight to the standard error stream.
+/// The engine's log. Any thread may write; only the main thread's lines reach the host and the message
+/// stream, the others go straight to the standard error stream.
 class Log {
  public:
   template <class... Args>

@@ -46,7 +46,9 @@ T Lerp(const T& a, const T& b, float t) {
 Quat Lerp(const Quat& a, const Quat& b, float t);
 
 /// Where `value` lies between `a` and `b`, from 0 to 1.
-inline float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
+inline float InverseLerp(float a, float b, float value) {
+  return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 v);

@@ -34,8 +34,8 @@ class RandomGenerator {
   std::uint64_t _state;
 };
 
-/// The running engine's shared generator, for draws that affect play. Whatever runs only when there is drawing
-/// keeps a `RandomGenerator` with a fixed seed, so that a run is the same with and without a window.
+/// The running engine's shared generator, for draws that affect play. Whatever runs only when there is
+/// drawing keeps a `RandomGenerator` with a fixed seed, so that a run is the same with and without a window.
 class Random {
  public:
   /// `max` is excluded.

@@ -92,8 +92,8 @@ Ref(T&) -> Ref<T>;
 template <std::derived_from<Tracked> T>
 Ref(T*) -> Ref<T>;
 
-/// A callback that calls `method` for as long as `target` (a reference, pointer or `Ref`) lives, and does nothing
-/// afterwards. The method gets `bound`, followed by the caller's arguments if it takes them.
+/// A callback that calls `method` for as long as `target` (a reference, pointer or `Ref`) lives, and does
+/// nothing afterwards. The method gets `bound`, followed by the caller's arguments if it takes them.
 template <class Target, class Method, class... Bound>
 auto Callback(Target&& target, Method method, Bound... bound) {
   return [ref = Ref(target), method, bound...](auto&&... arguments) -> void {

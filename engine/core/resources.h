@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Assets by path: templates, settings, materials. Each is made on its first load and then shared for as long as
-/// the engine runs. A path may hold one asset of each type.
+/// Assets by path: templates, settings, materials. Each is made on its first load and then shared for as long
+/// as the engine runs. A path may hold one asset of each type.
 class Resources {
  public:
   template <class T>

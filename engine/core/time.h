@@ -12,7 +12,8 @@ class Time {
  public:
   /// Time since the engine started, as of this frame's beginning.
   static double now(TimeBase base = TimeBase::Game);
-  /// How much this frame advanced, with a long frame cut short. During a physics step, game time answers `step()`.
+  /// How much this frame advanced, with a long frame cut short. During a physics step, game time answers
+  /// `step()`.
   static float delta(TimeBase base = TimeBase::Game);
   static double realNow() { return now(TimeBase::Real); }
   static float realDelta() { return delta(TimeBase::Real); }

@@ -23,7 +23,8 @@ class NativeBridge {
   static NativeValue Call(const std::string& className, const std::string& method,
                           const NativeArguments& arguments = {});
 
-  /// At the next frame's start, calls `OnNativeMessage` on the behaviours of the active object with that name.
+  /// At the next frame's start, calls `OnNativeMessage` on the behaviours of the active object with that
+  /// name.
   static void SendToScene(std::string objectName, std::string method, std::string argument);
 };
 

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// A host whose clocks move and whose pointer acts only when told to, for tests and tools: one seed gives one run.
-/// Its owner sets the public fields as it pleases.
+/// A host whose clocks move and whose pointer acts only when told to, for tests and tools: one seed gives one
+/// run. Its owner sets the public fields as it pleases.
 class ScriptedHost final : public Host {
  public:
   ScriptedHost(std::filesystem::path dataFolder, std::uint64_t seed);

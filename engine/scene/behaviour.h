@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// A component that takes part in the frame: it has hooks, frame tasks and timed calls. Hooks are called on running
-/// behaviours, in the order they were enabled. One that throws is logged, and the frame goes on.
+/// A component that takes part in the frame: it has hooks, frame tasks and timed calls. Hooks are called on
+/// running behaviours, in the order they were enabled. One that throws is logged, and the frame goes on.
 class Behaviour : public Component {
  public:
   /// Runs `task` to its first wait. It dies when the object is deactivated or destroyed, though not when the
@@ -22,7 +22,8 @@ class Behaviour : public Component {
   /// Runs `action` after that much game time, even if the object is inactive by then, unless it is destroyed.
   TaskHandle CallAfter(float seconds, Action action);
 
-  /// A body and a collider have begun to overlap or to touch; `other` is the far side's object. Called by physics.
+  /// A body and a collider have begun to overlap or to touch; `other` is the far side's object. Called by
+  /// physics.
   virtual void OnTriggerEntered(SceneObject& /*other*/) {}
   virtual void OnCollided(SceneObject& /*other*/) {}
   /// See `NativeBridge::SendToScene`.

@@ -7,8 +7,8 @@ namespace engine {
 
 class SceneObject;
 
-/// One aspect of a scene object, which owns it. Made by `SceneObject::Add`; the constructor cannot reach the object
-/// yet. Everything else holds a `Ref`. Main thread only.
+/// One aspect of a scene object, which owns it. Made by `SceneObject::Add`; the constructor cannot reach the
+/// object yet. Everything else holds a `Ref`. Main thread only.
 class Component : public Tracked {
  public:
   SceneObject& object() const { return *_object; }

@@ -19,8 +19,8 @@ enum class Inactive { Skip, Include };
 enum class Keep { LocalPose, WorldPose };
 
 /// A node of a scene's tree. Its parent owns it, and it owns its components; everything else holds a `Ref`.
-/// Activating an object, or adding a component to an active one, wakes and enables inside that call: components in
-/// the order they were added, a parent before its children. Main thread only.
+/// Activating an object, or adding a component to an active one, wakes and enables inside that call:
+/// components in the order they were added, a parent before its children. Main thread only.
 class SceneObject final : public Tracked {
  public:
   ~SceneObject() override;
@@ -90,7 +90,8 @@ class SceneObject final : public Tracked {
     T* found = Get<T>();
     return found || !_parent ? found : _parent->GetInParents<T>();
   }
-  /// Looks at this object, then down the tree, depth first. `Skip` passes over children whose own flag is off.
+  /// Looks at this object, then down the tree, depth first. `Skip` passes over children whose own flag is
+  /// off.
   template <class T>
   T* GetInChildren(Inactive inactive = Inactive::Skip) const {
     if (T* found = Get<T>()) return found;

@@ -6,8 +6,8 @@ namespace engine {
 
 class SceneObject;
 
-/// Where a scene object is, relative to its parent and to the world. It is part of its object: to keep hold of
-/// one, keep a `Ref<SceneObject>`.
+/// Where a scene object is, relative to its parent and to the world. It is part of its object: to keep hold
+/// of one, keep a `Ref<SceneObject>`.
 class Transform {
  public:
   explicit Transform(SceneObject& object) : _object(object) {}

@@ -19,7 +19,8 @@ class DataError final : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A place in a strict JSON data table. Every read checks what it finds, and throws a `DataError` that says where:
+/// A place in a strict JSON data table. Every read checks what it finds, and throws a `DataError` that says
+/// where:
 ///
 ///     for (const DataValue& piece : DataValue::Load("courses/pieces.json").Items()) {
 ///       float length = piece["length"].AsFloat();

@@ -21,8 +21,8 @@ class Preferences {
   static void Delete(std::string_view key);
   static void DeleteAll();
 
-  /// Has the store written at the frame's end, off the main thread: a frame's changes land together or not at all.
-  /// Quitting and losing focus save too, and wait for it.
+  /// Has the store written at the frame's end, off the main thread: a frame's changes land together or not at
+  /// all. Quitting and losing focus save too, and wait for it.
   static void Save();
 
  private:

@@ -93,9 +93,9 @@ auto CallWithValue(F& handler, const PromiseState& settled) {
 
 }  // namespace detail
 
-/// A result that comes later. Copies share it. It settles once: later attempts are ignored. Handlers run at once and
-/// in order, also when attached after it has settled, and are then released. A handler may return nothing, a value
-/// or a promise, and one that throws rejects the promise returned. Main thread only.
+/// A result that comes later. Copies share it. It settles once: later attempts are ignored. Handlers run at
+/// once and in order, also when attached after it has settled, and are then released. A handler may return
+/// nothing, a value or a promise, and one that throws rejects the promise returned. Main thread only.
 template <class T>
 class Promise {
   using State = detail::PromiseState;

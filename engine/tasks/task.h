@@ -24,7 +24,9 @@ struct Wait {
 
 constexpr Wait NextFrame() { return {}; }
 /// A wait of zero or less lasts one frame.
-constexpr Wait Seconds(float seconds, TimeBase base = TimeBase::Game) { return {Wait::Kind::Time, seconds, base}; }
+constexpr Wait Seconds(float seconds, TimeBase base = TimeBase::Game) {
+  return {Wait::Kind::Time, seconds, base};
+}
 constexpr Wait RealSeconds(float seconds) { return Seconds(seconds, TimeBase::Real); }
 constexpr Wait NextPhysicsStep() { return {Wait::Kind::PhysicsStep}; }
 constexpr Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
@@ -32,8 +34,9 @@ constexpr Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 /// A routine that runs across frames. It does nothing until a behaviour starts it (`Behaviour::StartTask`) or
 /// another task awaits it, which costs no frame and passes its exceptions on.
 ///
-/// Take parameters by value, and write no coroutine lambdas. Never write a lambda or a braced temporary inside a
-/// `co_await` expression: g++ 12 destroys it twice. Name the task first, and await `std::move` of it.
+/// Take parameters by value, and write no coroutine lambdas. Never write a lambda or a braced temporary
+/// inside a `co_await` expression: g++ 12 destroys it twice. Name the task first, and await `std::move` of
+/// it.
 class [[nodiscard]] Task {
  public:
   struct promise_type;
@@ -87,7 +90,8 @@ class TaskHandle {
   TaskHandle() = default;
 
   bool running() const;
-  /// Ends the task where it waits, and runs its destructors. A task that stops itself goes on to its next wait.
+  /// Ends the task where it waits, and runs its destructors. A task that stops itself goes on to its next
+  /// wait.
   void Stop();
 
  private:

@@ -17,7 +17,8 @@ EngineTest::~EngineTest() {
   std::vector<engine::LogLine> errors = host().log;
   std::erase_if(errors, [](const auto& line) { return line.level < engine::LogLevel::Error; });
   for (const auto& line : errors) {
-    const bool allowed = std::ranges::any_of(_allowedErrors, [&](auto& text) { return Mentions(line, text); });
+    const bool allowed =
+        std::ranges::any_of(_allowedErrors, [&](auto& text) { return Mentions(line, text); });
     EXPECT_TRUE(allowed) << "Unexpected error in the log: " << line.text;
   }
   for (const auto& text : _expectedErrors) {
@@ -32,7 +33,8 @@ void EngineTest::ExpectError(std::string text) {
 }
 
 int EngineTest::CountLogged(std::string_view text) {
-  return static_cast<int>(std::ranges::count_if(host().log, [&](auto& line) { return Mentions(line, text); }));
+  return static_cast<int>(
+      std::ranges::count_if(host().log, [&](auto& line) { return Mentions(line, text); }));
 }
 
 void EngineTest::WriteSettings(std::string_view json) {
