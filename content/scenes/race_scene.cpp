@@ -1,0 +1,17 @@
+#include "content/scenes/race_scene.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+// Objects wake in the order they are added, and `GameController` starts the others from its own waking.
+void Build(SceneObject& /*root*/) {}
+
+}  // namespace
+
+engine::Template RaceScene() { return {"Race", Build}; }
+
+}  // namespace content
