@@ -33,6 +33,13 @@ struct ApplicationInfo {
   std::string version;
 };
 
+/// Where sound goes.
+enum class AudioOutput {
+  None,      ///< nowhere: no clip is even synthesised
+  Device,    ///< to the system's sound device, if it has one
+  Loopback,  ///< into memory: see `Audio::TakeRecording`
+};
+
 /// Everything that the engine knows of the world outside: a real window and its clocks, or a script.
 /// It outlives its engine, and is called on the main thread only.
 class Host {
@@ -53,6 +60,8 @@ class Host {
   virtual IVec2 windowSize() const = 0;
   /// Whether this frame is to be drawn.
   virtual bool drawing() const = 0;
+  /// Asked once, when the first sound is wanted.
+  virtual AudioOutput audioOutput() const { return AudioOutput::Device; }
 
   virtual const DeviceInfo& device() const = 0;
   virtual const ApplicationInfo& application() const = 0;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-using NativeValue = std::variant<std::monostate, bool, std::int64_t, std::string>;
+using NativeValue = std::variant<std::monostate, bool, std::int64_t, std::string, std::vector<std::int64_t>>;
 using NativeArguments = std::vector<NativeValue>;
 
 /// Calls by name to the device's native side, and its messages back. Whoever hosts the engine provides the

@@ -26,6 +26,7 @@ class ScriptedHost final : public Host {
   std::int64_t localOffsetMilliseconds = 0;
   IVec2 window{540, 960};
   bool drawFrames = false;
+  AudioOutput audio = AudioOutput::None;
   bool networkReachable = true;
   bool printLog = false;
   DeviceInfo deviceInfo;
@@ -44,6 +45,7 @@ class ScriptedHost final : public Host {
   void PollEvents(std::vector<HostEvent>& events) override;
   IVec2 windowSize() const override { return window; }
   bool drawing() const override { return drawFrames; }
+  AudioOutput audioOutput() const override { return audio; }
   const DeviceInfo& device() const override { return deviceInfo; }
   const ApplicationInfo& application() const override { return applicationInfo; }
   const std::filesystem::path& dataFolder() const override { return _dataFolder; }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+inline constexpr int kSampleRate = 44100;
+
+/// Stereo sound at `kSampleRate`: x is the left channel and y the right, each from -1 to 1.
+using Samples = std::vector<Vec2>;
+
+/// A sound that is made by code. Its length is known at once; its samples are computed on a thread of their
+/// own, and only when an output wants them. Shared by the sources that play it.
+class AudioClip {
+ public:
+  /// Runs off the main thread, so it must not touch the engine. It may give up once a stop is requested.
+  using Synthesis = std::function<Samples(const std::stop_token& stop)>;
+
+  AudioClip(std::string name, double seconds, Synthesis synthesis);
+
+  const std::string& name() const { return _name; }
+  double seconds() const { return _seconds; }
+
+  /// Begins the synthesis, unless it has begun. The result is cut or padded to the clip's length.
+  const std::shared_future<Samples>& Synthesise();
+
+ private:
+  std::string _name;
+  double _seconds;
+  Synthesis _synthesis;
+  std::shared_future<Samples> _samples;
+  std::jthread _thread;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/host/host.h"
+
+namespace engine {
+
+/// Runs the clocks of the sources that play, and has the device follow them at each frame's end. Made when
+/// the first sound is wanted; the rest of the engine goes through `Audio` and `AudioSource`.
+class AudioSystem {
+ public:
+  AudioSystem();
+
+  void Join(AudioSource& source);
+  void Leave(const AudioSource& source);
+
+  void Prepare(AudioClip& clip);
+  Samples TakeRecording() { return std::exchange(_recording, {}); }
+
+ private:
+  struct Playback {
+    Ref<AudioSource> source;
+    /// Null until the clip's samples are ready, and for good when nothing listens.
+    std::unique_ptr<AudioVoice> voice;
+    bool begun = false;
+  };
+
+  void Update();
+  void Record();
+  void RetireEnded();
+  void Sound(Playback& playback);
+  /// Null while the clip is being synthesised.
+  std::shared_ptr<const AudioBuffer> BufferOf(const std::shared_ptr<AudioClip>& clip);
+
+  AudioOutput _output = CurrentHost().audioOutput();
+  std::unique_ptr<AudioDevice> _device;
+  std::map<std::weak_ptr<AudioClip>, std::shared_ptr<const AudioBuffer>, std::owner_less<>> _buffers;
+  std::vector<Playback> _playbacks;
+  /// The device runs a little behind the engine's clock: these finish what their sources think is over.
+  std::vector<std::unique_ptr<AudioVoice>> _tails;
+  Samples _recording;
+  double _samplesOwed = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/host/scripted_run.h"
+
+inline float Peak(const engine::Samples& samples) {
+  float peak = 0;
+  for (const engine::Vec2& sample : samples) peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+  return peak;
+}
+
+/// The peak that the loopback output plays next, once a change of level has had a frame to settle.
+inline float HeardPeak(engine::ScriptedRun& run) {
+  run.RunFrames();
+  engine::Audio::TakeRecording();
+  run.RunFrames(2);
+  return Peak(engine::Audio::TakeRecording());
+}
