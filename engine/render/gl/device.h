@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/material.h"
+
+// What the engine's painters share. All of it is for use while the host is drawing, from source files that
+// include <GLES3/gl3.h>. No state of the graphics library is promised from one painter to the next.
+namespace engine::gl {
+
+/// Has what follows drawn over the whole window, with no depth test, face culling or scissor. The first call
+/// in a frame clears it, if no camera drew.
+void BindWindow();
+
+/// For shaders that write colours multiplied by their alpha, as textures hold them.
+void SetBlend(Blend blend);
+
+/// The program of `shaders/<name>.vert` and `.frag`, compiled on first use with the macros named in `defines`
+/// ("SKINNED TEXTURED"). The files have no version or precision line, and may `#include "other.glsl"`; without
+/// a `.vert` it is a full-screen pass. Throws when a file is missing or does not compile.
+const Program& ProgramNamed(std::string_view name, std::string_view defines = {});
+
+const Texture& WhiteTexture();
+
+/// One triangle over the whole target, for a full-screen program that is in use.
+void DrawFullScreen();
+
+/// The pixels of the bound target, with straight alpha.
+Bitmap ReadPixels(IVec2 size);
+
+}  // namespace engine::gl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/object.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec3 position{0};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0};
+  Pixel color{255, 255, 255, 255};
+  /// In a skinned mesh, the two bones that it follows, and how much it follows the second, of 255.
+  std::array<std::uint8_t, 2> bones{};
+  std::uint8_t boneBlend = 0;
+  /// How much it shows its own colour whatever the light, of 255.
+  std::uint8_t glow = 0;
+};
+
+struct MeshData {
+  std::vector<Vertex> vertices;
+  /// For each material, three indices a triangle, clockwise when seen from the front.
+  std::vector<std::vector<std::uint32_t>> subMeshes;
+};
+
+/// An upright box.
+struct Bounds {
+  Vec3 centre{0};
+  /// Half its size.
+  Vec3 extent{0};
+
+  /// The upright box around this one once it is moved.
+  Bounds Transformed(const Mat4& matrix) const;
+};
+
+/// Triangles to draw, shared through `std::shared_ptr`; see `MeshBuilder`. Main thread only.
+class Mesh {
+ public:
+  explicit Mesh(MeshData data = {});
+  /// `build` runs when the triangles are first needed, which in a run without drawing is usually never.
+  explicit Mesh(std::function<MeshData()> build);
+
+  const MeshData& data() const;
+  /// For a mesh that changes. The reference is good until the next drawing.
+  MeshData& Edit();
+  const Bounds& bounds() const;
+
+  /// Sends it to the graphics card if need be, and binds it. Only while drawing.
+  void Bind() const;
+  /// Where a sub-mesh begins among the bound indices.
+  std::size_t FirstIndexOf(std::size_t subMesh) const;
+
+ private:
+  void Upload() const;
+
+  mutable MeshData _data;
+  mutable std::function<MeshData()> _build;
+  mutable Bounds _bounds;
+  mutable bool _boundsAreStale = true;
+  mutable bool _gpuIsStale = true;
+  mutable gl::Object _vertexArray, _vertexBuffer, _indexBuffer;
+};
+
+}  // namespace engine

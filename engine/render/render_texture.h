@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A texture that cameras and full-screen passes draw into. It is clear until they do.
+class RenderTexture final : public Texture {
+ public:
+  /// At least 1 by 1.
+  explicit RenderTexture(IVec2 size);
+
+  /// A clear texture from the engine's pool.
+  static std::shared_ptr<RenderTexture> Borrow(IVec2 size);
+  /// Returns one to the pool; null is ignored. It is lent again only once nobody else holds it.
+  static void GiveBack(std::shared_ptr<RenderTexture> texture);
+
+  /// Reads back what was drawn.
+  const Bitmap& bitmap() const override;
+  void Bind(int unit) const override;
+  /// Has what follows drawn into it. Only while drawing.
+  void BindAsTarget() const;
+
+ private:
+  void Prepare() const;
+
+  mutable gl::Object _framebuffer;
+  mutable bool _needsClearing = true;
+};
+
+}  // namespace engine

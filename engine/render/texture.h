@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/object.h"
+
+namespace engine {
+
+/// A picture that can be drawn, read and written. It is shared through `std::shared_ptr`, and goes to the
+/// graphics card when it is first drawn and after each change. Main thread only.
+class Texture {
+ public:
+  explicit Texture(Bitmap bitmap);
+  /// `paint` runs when the pixels are first needed, which in a run without drawing is usually never.
+  Texture(IVec2 size, std::function<Bitmap()> paint);
+  virtual ~Texture() = default;
+
+  IVec2 size() const { return _size; }
+  int width() const { return _size.x; }
+  int height() const { return _size.y; }
+
+  virtual const Bitmap& bitmap() const;
+  /// The texture takes the bitmap's size too.
+  void SetBitmap(Bitmap bitmap);
+  /// Writes `patch` with its bottom left corner at `origin`; cheaper than replacing a large texture.
+  void Write(IVec2 origin, const Bitmap& patch);
+
+  /// Binds it to a texture unit, where its colours are multiplied by their alpha. Only while drawing.
+  virtual void Bind(int unit) const;
+
+  std::string name;
+  // Both are read when the texture is first drawn.
+  bool repeats = false;
+  /// Keeps it smooth when drawn at under half its size, at a price for every pixel drawn.
+  bool mipmaps = false;
+
+ protected:
+  IVec2 _size;
+  mutable Bitmap _bitmap;
+  mutable gl::Object _gpu;
+
+ private:
+  mutable std::function<Bitmap()> _paint;
+};
+
+}  // namespace engine
