@@ -1,8 +1,11 @@
 #include "engine/host/host.h"
 
 #include "engine/core/engine.h"
+#include "engine/net/http_transport.h"
 
 namespace engine {
+
+std::unique_ptr<HttpTransport> Host::NewHttpTransport() { return NewCurlTransport(NetworkReach::Everywhere); }
 
 Host& CurrentHost() { return Engine::Current().host(); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/host/host_event.h"
 
 namespace engine {
+
+class HttpTransport;
 
 struct DeviceInfo {
   std::string uniqueId;
@@ -71,6 +74,8 @@ class Host {
   virtual const std::filesystem::path& assetsFolder() const = 0;
 
   virtual bool NetworkReachable() = 0;
+  /// The real network, unless the host knows better.
+  virtual std::unique_ptr<HttpTransport> NewHttpTransport();
   /// Hands an address to the system; false when it declines. Callers check the scheme.
   virtual bool OpenUrl(const std::string& url) = 0;
   virtual void Print(const LogLine& line) = 0;

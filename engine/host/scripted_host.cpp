@@ -1,5 +1,7 @@
 #include "engine/host/scripted_host.h"
 
+#include "engine/net/http_transport.h"
+
 namespace engine {
 
 ScriptedHost::ScriptedHost(std::filesystem::path dataFolder, std::uint64_t seed)
@@ -25,6 +27,10 @@ std::int64_t ScriptedHost::UtcMilliseconds() { return std::llround(utcSeconds * 
 void ScriptedHost::PollEvents(std::vector<HostEvent>& events) {
   events.insert(events.end(), _events.begin(), _events.end());
   _events.clear();
+}
+
+std::unique_ptr<HttpTransport> ScriptedHost::NewHttpTransport() {
+  return NewCurlTransport(NetworkReach::Loopback);
 }
 
 bool ScriptedHost::OpenUrl(const std::string& url) {

@@ -51,6 +51,8 @@ class ScriptedHost final : public Host {
   const std::filesystem::path& dataFolder() const override { return _dataFolder; }
   const std::filesystem::path& assetsFolder() const override { return assets; }
   bool NetworkReachable() override { return networkReachable; }
+  /// Reaches this device alone: a request to any other host fails as unresolved on the next frame.
+  std::unique_ptr<HttpTransport> NewHttpTransport() override;
   bool OpenUrl(const std::string& url) override;
   void Print(const LogLine& line) override;
 

@@ -1,6 +1,8 @@
 #include "tests/support/engine_test.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -39,4 +41,14 @@ int EngineTest::CountLogged(std::string_view text) {
 
 void EngineTest::WriteSettings(std::string_view json) {
   engine::WriteFile(host().dataFolder() / "settings.json", json);
+}
+
+void EngineTest::WaitUntil(const std::function<bool()>& done) {
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
+    RunFrames();
+    if (!done()) std::this_thread::sleep_for(1ms);
+  }
 }
