@@ -1,5 +1,6 @@
 #include "content/scenes/race_scene.h"
 
+#include "content/music/music_player.h"
 #include "engine/scene/scene_object.h"
 
 namespace content {
@@ -8,7 +9,7 @@ namespace {
 using engine::SceneObject;
 
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
-void Build(SceneObject& /*root*/) {}
+void Build(SceneObject& root) { BuildMusicPlayer(root); }
 
 }  // namespace
 

@@ -1,0 +1,71 @@
+#include "content/music/music_player.h"
+#include "content/music/synth/score.h"
+#include "game/audio/sound_controller.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/listening.h"
+
+namespace game {
+namespace {
+
+using engine::Samples;
+using enum SoundController::BgmTypeEnum;
+
+class Music : public EngineTest {
+ protected:
+  SoundController& Player(engine::AudioOutput output) {
+    host().audio = output;
+    engine::Scenes::ActiveRoot().Instantiate({"Scene", content::BuildMusicPlayer});
+    return *SoundController::Instance();
+  }
+};
+
+TEST_F(Music, EachTrackIsALongLoudLoopThatNeitherClipsNorClicks) {
+  const SoundController& player = Player(engine::AudioOutput::Loopback);
+  for (const auto& track : {player._audioClipClassic, player._audioClipDaily}) {
+    SCOPED_TRACE(track->name());
+    const Samples& samples = track->Synthesise().get();
+    EXPECT_GE(track->seconds(), 30);
+    EXPECT_LT(Peak(samples), 0.9);
+
+    const auto last = samples.end() - 1;
+    EXPECT_GT(Peak({last - 200, last}), 0.01) << "it falls silent before the joint";
+    EXPECT_LT(glm::distance(*last, samples.front()), 0.03);
+    for (auto second = samples.begin(); last - second > engine::kSampleRate; second += engine::kSampleRate) {
+      ASSERT_GT(Peak({second, second + engine::kSampleRate}), 0.3);
+    }
+  }
+}
+
+TEST_F(Music, AskingForATrackPlaysItFromTheBeginningForEver) {
+  SoundController& player = Player(engine::AudioOutput::None);
+  const engine::AudioSource& source = *player._audioSourceBgm;
+  player.Init();
+  EXPECT_EQ(source.clip(), player._audioClipClassic);
+  for (int i = 0; i < 2; ++i) {
+    player.PlayBgm(daily);
+    EXPECT_EQ(source.time(), 0);
+    RunSeconds(50);
+    EXPECT_TRUE(source.playing());
+  }
+  player.PlayBgm(static_cast<SoundController::BgmTypeEnum>(7));
+  EXPECT_EQ(source.clip(), player._audioClipDaily);
+  EXPECT_GT(source.time(), 0);
+}
+
+TEST(Scores, AreReadIntoTimedNotes) {
+  using namespace content::synth;
+  const Channel melody{.notation = Notation::Melody};
+  const Channel bass{.notation = Notation::Figure, .lowest = 36};
+  Score score{.beatsPerMinute = 60, .sections = {{"F#m Bb", {{melody, "A4 . . Bb4 | - ."}, {bass, ".3"}}}}};
+  const auto note = [](double begins, float seconds, int pitch) {
+    return testing::FieldsAre(testing::_, begins, testing::FloatEq(seconds), pitch, 1);
+  };
+  EXPECT_THAT(Notes(score), testing::ElementsAre(note(0, 0.8f, 69), note(3, 2.6f, 70), note(2, 1.6f, 45),
+                                                 note(6, 1.6f, 50)));
+
+  score.sections[0].chords = "F#m H";
+  EXPECT_THROW(Notes(score), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace game
