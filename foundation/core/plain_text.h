@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers and bools as text, the same whatever the device's language.
+namespace foundation {
+
+/// At most 15 significant digits: "0.1", "1709553600000", "1E+15", "1.5E-05", "NaN", "-Infinity".
+std::string NumberText(double value);
+void AppendNumberText(std::string& text, double value);
+
+/// A sign, digits with a fraction and an exponent, each optional, amid white space; none for anything else.
+/// What is too large gives the largest number there is.
+std::optional<double> ParseNumber(std::string_view text);
+
+/// "true" or "false" in any letter case, amid white space.
+std::optional<bool> ParseBool(std::string_view text);
+
+/// For ASCII letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+std::string_view Trimmed(std::string_view text);
+
+}  // namespace foundation
