@@ -34,7 +34,9 @@ void Collider::OnDisabled() {
   _solid.reset();
 }
 
-ColliderShape BoxCollider::ShapeAt(Vec3 scale) const { return {ColliderShape::Kind::Box, _size * scale / 2.f}; }
+ColliderShape BoxCollider::ShapeAt(Vec3 scale) const {
+  return {ColliderShape::Kind::Box, _size * scale / 2.f};
+}
 
 ColliderShape SphereCollider::ShapeAt(Vec3 scale) const {
   return {ColliderShape::Kind::Sphere, Vec3(_radius * std::max({scale.x, scale.y, scale.z}))};

@@ -3,28 +3,36 @@
 namespace engine {
 namespace {
 
-/// Turns `normal`, which points out of `solid`, to the nearest of its faces if it is a fixed box.
-void SnapToFace(const btCollisionObject& solid, btVector3& normal) {
-  if (!solid.isStaticObject() || solid.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return;
-  const btMatrix3x3& axes = solid.getWorldTransform().getBasis();
-  const btVector3 local = normal * axes;
+constexpr btScalar kNegligible = 0.01;
+
+/// Where two floor boxes meet, the edge of the second would throw a fast body into the air, so an edge that
+/// is run into acts as the nearest face. Other contacts stay round, and bodies slide off corners.
+btVector3 WithoutKick(const btVector3& outOfBox, const btCollisionObject& box,
+                      const btCollisionObject& body) {
+  if (!box.isStaticObject() || box.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+    return outOfBox;
+  const btVector3 level = btRigidBody::upcast(&body)->getLinearVelocity() * btVector3(1, 0, 1);
+  if (outOfBox.y() < kNegligible || level.dot(outOfBox) > -kNegligible) return outOfBox;
+
+  const btMatrix3x3& axes = box.getWorldTransform().getBasis();
+  const btVector3 local = outOfBox * axes;
   const int axis = local.closestAxis();
-  normal = axes.getColumn(axis) * (local[axis] < 0 ? -1 : 1);
+  return axes.getColumn(axis) * (local[axis] < 0 ? -1 : 1);
 }
 
-// Where two floor boxes meet, the edge of the second would throw a fast body into the air.
-bool FlattenEdgeContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a, int, int,
-                        const btCollisionObjectWrapper* b, int, int) {
-  SnapToFace(*b->getCollisionObject(), contact.m_normalWorldOnB);
-  btVector3 outOfA = -contact.m_normalWorldOnB;
-  SnapToFace(*a->getCollisionObject(), outOfA);
-  contact.m_normalWorldOnB = -outOfA;
+bool FlattenEdgeContact(btManifoldPoint& contact, const btCollisionObjectWrapper* first, int, int,
+                        const btCollisionObjectWrapper* second, int, int) {
+  const btCollisionObject& a = *first->getCollisionObject();
+  const btCollisionObject& b = *second->getCollisionObject();
+  btVector3& outOfB = contact.m_normalWorldOnB;
+  outOfB = b.isStaticObject() ? WithoutKick(outOfB, b, a) : -WithoutKick(-outOfB, a, b);
   return true;
 }
 
 }  // namespace
 
-CollisionRules::CollisionRules(btCollisionConfiguration& configuration) : btCollisionDispatcher(&configuration) {
+CollisionRules::CollisionRules(btCollisionConfiguration& configuration)
+    : btCollisionDispatcher(&configuration) {
   gContactAddedCallback = FlattenEdgeContact;
 }
 

@@ -56,9 +56,9 @@ void Solid::Rebuild() {
   _shape = MakeShape(_builtShape);
   _bullet.setCollisionShape(_shape.get());
   _bullet.setMassProps(_body ? _body->mass : 0, {0, 0, 0});
-  _bullet.setCollisionFlags((_body ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK
-                                   : btCollisionObject::CF_STATIC_OBJECT) |
-                            (_collider.trigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  _bullet.setCollisionFlags(
+      (_body ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : btCollisionObject::CF_STATIC_OBJECT) |
+      (_collider.trigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   _bullet.forceActivationState(_body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   _bullet.setIslandTag(-1);
   _bullet.setLinearVelocity({0, 0, 0});
@@ -102,7 +102,8 @@ void Solid::EndStep() {
 btScalar Solid::GapAt(const btTransform& pose, const Solid& other) const {
   const btTransform& otherPose = other._bullet.getWorldTransform();
   btGjkEpaSolver2::sResults cores;
-  if (!btGjkEpaSolver2::Distance(_shape.get(), pose, other._shape.get(), otherPose, {1, 0, 0}, cores)) return 0;
+  if (!btGjkEpaSolver2::Distance(_shape.get(), pose, other._shape.get(), otherPose, {1, 0, 0}, cores))
+    return 0;
   return cores.distance - _shape->getMargin() - other._shape->getMargin();
 }
 

@@ -104,6 +104,17 @@ TEST_F(PhysicsTest, ACapsuleCrossesFloorSeamsWithoutAKick) {
   EXPECT_NEAR(body.transform().position().z, 4 * 28, 0.1);
 }
 
+TEST_F(PhysicsTest, ABodyPushedAtACornerSlidesRoundIt) {
+  Physics::SetGravity({});
+  Box("Block", {-2, 0, 5}, Vec3(4));
+  RigidBody& body = Body({0.05f, 0, 0});
+  for (int frame = 0; frame < 60; ++frame) {
+    body.SetVelocity({0, 0, 14});
+    RunFrames();
+  }
+  EXPECT_GT(body.transform().position().z, 10);
+}
+
 TEST_F(PhysicsTest, ATriggerReportsEachEntryOnceToBothSides) {
   Physics::SetGravity({});
   Collider& zone = Box("Zone", {0, 0, 0}, Vec3(4)).SetTrigger(true);
@@ -190,7 +201,9 @@ TEST_F(PhysicsTest, OneSeedGivesTheSameRunTwice) {
   const auto run = [this] {
     StartEngine();
     RandomGenerator random(7);
-    const auto somewhere = [&] { return Vec3{random.Between(-4, 4), random.Between(0, 6), random.Between(-4, 4)}; };
+    const auto somewhere = [&] {
+      return Vec3{random.Between(-4, 4), random.Between(0, 6), random.Between(-4, 4)};
+    };
     Box("Floor", {0, -2, 0}, {60, 1, 60});
     for (int i = 0; i < 6; ++i) Box("Block", somewhere(), Vec3(1.5f));
     std::vector<RigidBody*> bodies;
