@@ -14,6 +14,8 @@ namespace engine {
 
 class HttpTransport;
 
+class Surface;
+
 struct DeviceInfo {
   std::string uniqueId;
   std::string name;
@@ -63,6 +65,8 @@ class Host {
   virtual IVec2 windowSize() const = 0;
   /// Whether this frame is to be drawn.
   virtual bool drawing() const = 0;
+  /// What frames are drawn on. It is asked for only when there is drawing, and throws when there can be none.
+  virtual std::shared_ptr<Surface> surface() = 0;
   /// Asked once, when the first sound is wanted.
   virtual AudioOutput audioOutput() const { return AudioOutput::Device; }
 

@@ -1,5 +1,6 @@
 #include "engine/host/scripted_host.h"
 
+#include "engine/host/surface.h"
 #include "engine/net/http_transport.h"
 
 namespace engine {
@@ -31,6 +32,11 @@ void ScriptedHost::PollEvents(std::vector<HostEvent>& events) {
 
 std::unique_ptr<HttpTransport> ScriptedHost::NewHttpTransport() {
   return NewCurlTransport(NetworkReach::Loopback);
+}
+
+std::shared_ptr<Surface> ScriptedHost::surface() {
+  if (!_surface) _surface = NewOffScreenSurface();
+  return _surface;
 }
 
 bool ScriptedHost::OpenUrl(const std::string& url) {

@@ -45,6 +45,7 @@ class ScriptedHost final : public Host {
   void PollEvents(std::vector<HostEvent>& events) override;
   IVec2 windowSize() const override { return window; }
   bool drawing() const override { return drawFrames; }
+  std::shared_ptr<Surface> surface() override;
   AudioOutput audioOutput() const override { return audio; }
   const DeviceInfo& device() const override { return deviceInfo; }
   const ApplicationInfo& application() const override { return applicationInfo; }
@@ -60,6 +61,7 @@ class ScriptedHost final : public Host {
   std::filesystem::path _dataFolder;
   RandomGenerator _seeds;
   std::vector<HostEvent> _events;
+  std::shared_ptr<Surface> _surface;
   double _seconds = 0;
 };
 

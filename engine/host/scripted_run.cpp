@@ -1,5 +1,9 @@
 #include "engine/host/scripted_run.h"
 
+#include <utility>
+
+#include "engine/render/gl/device.h"
+
 namespace engine {
 
 using enum HostEvent::Kind;
@@ -73,6 +77,19 @@ void ScriptedRun::Type(std::string text) {
 void ScriptedRun::SetFocus(bool focused) {
   _host.Send({focused ? FocusGained : FocusLost});
   RunFrames();
+}
+
+Bitmap ScriptedRun::TakePicture() {
+  const bool wasDrawing = std::exchange(_host.drawFrames, true);
+  RunFrames();
+  gl::BindWindow();
+  _host.drawFrames = wasDrawing;
+  return gl::ReadPixels(_host.window);
+}
+
+void ScriptedRun::SavePicture(const std::filesystem::path& path) {
+  const auto png = TakePicture().EncodePng();
+  WriteFile(std::filesystem::absolute(path), std::string(png.begin(), png.end()));
 }
 
 }  // namespace engine

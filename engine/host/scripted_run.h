@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/host/scripted_host.h"
+#include "engine/render/bitmap.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -38,6 +39,12 @@ class ScriptedRun {
   void TapKey(Key key);
   void Type(std::string text);
   void SetFocus(bool focused);
+
+  /// Runs one more frame, drawn whatever `drawFrames` says, and returns what the window shows. Trails and
+  /// flowing particles need the frames before it drawn too.
+  Bitmap TakePicture();
+  /// The same, as a PNG file.
+  void SavePicture(const std::filesystem::path& path);
 
  private:
   std::optional<TemporaryFolder> _temporaryFolder;

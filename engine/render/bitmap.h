@@ -46,6 +46,7 @@ class Bitmap {
   Color Get(IVec2 at) const;
   void Set(IVec2 at, Color color);
   Bitmap Cropped(IVec2 origin, IVec2 size) const;
+  void Write(IVec2 origin, const Bitmap& patch);
 
   /// The same picture, stretched to another size.
   Bitmap Resized(IVec2 size) const;

@@ -12,8 +12,8 @@ class RenderTexture;
 
 enum class DepthTextureMode { None, Depth };
 
-/// A view of the world along its object's Z axis. A running camera with no target draws to the window in
-/// every frame, the one enabled last on top; one with a target draws only when asked to `Render`.
+/// A view of the world along its object's Z axis. The main camera draws to the window in every frame; one
+/// with a target draws only when asked to `Render`.
 class Camera final : public Component {
  public:
   enum class Clear { Sky, SolidColor };
@@ -55,6 +55,9 @@ class Camera final : public Component {
   DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
  private:
+  /// Half the width and height of what is seen at that distance.
+  Vec2 HalfViewAt(float distance) const;
+
   void OnEnabled() override;
   void OnDisabled() override;
 };

@@ -31,6 +31,8 @@ class RibbonRenderer : public Renderer {
   void SubmitRibbon(DrawList& list, const std::vector<Knot>& knots);
 
  private:
+  Color ColorAt(float along) const;
+
   Mesh _mesh;
 };
 

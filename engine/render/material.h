@@ -55,6 +55,9 @@ class Material {
   int order = 0;
 
  private:
+  template <class T>
+  T Get(std::string_view parameter) const;
+
   std::map<std::string, Value, std::less<>> _parameters;
 };
 

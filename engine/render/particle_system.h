@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/render/mesh.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -54,7 +54,8 @@ struct ParticleSettings {
 };
 
 /// Small pictures that are born, fly and fade: round dots, unless the material is given another "_MainTex"
-/// (a null one makes squares). Without drawing there are no particles, and no draws from the shared generator.
+/// (a null one makes squares). Without drawing there are no particles, and no draws from the shared
+/// generator.
 class ParticleSystem final : public Renderer {
  public:
   explicit ParticleSystem(ParticleSettings settings = {});
@@ -84,12 +85,14 @@ class ParticleSystem final : public Renderer {
   void OnEnabled() override;
   void OnDisabled() override;
   void Start();
-  void Advance();
-  void Emit(int count, float overSeconds, const Mat4& pose);
-  void AddQuad(const Particle& particle, const Mat4& toWorld, const struct View& view);
+  void Advance(const Mat4& pose);
+  void Emit(const Mat4& pose, Vec3 origin, float age);
+  void Fly(Particle& particle, float seconds) const;
+  Color ColorOf(const Particle& particle) const;
+  void AddQuad(const Particle& particle, const Mat4& toWorld, const View& view);
 
   std::optional<double> _startedAt;
-  int _burstOwed = 0;
+  std::optional<double> _burstOwedSince;
   float _flowOwed = 0;
   std::optional<Vec3> _lastOrigin;
   double _advancedTo = 0;

@@ -19,15 +19,13 @@ class RenderTexture final : public Texture {
 
   /// Reads back what was drawn.
   const Bitmap& bitmap() const override;
-  void Bind(int unit) const override;
   /// Has what follows drawn into it. Only while drawing.
   void BindAsTarget() const;
 
  private:
-  void Prepare() const;
+  void Clear();
 
   mutable gl::Object _framebuffer;
-  mutable bool _needsClearing = true;
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class Texture {
   mutable gl::Object _gpu;
 
  private:
+  void Upload(const Bitmap& bitmap) const;
+
   mutable std::function<Bitmap()> _paint;
 };
 

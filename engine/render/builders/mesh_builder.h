@@ -66,6 +66,16 @@ class MeshBuilder {
     Vec2 uv;
   };
 
+  /// A point of a profile, and the way that the surface faces there; both are (radius, height).
+  struct Ring {
+    Vec2 place;
+    Vec2 normal;
+  };
+
+  static void AddArc(std::vector<Ring>& rings, Vec2 centre, float radius, Vec2 degrees, int steps);
+  std::vector<Point> Revolve(Vec3 base, const std::vector<Ring>& rings, Vec3 axis) const;
+  MeshBuilder& AddRevolved(const std::vector<Point>& points);
+
   void BeginShape() { _shapeStart = _data.vertices.size(); }
   std::uint32_t AddVertex(const Point& point);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

@@ -29,7 +29,9 @@ class Program {
   void Set(std::string_view uniform, Vec3 value) const { Set(uniform, Vec4(value, 0)); }
   void Set(std::string_view uniform, Vec2 value) const { Set(uniform, Vec4(value, 0, 0)); }
   void Set(std::string_view uniform, float value) const { Set(uniform, Vec4(value)); }
-  void Set(std::string_view uniform, Color value) const { Set(uniform, {value.r, value.g, value.b, value.a}); }
+  void Set(std::string_view uniform, Color value) const {
+    Set(uniform, Vec4(value.r, value.g, value.b, value.a));
+  }
   void Set(std::string_view uniform, const Mat4& value) const;
   void Set(std::string_view uniform, std::span<const Vec4> values) const;
   /// Each sampler has a texture unit of its own.

@@ -1,0 +1,72 @@
+#include "engine/render/gl/view_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/render_texture.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr std::size_t kMostSmoothTargets = 5;
+
+std::vector<const Material*> PassesOf(const Camera& camera) {
+  std::vector<const Material*> passes;
+  for (const auto& component : camera.object().components()) {
+    auto* effect = dynamic_cast<ImageEffect*>(component.get());
+    const Material* pass = effect && effect->running() ? effect->PreparePass() : nullptr;
+    if (pass) passes.push_back(pass);
+  }
+  return passes;
+}
+
+}  // namespace
+
+void ViewPainter::Paint(const Camera& camera) {
+  CurrentSurface();
+  const SmoothTarget& picture = SmoothTargetOf(camera.pixelSize());
+  _world.Paint(camera, picture);
+
+  if (camera.target) {
+    camera.target->BindAsTarget();
+    picture.ResolveColor();
+  } else if (const auto passes = PassesOf(camera); passes.empty()) {
+    BindWindowUncleared();
+    picture.ResolveColor();
+  } else {
+    ShowThrough(passes, picture, camera.depthTextureMode == DepthTextureMode::Depth);
+  }
+}
+
+const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
+  const auto found = std::ranges::find(_smoothTargets, size, &SmoothTarget::size);
+  if (found != _smoothTargets.end()) {
+    std::rotate(found, found + 1, _smoothTargets.end());
+    return _smoothTargets.back();
+  }
+  if (_smoothTargets.size() == kMostSmoothTargets) _smoothTargets.erase(_smoothTargets.begin());
+  return _smoothTargets.emplace_back(size);
+}
+
+void ViewPainter::ShowThrough(const std::vector<const Material*>& passes, const SmoothTarget& picture,
+                              bool withDepth) {
+  if (withDepth) {
+    if (!_depth || _depth->size() != picture.size()) _depth.emplace(picture.size(), DepthTarget::Use::Copy);
+    _depth->Begin();
+    picture.ResolveDepth();
+  }
+  auto source = RenderTexture::Borrow(picture.size());
+  source->BindAsTarget();
+  picture.ResolveColor();
+
+  for (const Material* const& pass : passes) {
+    auto destination = &pass == &passes.back() ? nullptr : RenderTexture::Borrow(picture.size());
+    destination ? destination->BindAsTarget() : BindWindowUncleared();
+    const Program& program = UsePass(*source, pass);
+    if (withDepth) program.Set("_CameraDepthTexture", _depth->texture());
+    DrawFullScreen();
+    RenderTexture::GiveBack(std::exchange(source, std::move(destination)));
+  }
+}
+
+}  // namespace engine::gl

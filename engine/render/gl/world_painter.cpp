@@ -1,0 +1,221 @@
+#include "engine/render/gl/world_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/render/stage.h"
+#include "engine/scene/hook.h"
+
+namespace engine::gl {
+namespace {
+
+const Vec3 kDefaultSunlight = glm::normalize(Vec3(0.45f, -0.7f, 0.55f));
+
+View ViewOf(const Camera& camera) {
+  const Mat4 view = camera.viewMatrix();
+  const Mat4 pose = glm::inverse(view);
+  return {view, camera.projectionMatrix(), pose[3], pose[0], pose[1], pose[2]};
+}
+
+DrawList Gather(const Camera& camera) {
+  DrawList list(ViewOf(camera));
+  // By index: a renderer may enable others while it submits.
+  const auto& renderers = PerEngine<Stage>().renderers;
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    Renderer& renderer = *renderers[i];
+    if (camera.cullingMask & MaskOf(renderer.object().layer()))
+      RunHook(renderer, [&] { renderer.Submit(list); });
+  }
+  return list;
+}
+
+enum class Pass { Shadows, Picture };
+
+std::vector<const DrawList::Item*> Within(const Frustum& frustum, const DrawList& list, Pass pass) {
+  std::vector<const DrawList::Item*> items;
+  for (const DrawList::Item& item : list.items()) {
+    const bool wanted = pass == Pass::Picture || item.castsShadows;
+    if (wanted && !item.mesh->data().subMeshes[item.subMesh].empty() && frustum.Touches(item.bounds))
+      items.push_back(&item);
+  }
+  return items;
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+/// The factor and the offset that take `from` to 0 and `to` to 1.
+Vec2 Ramp(float from, float to) { return from == to ? Vec2(0) : Vec2(1, -from) / (to - from); }
+
+}  // namespace
+
+/// What holds for the whole of one picture.
+struct WorldPainter::Shot {
+  explicit Shot(const Camera& camera) : list(Gather(camera)), onWindow(!camera.target) {
+    const auto& lights = PerEngine<Stage>().lights;
+    if (lights.empty()) return;
+    const Light& light = *lights.front();
+    colors = light.colors;
+    sunlight = light.transform().forward();
+    shadows = onWindow && light.shadows;
+    shadowDistance = light.shadowDistance;
+    worldToShadow = ShadowProjection(camera, sunlight, shadowDistance);
+  }
+
+  DrawList list;
+  bool onWindow;
+  Mat4 worldToClip = list.view().projection * list.view().view;
+  bool foggy = onWindow && Fog::Current().enabled;
+  Light::Colors colors;
+  Vec3 sunlight = kDefaultSunlight;
+  bool shadows = false;
+  float shadowDistance = 0;
+  Mat4 worldToShadow{1};
+};
+
+void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
+  const Shot shot(camera);
+  if (shot.onWindow) Rehearse(shot, target);
+  if (shot.shadows) PaintShadowMap(shot, Within(Frustum(shot.worldToShadow), shot.list, Pass::Shadows));
+
+  auto items = Within(Frustum(shot.worldToClip), shot.list, Pass::Picture);
+  const auto blended = std::ranges::stable_partition(
+      items, [](const Item* item) { return item->material->blend == Blend::Opaque; });
+  const bool skyShows = camera.clear == Camera::Clear::Sky && shot.list.sky;
+
+  target.Begin();
+  if (!skyShows) ClearTo(shot.onWindow ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor);
+  PaintItems(shot, {items.begin(), blended.begin()}, shot.shadows);
+  if (skyShows) PaintSky(shot);
+  PaintItems(shot, blended, shot.shadows);
+}
+
+WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withShadows) {
+  const Material& material = *item.material;
+  const auto texture = material.GetTexture("_MainTex");
+  return {.shader = material.shader,
+          .blend = material.blend,
+          .depthTest = material.depthTest,
+          .skinned = !item.bones.empty(),
+          .glossy = material.GetFloat("_Gloss") > 0,
+          .shadowed = withShadows && item.receivesShadows,
+          .castsShadows = item.castsShadows,
+          .textured = texture != nullptr,
+          .mipmaps = texture && texture->mipmaps,
+          .repeats = texture && texture->repeats};
+}
+
+const Program& WorldPainter::ProgramOf(const Technique& technique) {
+  std::string defines;
+  if (technique.skinned) defines += " SKINNED";
+  if (technique.skinned || technique.glossy) defines += " ROUNDED";
+  if (technique.shadowed) defines += " SHADOWED";
+  if (technique.textured) defines += " TEXTURED";
+  if (technique.blend != Blend::Opaque) defines += " BLENDED";
+  return ProgramNamed(technique.shader, defines);
+}
+
+// Drivers compile when a technique is first drawn with, which takes many frames' time. Drawing a speck as
+// soon as a renderer exists, in view or not and with or without shadows, moves that wait to when a scene
+// appears.
+void WorldPainter::Rehearse(const Shot& shot, const SmoothTarget& target) {
+  for (const Item& item : shot.list.items()) {
+    if (!_rehearsed.insert(TechniqueOf(item, true)).second) continue;
+    Item speck = item;
+    speck.mesh = &_speck;
+    speck.subMesh = 0;
+    const std::array<const Item*, 1> cast{&speck};
+    if (item.castsShadows) PaintShadowMap(shot, cast);
+    target.Begin();
+    for (const bool withShadows : {false, true}) PaintItems(shot, cast, withShadows);
+  }
+}
+
+void WorldPainter::PaintShadowMap(const Shot& shot, std::span<const Item* const> casters) {
+  _shadowMap.Begin();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // With only the far side of each caster in the map, no lit face can shade itself.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  SetBlend(Blend::Opaque);
+
+  _batches.Arrange(casters, shot.list.view().position);
+  for (const auto& batch : _batches.all()) {
+    const Program& program = ProgramNamed("shadow", batch.item->bones.empty() ? "" : "SKINNED");
+    program.Use();
+    program.Set("worldToClip", shot.worldToShadow);
+    _batches.Draw(batch, program);
+  }
+  glCullFace(GL_BACK);
+}
+
+void WorldPainter::PaintItems(const Shot& shot, std::span<const Item* const> items, bool withShadows) {
+  glDepthFunc(GL_LEQUAL);
+  _batches.Arrange(items, shot.list.view().position);
+  const Program* inUse = nullptr;
+  const Material* applied = nullptr;
+  for (const auto& batch : _batches.all()) {
+    const Material& material = *batch.item->material;
+    const Program& program = ProgramOf(TechniqueOf(*batch.item, withShadows));
+    if (&program != inUse) {
+      program.Use();
+      SetSurroundings(program, shot);
+    }
+    if (&program != inUse || &material != applied) {
+      program.SetParameters(material);
+      SetBlend(material.blend);
+      Switch(GL_CULL_FACE, !material.doubleSided);
+      Switch(GL_DEPTH_TEST, material.depthTest);
+      glDepthMask(material.blend == Blend::Opaque);
+    }
+    inUse = &program;
+    applied = &material;
+    _batches.Draw(batch, program);
+  }
+}
+
+void WorldPainter::PaintSky(const Shot& shot) const {
+  const View& view = shot.list.view();
+  const Program& program = ProgramNamed(shot.list.sky->shader);
+  program.Use();
+  SetSurroundings(program, shot);
+  program.SetParameters(*shot.list.sky);
+  program.Set("viewRight", view.right / view.projection[0][0]);
+  program.Set("viewUp", view.up / view.projection[1][1]);
+  SetBlend(Blend::Opaque);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  DrawFullScreen();
+}
+
+void WorldPainter::SetSurroundings(const Program& program, const Shot& shot) const {
+  constexpr float kShadowsBeginToFade = 0.8f;
+  const DrawList& list = shot.list;
+  program.Set("worldToClip", shot.worldToClip);
+  program.Set("eye", list.view().position);
+  program.Set("viewForward", list.view().forward);
+
+  program.Set("toSun", -shot.sunlight);
+  program.Set("sunColor", shot.colors.sun);
+  program.Set("skyColor", shot.colors.sky);
+  program.Set("groundColor", shot.colors.ground);
+  program.Set("worldToShadow", shot.worldToShadow);
+  program.Set("shadowFade", Ramp(shot.shadowDistance * kShadowsBeginToFade, shot.shadowDistance));
+  program.Set("shadowMap", _shadowMap.texture());
+
+  const Fog& fog = Fog::Current();
+  const bool heightFog = shot.foggy && list.heightFogColor.a > 0;
+  program.Set("fogColor", fog.color);
+  program.Set("fogRamp", shot.foggy ? Ramp(fog.start, fog.end) : Vec2(0));
+  program.Set("heightFogColor", heightFog ? list.heightFogColor : kClear);
+  program.Set("heightFogRamp", heightFog ? Ramp(list.heightFogRange.y, list.heightFogRange.x) : Vec2(0));
+}
+
+}  // namespace engine::gl

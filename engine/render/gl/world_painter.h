@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/render/gl/batches.h"
+#include "engine/render/gl/targets.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::gl {
+
+/// Draws the renderers that a camera sees: shadows, opaque things, the sky, then blended things.
+class WorldPainter {
+ public:
+  void Paint(const Camera& camera, const SmoothTarget& target);
+
+ private:
+  using Item = DrawList::Item;
+  struct Shot;
+
+  /// Everything about an item for which a driver compiles code of its own.
+  struct Technique {
+    std::string shader;
+    Blend blend;
+    bool depthTest, skinned, glossy, shadowed, castsShadows;
+    bool textured, mipmaps, repeats;
+
+    auto operator<=>(const Technique&) const = default;
+  };
+
+  static Technique TechniqueOf(const Item& item, bool withShadows);
+  static const Program& ProgramOf(const Technique& technique);
+
+  void Rehearse(const Shot& shot, const SmoothTarget& target);
+  void PaintShadowMap(const Shot& shot, std::span<const Item* const> casters);
+  void PaintItems(const Shot& shot, std::span<const Item* const> items, bool withShadows);
+  void PaintSky(const Shot& shot) const;
+  void SetSurroundings(const Program& program, const Shot& shot) const;
+
+  Batches _batches;
+  DepthTarget _shadowMap{{1024, 1024}, DepthTarget::Use::ShadowMap};
+  std::set<Technique> _rehearsed;
+  Mesh _speck{MeshData{{Vertex{}}, {{0, 0, 0}}}};
+};
+
+}  // namespace engine::gl

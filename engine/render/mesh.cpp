@@ -1,0 +1,99 @@
+#include "engine/render/mesh.h"
+
+#include <cstddef>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/device.h"
+
+namespace engine {
+namespace {
+
+/// In the order of the locations in `shaders/world_vertex.glsl`.
+void DescribeVertices() {
+  struct Attribute {
+    GLint count;
+    GLenum type;
+    GLboolean normalized;
+    std::size_t offset;
+  };
+  constexpr Attribute kAttributes[] = {
+      {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
+      {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal)},
+      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
+      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
+      {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, bones)},
+  };
+  for (GLuint location = 0; const Attribute& attribute : kAttributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized, sizeof(Vertex),
+                          gl::BufferOffset(attribute.offset));
+  }
+}
+
+}  // namespace
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+  const glm::mat3 reach(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));
+  return {matrix * Vec4(centre, 1), reach * extent};
+}
+
+Mesh::Mesh(MeshData data) : _data(std::move(data)) {}
+
+Mesh::Mesh(std::function<MeshData()> build) : _build(std::move(build)) {}
+
+const MeshData& Mesh::data() const {
+  if (_build) _data = std::exchange(_build, nullptr)();
+  return _data;
+}
+
+MeshData& Mesh::Edit() {
+  data();
+  _boundsAreStale = _gpuIsStale = true;
+  return _data;
+}
+
+const Bounds& Mesh::bounds() const {
+  if (!_boundsAreStale) return _bounds;
+  const auto& vertices = data().vertices;
+  Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;
+  Vec3 high = low;
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  _boundsAreStale = false;
+  return _bounds = {(low + high) / 2.f, (high - low) / 2.f};
+}
+
+void Mesh::Bind() const {
+  using enum gl::Object::Kind;
+  if (_vertexArray) {
+    glBindVertexArray(_vertexArray.name());
+    if (_gpuIsStale) Upload();
+    return;
+  }
+  _vertexArray = gl::Object(VertexArray);
+  _vertexBuffer = gl::Object(Buffer);
+  _indexBuffer = gl::Object(Buffer);
+  glBindVertexArray(_vertexArray.name());
+  Upload();
+  DescribeVertices();
+}
+
+std::size_t Mesh::FirstIndexOf(std::size_t subMesh) const {
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < subMesh; ++i) first += _data.subMeshes[i].size();
+  return first;
+}
+
+void Mesh::Upload() const {
+  std::vector<std::uint32_t> indices;
+  for (const auto& subMesh : data().subMeshes) indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+  gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(_data.vertices)));
+  gl::FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(indices)));
+  _gpuIsStale = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/builders/mesh_builder.h"
+#include "engine/render/builders/picture.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using Builders = EngineTest;
+
+TEST_F(Builders, SolidsAreClosedAndFaceOutward) {
+  struct Case {
+    const char* name;
+    MeshRecipe recipe;
+    float volume;
+  };
+  const Case cases[] = {
+      {"box", [](auto& m) { m.Box({5, 0, 0}, {1, 2, 3}); }, 6},
+      {"mirrored box", [](auto& m) { m.At({}, {}, {-1, 1, 1}).Box({5, 0, 0}, {1, 2, 3}); }, 6},
+      {"pyramid", [](auto& m) { m.TaperedBox({}, 3, {2, 2}, {0, 0}); }, 4},
+      {"rounded box", [](auto& m) { m.RoundedBox({1, 1, 1}, Vec3(2), 0.5f); }, 4 + kPi * 0.75f + kPi / 6},
+      {"ellipsoid", [](auto& m) { m.Ellipsoid({1, 0, 0}, {1, 2, 3}); }, 8 * kPi},
+      {"capsule", [](auto& m) { m.Capsule({0, 2, 0}, {0, 0, 0}, 1); }, 2 * kPi + 4 * kPi / 3},
+      {"cone", [](auto& m) { m.Faceted().Cone({0, 0, 1}, {3, 0, 1}, 1); }, kPi},
+      {"torus", [](auto& m) { m.Torus({}, 2, 0.5f, kRight); }, kPi * kPi},
+      {"tube", [](auto& m) { m.Tube({{0, 0, 1}, {1, 0, 1}, {3, 0, 1}}, 1); }, 3 * kPi},
+      {"concave slab", [](auto& m) { m.Extrusion({}, {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2); },
+       6},
+  };
+  for (const auto& [name, recipe, expected] : cases) {
+    MeshBuilder builder;
+    recipe(builder.Sides(48));
+    const MeshData mesh = builder.Take();
+    const auto& indices = mesh.subMeshes.at(0);
+    float volume = 0;
+    int inwardNormals = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+      const Vertex &a = mesh.vertices[indices[i]], &b = mesh.vertices[indices[i + 1]],
+                   &c = mesh.vertices[indices[i + 2]];
+      const Vec3 area = glm::cross(b.position - a.position, c.position - a.position);
+      volume += glm::dot(a.position, area) / 6;
+      inwardNormals += glm::dot(area, a.normal + b.normal + c.normal) <= 0;
+    }
+    EXPECT_NEAR(volume, expected, expected * 0.02f) << name;
+    EXPECT_EQ(inwardNormals, 0) << name;
+  }
+}
+
+TEST_F(Builders, ShapesCoverTheirAreaToAFractionOfAPixel) {
+  const Shape square = Shape::Box({20, 20}, {20, 20});
+  const std::pair<Shape, float> cases[] = {
+      {Shape::Circle({20, 20}, 10), 100 * kPi},
+      {Shape::Ellipse({20, 20}, {15, 5}), 75 * kPi},
+      {square.Turned(30, {20, 20}), 400},
+      {square - Shape::Circle({20, 20}, 5), 400 - 25 * kPi},
+      {square & square.Moved({10, 0}), 200},
+      {Shape::Polygon({{0, 0}, {30, 0}, {10, 10}, {0, 30}}), 300},
+      {Shape::Line({{10, 10}, {30, 10}}, 4), 80 + 4 * kPi},
+      {Shape::Circle({0, 0}, 10).Scaled(2, {0, 0}), 100 * kPi},
+  };
+  for (const auto& [shape, expected] : cases) {
+    const Bitmap bitmap = Picture({80, 80}).SetExtent({40, 40}).Fill(shape, kWhite).Take();
+    float area = 0;
+    for (const Pixel& pixel : bitmap.pixels()) area += pixel.color().a / 4;
+    EXPECT_NEAR(area, expected, 1);
+  }
+}
+
+TEST_F(Builders, APictureIsPaintedOnceAndOnlyWhenItIsRead) {
+  int painted = 0;
+  const auto paint = [&](Picture&) { ++painted; };
+  const auto sprite = PaintSprite("once", {8, 4}, paint);
+  EXPECT_EQ(sprite->rect, (Rect{0, 0, 8, 4}));
+  EXPECT_EQ(painted, 0);
+  sprite->texture->bitmap();
+  PaintSprite("once", {8, 4}, paint)->texture->bitmap();
+  EXPECT_EQ(painted, 1);
+}
+
+TEST_F(Builders, APngKeepsItsPixelsAndDamagedOnesAreRefused) {
+  Bitmap bitmap({3, 2});
+  bitmap.Set({2, 0}, Color::Hex(0xff5d73, 0.2f));
+  auto png = bitmap.EncodePng();
+  EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(png).pixels(), bitmap.pixels()));
+
+  png.resize(png.size() / 2);
+  EXPECT_THROW(Bitmap::Decode(png), ImageError);
+  EXPECT_THROW(Bitmap::Decode({}), ImageError);
+  EXPECT_THROW(Bitmap().EncodePng(), ImageError);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/core/time.h"
+#include "engine/render/builders/mesh_builder.h"
+#include "engine/render/builders/picture.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sky.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Shows, expected, "") {
+  *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+  const Color off = arg - expected;
+  return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03f;
+}
+
+/// A camera ten units behind the origin, over a black background.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() {
+    host().window = {96, 128};
+    camera.transform().SetPosition({0, 0, -10});
+  }
+
+  MeshRenderer& AddBox(Vec3 position, Vec3 size, std::shared_ptr<Material> material) {
+    SceneObject& object = NewObject();
+    object.transform().SetPosition(position).SetLocalScale(size);
+    return object.Add<MeshRenderer>(ModelMesh("box", [](MeshBuilder& mesh) { mesh.Box({}, Vec3(1)); }),
+                                    material);
+  }
+  static std::shared_ptr<Material> Flat(Color color) { return Material::Unlit("Flat", color, Blend::Opaque); }
+
+  Color SeenAt(Vec3 point) { return TakePicture().Get(IVec2(camera.WorldToScreen(point))); }
+
+  Camera& camera = NewObject("Camera").Add<Camera>();
+};
+
+TEST_F(Drawing, TheSunLightsAFaceUnlessSomethingIsInItsWay) {
+  Light& sun = NewObject().Add<Light>();
+  sun.colors = {.sun = {0.5f, 0.5f, 0.5f}, .sky = {0.25f, 0.25f, 0.25f}, .ground = kBlack};
+  sun.transform().SetRotation(FromEuler({90, 0, 0}));
+  camera.transform().SetPosition({0, 6, -10}).LookAt({});
+  AddBox({0, -0.5f, 0}, {20, 1, 20}, Material::Plain()).receivesShadows = true;
+  AddBox({2, 4, 0}, {2, 0.2f, 2}, Material::Plain()).castsShadows = true;
+
+  EXPECT_THAT(SeenAt({-2, 0, 0}), Shows(kWhite.Shaded(0.75f)));
+  EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.25f)));
+  sun.shadows = false;
+  EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.75f)));
+}
+
+TEST_F(Drawing, AMirroredObjectStillShowsItsOutside) {
+  const auto mesh = ModelMesh([](MeshBuilder& m) {
+    m.Glow(1).Paint(kRed).Box({1, 0, 0}, Vec3(1)).Reshape([](Vertex& vertex) {
+      if (vertex.normal.z > -0.5f) vertex.color = Pixel::From(kGreen);
+    });
+  });
+  NewObject().Add<MeshRenderer>(mesh);
+  NewObject().Add<MeshRenderer>(mesh).transform().SetLocalScale({-2, 1, 1});
+
+  EXPECT_THAT(SeenAt({1, 0, -0.5f}), Shows(kRed));
+  EXPECT_THAT(SeenAt({-2.5f, 0, -0.5f}), Shows(kRed));
+  EXPECT_GT(camera.WorldToViewport({1, 0, 0}).x, 0.5f);
+}
+
+TEST_F(Drawing, InstancesKeepTheirTintAndBlendedOnesLieOverWhatIsBehind) {
+  const auto glass = Material::Unlit("Glass", kWhite.WithAlpha(0.5f));
+  glass->doubleSided = false;
+  AddBox({0, 0, 0}, Vec3(1), glass).tint = kRed;
+  AddBox({0, 0, 2}, Vec3(1), glass).tint = kGreen;
+  AddBox({0, 0, 4}, Vec3(1), Flat(kBlue));
+  EXPECT_THAT(SeenAt({}), Shows(Color{0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, FogHidesWhatIsFarOrLowAndTheSkyFillsTheRest) {
+  Fog::Current() = {.enabled = true, .color = kGreen, .start = 20, .end = 40};
+  auto& sea = NewObject().Add<HeightFog>();
+  sea.transform().SetPosition({0, -3, 0});
+  sea.depth = 1;
+  sea.material().SetColor(kBlue);
+  NewObject().Add<Sky>().material().SetColor("_Color2", kRed).SetFloat("_Intensity", 10);
+  AddBox({-2, 0, 0}, {1, 10, 1}, Material::Lit("Black", kBlack));
+  AddBox({5, 0, 40}, Vec3(4), Material::Lit("Black", kBlack));
+
+  EXPECT_THAT(SeenAt({-2, 0, 0}), Shows(kBlack));
+  EXPECT_THAT(SeenAt({-2, -4, 0}), Shows(kBlue));
+  EXPECT_THAT(SeenAt({5, 0, 40}), Shows(kGreen));
+  EXPECT_THAT(SeenAt({0, 4, 0}), Shows(kRed));
+  Fog::Current().enabled = false;
+  EXPECT_THAT(SeenAt({5, 0, 40}), Shows(kBlack));
+  EXPECT_THAT(SeenAt({-2, -4, 0}), Shows(kBlack));
+}
+
+TEST_F(Drawing, ASkinFollowsItsBonesInEachOfItsMaterials) {
+  SceneObject& figure = NewObject();
+  SceneObject& hip = figure.AddChild("Hip");
+  SceneObject& hand = hip.AddChild("Hand", {2, 0, 0});
+  auto& skin = figure.Add<SkinnedMeshRenderer>(
+      ModelMesh([](MeshBuilder& mesh) { mesh.Box({}, Vec3(1)).Bone(1).SubMesh(1).Box({2, 0, 0}, Vec3(1)); }));
+  skin.materials = {Flat(kRed), Flat(kGreen)};
+  skin.SetBones({hip, hand});
+  hip.transform().SetLocalRotation(FromEuler({0, 0, 90}));
+
+  EXPECT_THAT(SeenAt({}), Shows(kRed));
+  EXPECT_THAT(SeenAt({0, 2, 0}), Shows(kGreen));
+  EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kBlack));
+}
+
+TEST_F(Drawing, ACameraRendersItsOwnLayersOnDemandOverAClearBackground) {
+  AddBox({0, 1, 0}, Vec3(2), Material::Unlit("Veil", kRed.WithAlpha(0.3f))).object().SetLayer(5);
+  AddBox({0, -1, 0}, Vec3(2), Flat(kGreen));
+  camera.cullingMask = MaskOf(5);
+  camera.orthographic = true;
+  camera.orthographicSize = 2;
+  camera.backgroundColor = kWhite.WithAlpha(0);
+  camera.target = RenderTexture::Borrow({16, 16});
+  camera.Render();
+  EXPECT_THAT(camera.target->bitmap().Get({8, 12}), Shows(kClear)) << "nothing is drawn without drawing";
+
+  host().drawFrames = true;
+  camera.Render();
+  EXPECT_THAT(camera.target->bitmap().Get({8, 12}), Shows(kRed.WithAlpha(0.51f)))
+      << "both faces, straight alpha";
+  EXPECT_THAT(camera.target->bitmap().Get({8, 4}), Shows(kClear));
+
+  const RenderTexture* lent = camera.target.get();
+  RenderTexture::GiveBack(camera.target);
+  EXPECT_NE(RenderTexture::Borrow({16, 16}).get(), lent) << "the camera still holds it";
+  camera.target = nullptr;
+  const auto again = RenderTexture::Borrow({16, 16});
+  EXPECT_EQ(again.get(), lent);
+  EXPECT_THAT(again->bitmap().Get({8, 12}), Shows(kClear));
+}
+
+TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
+  host().drawFrames = true;
+  Texture texture(Bitmap({4, 4}, kRed));
+  const RenderTexture copy({4, 4});
+  Blit(texture, copy);
+  texture.Write({0, 2}, Bitmap({4, 2}, kBlue));
+  Blit(texture, copy);
+  EXPECT_THAT(copy.bitmap().Get({1, 0}), Shows(kRed));
+  EXPECT_THAT(copy.bitmap().Get({1, 3}), Shows(kBlue));
+}
+
+TEST_F(Drawing, ATrailLiesWhereItsObjectWasButDoesNotSpanAJump) {
+  host().drawFrames = true;
+  auto& trail = NewObject().Add<TrailRenderer>();
+  trail.colors = {kRed};
+  trail.endWidthFactor = 1;
+  trail.longestMove = 2;
+  for (float x = -3; x <= 0; x += 0.5f) {
+    trail.transform().SetPosition({x, 0, 0});
+    RunFrames();
+  }
+  EXPECT_THAT(SeenAt({-2, 0, 0}), Shows(kRed));
+  trail.transform().SetPosition({3, 0, 0});
+  EXPECT_THAT(SeenAt({1.5f, 0, 0}), Shows(kBlack));
+}
+
+TEST_F(Drawing, RealTimeParticlesFlyWhileTheGameIsStoppedAndCostNothingUndrawn) {
+  auto& sparks = NewObject().Add<ParticleSystem>(ParticleSettings{
+      .burst = 5, .timeBase = TimeBase::Real, .spread = 0, .speed = {6, 6}, .size = {1, 1}, .fade = 0});
+  sparks.startColor = kGreen;
+  Time::SetScale(0);
+  sparks.Play();
+  RunSeconds(0.5);
+  EXPECT_TRUE(sparks.playing());
+  EXPECT_EQ(sparks.particleCount(), 0);
+
+  EXPECT_THAT(SeenAt({0, 3, 0}), Shows(kGreen));
+  RunSeconds(0.5);
+  TakePicture();
+  EXPECT_EQ(sparks.particleCount(), 0);
+  EXPECT_FALSE(sparks.playing());
+}
+
+TEST_F(Drawing, AnyWindowSizeAndARestartAreDrawn) {
+  const auto material = Flat(kWhite);
+  material->SetTexture("_MainTex", std::make_shared<Texture>(Bitmap({2, 2}, kRed)));
+  AddBox({}, Vec3(30, 30, 1), material);
+  for (const IVec2& size : {IVec2(1, 1), IVec2(3000, 200), IVec2(64, 64)}) {
+    host().window = size;
+    EXPECT_THAT(TakePicture().Get(size / 2), Shows(kRed)) << size.x;
+  }
+
+  StartEngine();
+  EXPECT_THAT(TakePicture().Get({32, 32}), Shows(kBlack));
+  NewObject().Add<Camera>();
+  AddBox({0, 0, 5}, Vec3(1), material);
+  EXPECT_THAT(TakePicture().Get({32, 32}), Shows(kRed));
+}
+
+}  // namespace
+}  // namespace engine
