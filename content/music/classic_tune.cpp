@@ -1,4 +1,6 @@
+#include "content/music/synth/mixdown.h"
 #include "content/music/tunes.h"
+#include "engine/core/resources.h"
 
 namespace content {
 namespace {
@@ -104,11 +106,15 @@ Section Chorus() {
            {kLowLead, kHook}}};
 }
 
-}  // namespace
-
-Score ClassicTune() {
+Score WholeScore() {
   return {
       .beatsPerMinute = 138, .transpose = -3, .sections = {Groove(), Verse(), Breather(), Climb(), Chorus()}};
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> ClassicTune() {
+  return engine::Resources::Cached("Music/Classic", [] { return LoopOf("Classic", WholeScore()); });
 }
 
 }  // namespace content

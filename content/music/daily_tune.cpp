@@ -1,4 +1,6 @@
+#include "content/music/synth/mixdown.h"
 #include "content/music/tunes.h"
+#include "engine/core/resources.h"
 
 namespace content {
 namespace {
@@ -72,8 +74,12 @@ Section Chorus() {
            {kHighBell, kHook}}};
 }
 
+Score WholeScore() { return {.beatsPerMinute = 110, .sections = {Dusk(), Verse(), Chorus()}}; }
+
 }  // namespace
 
-Score DailyTune() { return {.beatsPerMinute = 110, .sections = {Dusk(), Verse(), Chorus()}}; }
+std::shared_ptr<engine::AudioClip> DailyTune() {
+  return engine::Resources::Cached("Music/Daily", [] { return LoopOf("Daily", WholeScore()); });
+}
 
 }  // namespace content
