@@ -32,6 +32,9 @@ class EventSystem {
   friend class Control;
   friend class InputField;
 
+  static Control* PressableAt(Vec2 point);
+  static Control* DraggableAt(Vec2 point);
+
   void Dispatch();
   void Press(Vec2 pointer);
   void Hold(Vec2 pointer);

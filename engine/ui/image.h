@@ -3,35 +3,24 @@
 #include <memory>
 #include <optional>
 
+#include "engine/ui/contour.h"
 #include "engine/ui/visual.h"
 
 namespace engine {
 class Material;
-class Sprite;
+struct Sprite;
 class Texture;
 }  // namespace engine
 
 namespace engine::ui {
 
-/// A rectangle's outline. It is made of triangles, so it is crisp at any size.
-struct Shape {
-  /// More than half the shorter side makes a pill or a disc.
-  float cornerRadius = 0;
-  /// Above 0, only a ring of this width is painted.
-  float ringWidth = 0;
-  /// Above 0, the edge fades over this distance, as a shadow's does.
-  float softness = 0;
-  /// Leaves the two bottom corners square, as a tab's are.
-  bool squareBottom = false;
-};
-
-/// Which way an image shows as its fill amount grows.
+/// Which way an image shows as its fill amount grows. `Clockwise` has no use for a contour.
 enum class FillMode { None, Rightward, Upward, Clockwise };
 
 /// A sprite, or plain colour where there is none. A sprite with a border is drawn in nine slices.
 class Image final : public Visual {
  public:
-  explicit Image(Color color = kWhite, Shape shape = {}) : Visual(color, true), _shape(shape) {}
+  explicit Image(Color color = kWhite, Contour contour = {}) : Visual(color, true), _contour(contour) {}
   explicit Image(std::shared_ptr<Sprite> sprite, Color color = kWhite)
       : Visual(color, true), _sprite(std::move(sprite)) {}
 
@@ -44,8 +33,8 @@ class Image final : public Visual {
   const std::shared_ptr<Material>& material() const { return _material; }
   void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
-  const Shape& shape() const { return _shape; }
-  void SetShape(Shape shape) { _shape = shape; }
+  const Contour& contour() const { return _contour; }
+  void SetContour(Contour contour) { _contour = contour; }
   /// Blends from `color()` at the top to this at the bottom.
   void SetBottomColor(std::optional<Color> color) { _bottomColor = color; }
 
@@ -58,7 +47,7 @@ class Image final : public Visual {
  private:
   std::shared_ptr<Sprite> _sprite;
   std::shared_ptr<Material> _material;
-  Shape _shape;
+  Contour _contour;
   std::optional<Color> _bottomColor;
   FillMode _fillMode = FillMode::None;
   float _fillAmount = 1;
@@ -74,13 +63,13 @@ class TextureImage final : public Visual {
   const std::shared_ptr<Texture>& texture() const { return _texture; }
   void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
   void SetKeepsAspect(bool keeps) { _keepsAspect = keeps; }
-  void SetShape(Shape shape) { _shape = shape; }
+  void SetContour(Contour contour) { _contour = contour; }
 
   void Paint(Painter& painter, const Rect& rect) const override;
 
  private:
   std::shared_ptr<Texture> _texture;
-  Shape _shape;
+  Contour _contour;
   bool _keepsAspect = false;
 };
 

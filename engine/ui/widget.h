@@ -23,6 +23,17 @@ struct Placement {
   Rect Around(const Rect& rect) const;
 };
 
+inline Rect RectAround(Vec2 centre, Vec2 size) {
+  return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+/// What both cover; it has no area when they lie apart.
+inline Rect Overlap(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min(), b.min());
+  const Vec2 size = glm::max(glm::min(a.max(), b.max()) - min, 0.f);
+  return {min.x, min.y, size.x, size.y};
+}
+
 // Places in a rectangle, for anchors, pivots and alignment.
 inline const Vec2 kBottomLeft{0, 0}, kBottom{.5f, 0}, kBottomRight{1, 0};
 inline const Vec2 kLeftSide{0, .5f}, kCentre{.5f, .5f}, kRightSide{1, .5f};
@@ -58,7 +69,8 @@ class Widget final : public Component {
   /// Whatever the anchors are.
   Widget& SetSize(Vec2 size) { return SetSizeDelta(_sizeDelta + size - this->size()); }
 
-  /// Pins the same spot of the widget and of its parent together: `Pin(kTopRight, {-20, -20}, {120, 44})`.
+  /// Pins the same spot of the widget and of its parent together, whatever the pivot:
+  /// `Pin(kTopRight, {-20, -20}, {120, 44})`.
   Widget& Pin(Vec2 spot, Vec2 offset, Vec2 size);
   /// Fills the parent but for a margin.
   Widget& Fill(Vec2 margin = {});

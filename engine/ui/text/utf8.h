@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine::ui {
+
+inline constexpr char32_t kReplacementCharacter = 0xfffd;
+
+inline bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
+
+/// Takes the first character off a text that is not empty. Bytes that are no UTF-8 read as the replacement
+/// character.
+inline char32_t TakeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  if (lead < 0xc2 || lead > 0xf4) return kReplacementCharacter;
+
+  const int following = lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
+  char32_t character = lead & (0x3f >> following);
+  for (int i = 0; i < following; ++i) {
+    if (text.empty() || !ContinuesCharacter(text.front())) return kReplacementCharacter;
+    character = character << 6 | (text.front() & 0x3f);
+    text.remove_prefix(1);
+  }
+  return character;
+}
+
+}  // namespace engine::ui
