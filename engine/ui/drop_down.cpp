@@ -48,7 +48,9 @@ void DropDown::BuildList(SceneObject& root) {
   const bool fitsBelow = below.y - size.y / 2 >= Canvas::column().y;
 
   SceneObject& view = root.AddChild("View");
-  view.Add<Image>(_listColor).widget().Pin(kCentre, fitsBelow ? below : below + Vec2(0, row.y + size.y), size);
+  view.Add<Image>(_listColor)
+      .widget()
+      .Pin(kCentre, fitsBelow ? below : below + Vec2(0, row.y + size.y), size);
   view.Add<Clipper>();
   SceneObject& rows = view.AddChild("Rows");
   view.Add<ScrollView>()._content = Widget::Of(rows).Pin(kTop, {}, row * Vec2(1, count));
@@ -57,7 +59,10 @@ void DropDown::BuildList(SceneObject& root) {
     SceneObject& option = rows.AddChild(_options[index]);
     option.Add<Image>(index == _value ? kChosenRow : kClear).widget().Pin(kTop, row * Vec2(0, -index), row);
     option.Add<Button>().OnClick.Add(this, &DropDown::Choose, index);
-    option.AddChild("Text").Add<Label>(_options[index], _caption->style(), _caption->color()).widget().Fill({kTextMargin, 0});
+    option.AddChild("Text")
+        .Add<Label>(_options[index], _caption->style(), _caption->color())
+        .widget()
+        .Fill({kTextMargin, 0});
   }
 }
 

@@ -40,10 +40,11 @@ void EventSystem::SetEnabled(bool enabled) {
 
 std::vector<Ref<SceneObject>> EventSystem::HitsAt(Vec2 point) {
   std::vector<Ref<SceneObject>> hits;
-  PerEngine<CanvasStack>().Walk(CanvasStack::Purpose::Pointing, [&](const Visual& visual, const Situation& at) {
-    if (visual.blocksPointer() && at.clip.Contains(point) && at.rect.Contains(at.toWindow.Undo(point)))
-      hits.emplace_back(visual.object());
-  });
+  PerEngine<CanvasStack>().Walk(
+      CanvasStack::Purpose::Pointing, [&](const Visual& visual, const Situation& at) {
+        if (visual.blocksPointer() && at.clip.Contains(point) && at.rect.Contains(at.toWindow.Undo(point)))
+          hits.emplace_back(visual.object());
+      });
   std::ranges::reverse(hits);
   return hits;
 }

@@ -34,7 +34,8 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
   if (_fillMode == FillMode::Clockwise) {
     PaintSector(painter, _fillAmount, coat);
   } else if (textured && _sprite->border != Vec4(0)) {
-    PaintSliced(painter, shown, _sprite->border / _sprite->pixelsPerUnit, _sprite->border / Vec4(pixels, pixels), coat);
+    PaintSliced(painter, shown, _sprite->border / _sprite->pixelsPerUnit,
+                _sprite->border / Vec4(pixels, pixels), coat);
   } else {
     PaintContour(painter, shown, _contour, coat);
   }

@@ -23,7 +23,8 @@ std::optional<std::size_t> IndexOf(std::string_view name) {
 }
 
 struct Choice {
-  std::size_t index = IndexOf(Preferences::GetText(kChoiceKey).value_or(CurrentHost().device().language)).value_or(0);
+  std::size_t index =
+      IndexOf(Preferences::GetText(kChoiceKey).value_or(CurrentHost().device().language)).value_or(0);
   int revision = 1;
   Event<> changed;
 };

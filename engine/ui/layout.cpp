@@ -46,7 +46,8 @@ void GridLayout::Arrange() {
 
   const Vec2 spare = room - (Vec2(columns, DivideUp(count, columns)) * pitch - _spacing);
   const Vec2 first = spare * (_alignment - kTopLeft);
-  for (int i = 0; i < count; ++i) cells[i]->Pin(kTopLeft, first + pitch * Vec2(i % columns, -(i / columns)), _cellSize);
+  for (int i = 0; i < count; ++i)
+    cells[i]->Pin(kTopLeft, first + pitch * Vec2(i % columns, -(i / columns)), _cellSize);
 }
 
 void RowLayout::Arrange() {
@@ -67,7 +68,8 @@ void RowLayout::Arrange() {
     Vec2 growth{};
     growth[along] = rigid + flexible - room[along];
     const Vec2 fixedAt = (widget().anchorMin() + widget().anchorMax()) / 2.f;
-    widget().SetOffsets(widget().offsetMin() - growth * fixedAt, widget().offsetMax() + growth * (1.f - fixedAt));
+    widget().SetOffsets(widget().offsetMin() - growth * fixedAt,
+                        widget().offsetMax() + growth * (1.f - fixedAt));
     room += growth;
   }
 

@@ -64,7 +64,8 @@ void ScrollView::OnFrame() {
   if (_dragging || !_content) return;
   const float seconds = Time::realDelta();
   const Vec2 back = WayBack();
-  for (int axis = 0; axis < 2; ++axis) _velocity[axis] *= std::exp(-seconds * (back[axis] == 0 ? kFriction : 2 * kSpring));
+  for (int axis = 0; axis < 2; ++axis)
+    _velocity[axis] *= std::exp(-seconds * (back[axis] == 0 ? kFriction : 2 * kSpring));
   Move(_velocity * seconds + back * (1 - std::exp(-seconds * kSpring)));
 }
 

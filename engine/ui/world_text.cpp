@@ -32,7 +32,8 @@ void WorldText::Paint(Painter& painter) const {
   const Mat4 projection = camera->projectionMatrix();
   const Vec4 projected = projection * inView;
   const float distance = glm::length(Vec3(inView));
-  const float alpha = InverseLerp(kNearest, 2 * kNearest, distance) * InverseLerp(_farthest, .7f * _farthest, distance);
+  const float alpha =
+      InverseLerp(kNearest, 2 * kNearest, distance) * InverseLerp(_farthest, .7f * _farthest, distance);
   if (projected.w < camera->nearClip || alpha <= 0) return;
 
   const Vec2 half = Vec2(camera->pixelSize()) / 2.f;

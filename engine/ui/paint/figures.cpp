@@ -50,7 +50,9 @@ struct Level {
 };
 
 void PaintBand(Painter& painter, const Rim& rim, Level outer, Level inner, const Coat& coat) {
-  const auto at = [&](int index, Level level) { return coat.At(rim.Point(index, level.inset), level.coverage); };
+  const auto at = [&](int index, Level level) {
+    return coat.At(rim.Point(index, level.inset), level.coverage);
+  };
   for (int i = 0; i < rim.count(); ++i)
     painter.Quad(at(i, outer), at(i + 1, outer), at(i + 1, inner), at(i, inner));
 }
@@ -100,7 +102,8 @@ void PaintSector(Painter& painter, float amount, const Coat& coat) {
   constexpr float kEighth = 1 / 8.f;
   const auto edge = [&](float turn) {
     const Vec2 hand(std::sin(turn * 2 * kPi), std::cos(turn * 2 * kPi));
-    return coat.At(coat.area.centre() + hand / std::max(std::abs(hand.x), std::abs(hand.y)) * coat.area.size() / 2.f);
+    return coat.At(coat.area.centre() +
+                   hand / std::max(std::abs(hand.x), std::abs(hand.y)) * coat.area.size() / 2.f);
   };
   painter.Use(coat.texture);
   for (int eighth = 0; static_cast<float>(eighth) * kEighth < amount; ++eighth) {
@@ -111,7 +114,8 @@ void PaintSector(Painter& painter, float amount, const Coat& coat) {
 
 void PaintSliced(Painter& painter, const Rect& rect, Vec4 margins, Vec4 uvMargins, const Coat& coat) {
   const auto cuts = [](const Rect& whole, Vec4 by) {
-    return std::array{whole.min(), whole.min() + Vec2(by.x, by.y), whole.max() - Vec2(by.z, by.w), whole.max()};
+    return std::array{whole.min(), whole.min() + Vec2(by.x, by.y), whole.max() - Vec2(by.z, by.w),
+                      whole.max()};
   };
   const Vec2 room = rect.size() / glm::max(Vec2(margins.x + margins.z, margins.y + margins.w), 1e-6f);
   const auto places = cuts(rect, margins * std::min({room.x, room.y, 1.f}));

@@ -42,7 +42,8 @@ void PaintPass(Painter& painter, const TextLayout& layout, const Pass& pass, flo
 
     const AtlasGlyph& glyph = PerEngine<GlyphAtlas>().Find(request);
     if (!glyph.page) continue;
-    const Color tint = pass.obeysColorMarks && placed.color ? placed.color->WithAlpha(pass.color.a) : pass.color;
+    const Color tint =
+        pass.obeysColorMarks && placed.color ? placed.color->WithAlpha(pass.color.a) : pass.color;
     const Color color = tint.WithAlpha(tint.a * placed.alpha);
     const Rect quad = RectAround(pen + glyph.box.centre() / scale, glyph.box.size() / scale);
     PaintQuad(painter, quad, {quad, color, color, glyph.page, glyph.uv});
@@ -56,8 +57,9 @@ void PaintLettering(Painter& painter, const TextLayout& layout, const Rect& rect
   const Vec2 corner = rect.min() + (rect.size() - layout.size) * style.alignment;
   const float outline = style.outlineColor.a > 0 ? style.outlineWidth : 0;
   const auto faded = [&](Color layer) { return layer.WithAlpha(layer.a * color.a); };
-  for (const Pass& pass : {Pass{corner + style.shadowOffset, outline, faded(style.shadowColor), false},
-                           Pass{corner, outline, faded(style.outlineColor), false}, Pass{corner, 0, color, true}}) {
+  for (const Pass& pass :
+       {Pass{corner + style.shadowOffset, outline, faded(style.shadowColor), false},
+        Pass{corner, outline, faded(style.outlineColor), false}, Pass{corner, 0, color, true}}) {
     if (pass.color.a > 0) PaintPass(painter, layout, pass, restingScale);
   }
 }

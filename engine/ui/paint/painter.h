@@ -13,8 +13,8 @@ class Texture;
 
 namespace engine::ui {
 
-/// Gathers triangles, and draws as many at once as share a texture and a clip. Plain colour has a shader of its
-/// own, since sampling is what a software renderer pays most for.
+/// Gathers triangles, and draws as many at once as share a texture and a clip. Plain colour has a shader of
+/// its own, since sampling is what a software renderer pays most for.
 class Painter {
  public:
   /// In the space given to `Place`.

@@ -64,7 +64,8 @@ Fonts::Face& Fonts::Open(Typeface typeface) {
   auto& opened = _faces[static_cast<std::size_t>(typeface)];
   if (opened) return *opened;
 
-  const std::string path = DataValue::Load("fonts.json")[kTypefaceNames[static_cast<std::size_t>(typeface)]].AsText();
+  const std::string path =
+      DataValue::Load("fonts.json")[kTypefaceNames[static_cast<std::size_t>(typeface)]].AsText();
   auto face = std::make_unique<Face>();
   if (FT_New_Face(_library->handle, path.c_str(), 0, &face->handle))
     throw std::runtime_error(fmt::format("The font {} is missing or cannot be read", path));
@@ -94,7 +95,8 @@ float Fonts::Advance(Glyph glyph) {
 float Fonts::Kerning(Glyph left, Glyph right) {
   const Face& face = Open(left.typeface);
   if (left.typeface != right.typeface || face.bytes.empty()) return 0;
-  return face.ToEms(stbtt_GetGlyphKernAdvance(&face.kerning, static_cast<int>(left.index), static_cast<int>(right.index)));
+  return face.ToEms(
+      stbtt_GetGlyphKernAdvance(&face.kerning, static_cast<int>(left.index), static_cast<int>(right.index)));
 }
 
 float Fonts::capitalHeight() { return Open(Typeface::Bold).capitalHeight; }

@@ -35,8 +35,8 @@ struct GlyphPicture {
   IVec2 offset{};
 };
 
-/// The typefaces of `assets/fonts.json`, each opened when it is first needed; one that cannot be opened throws.
-/// Measures are in ems, and do not depend on the size. The engine owns it.
+/// The typefaces of `assets/fonts.json`, each opened when it is first needed; one that cannot be opened
+/// throws. Measures are in ems, and do not depend on the size. The engine owns it.
 class Fonts {
  public:
   Fonts();

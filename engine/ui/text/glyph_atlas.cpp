@@ -11,7 +11,9 @@ constexpr std::size_t kMostPages = 6;
 constexpr int kMargin = 1;
 
 std::uint64_t KeyOf(const GlyphRequest& request) {
-  const auto steps = [](float value, int perUnit) { return std::lround(value * static_cast<float>(perUnit)); };
+  const auto steps = [](float value, int perUnit) {
+    return std::lround(value * static_cast<float>(perUnit));
+  };
   std::uint64_t key = request.glyph.index;
   key = key << 2 | static_cast<std::uint64_t>(request.glyph.typeface);
   key = key << 16 | steps(request.em, 8);
@@ -41,7 +43,8 @@ AtlasGlyph GlyphAtlas::Store(const GlyphPicture& picture) {
 
   const auto rect = [](Vec2 corner, Vec2 extent) { return Rect{corner.x, corner.y, extent.x, extent.y}; };
   const Vec2 page(kPageSize);
-  return {_pages.back().get(), rect(Vec2(origin) / page, Vec2(size) / page), rect(picture.offset - kMargin, size)};
+  return {_pages.back().get(), rect(Vec2(origin) / page, Vec2(size) / page),
+          rect(picture.offset - kMargin, size)};
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {

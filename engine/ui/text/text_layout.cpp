@@ -90,7 +90,9 @@ TextLayout Set(Line letters, const TextStyle& style, Vec2 room, float scale) {
   return layout;
 }
 
-bool Fits(const TextLayout& layout) { return glm::all(glm::lessThanEqual(layout.size, layout.room + kSlack)); }
+bool Fits(const TextLayout& layout) {
+  return glm::all(glm::lessThanEqual(layout.size, layout.room + kSlack));
+}
 
 }  // namespace
 
@@ -102,7 +104,8 @@ TextLayout TextLayout::Fitted(std::string_view text, const TextStyle& style, boo
   const std::vector<Letter> letters = Measure(text, style, readsMarks);
   TextLayout layout = Set(letters, style, room, 1);
   // In steps, so that labels of nearly one length share their glyphs.
-  for (float scale = kShrinkStep; style.shrinksToFit && !Fits(layout) && scale > kSmallestScale; scale *= kShrinkStep)
+  for (float scale = kShrinkStep; style.shrinksToFit && !Fits(layout) && scale > kSmallestScale;
+       scale *= kShrinkStep)
     layout = Set(letters, style, room, scale);
   return layout;
 }
