@@ -10,6 +10,8 @@ namespace {
 
 /// After frames that were not drawn, a flow does not make up for more than this.
 constexpr float kLongestFlowSeconds = 0.1f;
+/// A longer move within one frame is a jump, and leaves nothing along the way.
+constexpr float kLongestTravel = 8;
 constexpr std::size_t kMostParticles = 2000;
 
 std::shared_ptr<Texture> Dot() {
@@ -45,7 +47,7 @@ void ParticleSystem::Stop() {
 
 bool ParticleSystem::playing() const {
   if (!_startedAt) return false;
-  const bool endless = settings.rate > 0 && settings.duration == 0;
+  const bool endless = (settings.rate > 0 || settings.ratePerUnit > 0) && settings.duration == 0;
   return endless || Time::now(settings.timeBase) - *_startedAt < settings.duration + settings.lifetime.y;
 }
 
@@ -77,10 +79,13 @@ void ParticleSystem::Advance(const Mat4& pose) {
   if (_startedAt && (settings.duration == 0 || now - *_startedAt < settings.duration)) {
     const float seconds = std::min(elapsed, kLongestFlowSeconds);
     const Vec3 lastOrigin = elapsed > seconds ? origin : _lastOrigin.value_or(origin);
+    const float travel = glm::distance(origin, lastOrigin);
+    const float flow =
+        settings.rate * seconds + (travel < kLongestTravel ? settings.ratePerUnit * travel : 0);
     // Each is born at its own moment of the frame, or a fast emitter would leave them in clumps.
-    for (_flowOwed += settings.rate * seconds; _flowOwed >= 1; --_flowOwed) {
-      const float age = (_flowOwed - 1) / settings.rate;
-      Emit(pose, Lerp(origin, lastOrigin, InverseLerp(0, seconds, age)), age);
+    for (_flowOwed += flow; _flowOwed >= 1; --_flowOwed) {
+      const float ago = (_flowOwed - 1) / flow;
+      Emit(pose, Lerp(origin, lastOrigin, ago), ago * seconds);
     }
   }
   _lastOrigin = origin;

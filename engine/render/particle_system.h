@@ -16,6 +16,8 @@ struct ParticleSettings {
   int burst = 0;
   /// Particles a second from then on, for `duration` or, when that is 0, until `Stop`.
   float rate = 0;
+  /// More of them for each unit that the object travels, unless they are `local`.
+  float ratePerUnit = 0;
   float duration = 0;
   bool playOnEnable = false;
   TimeBase timeBase = TimeBase::Game;

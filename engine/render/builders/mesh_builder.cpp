@@ -132,6 +132,25 @@ MeshBuilder& MeshBuilder::Extrusion(Vec3 centre, const std::vector<Vec2>& outlin
   return *this;
 }
 
+MeshBuilder& MeshBuilder::Sheet(IVec2 cells, const std::function<Vec3(Vec2)>& surface) {
+  constexpr float kNudge = 0.005f;
+  const Vec2 across(kNudge, 0), along(0, kNudge);
+  std::vector<Point> points;
+  for (int row = 0; row <= cells.y; ++row) {
+    for (int column = 0; column <= cells.x; ++column) {
+      const Vec2 uv = Vec2(column, row) / Vec2(cells);
+      // Slopes are taken just inside the edges, which may be drawn to a point.
+      const Vec2 at = glm::clamp(uv, kNudge, 1 - kNudge);
+      const Vec3 normal =
+          glm::cross(surface(at + along) - surface(at - along), surface(at + across) - surface(at - across));
+      points.push_back({surface(uv), normal / (kNudge * kNudge), uv});
+    }
+  }
+  BeginShape();
+  AddGrid(points, cells.x + 1);
+  return *this;
+}
+
 MeshBuilder& MeshBuilder::Reshape(const std::function<void(Vertex&)>& change) {
   for (Vertex& vertex : std::span(_data.vertices).subspan(_shapeStart)) change(vertex);
   return *this;

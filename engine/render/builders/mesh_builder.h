@@ -53,6 +53,9 @@ class MeshBuilder {
   MeshBuilder& Polygon(Vec3 centre, const std::vector<Vec2>& outline);
   /// The same outline as a slab, `depth` thick along Z.
   MeshBuilder& Extrusion(Vec3 centre, const std::vector<Vec2>& outline, float depth);
+  /// A smooth surface, cut into `cells`. `surface` gives its point for each texture coordinate from 0 to 1;
+  /// the front is where these run to the right and up.
+  MeshBuilder& Sheet(IVec2 cells, const std::function<Vec3(Vec2)>& surface);
 
   /// Changes each vertex of the last shape, as it lies in the mesh: to bend it, shade it or blend its bones.
   MeshBuilder& Reshape(const std::function<void(Vertex&)>& change);
