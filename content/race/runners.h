@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/race/runner/player_behaviour.h"
+
+namespace content {
+
+/// The player's runner, in the first skin and tag. `camera` turns the pointer into a drag.
+game::PlayerBehaviour& AddPlayer(engine::SceneObject& parent, engine::Camera& camera);
+game::PlayerBehaviour& AddBot(engine::SceneObject& parent);
+
+}  // namespace content
