@@ -20,12 +20,6 @@ bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
          ((bytes[0] == 0x89 && bytes[1] == 'P') || (bytes[0] == 0xff && bytes[1] == 0xd8));
 }
 
-/// Image files list their rows from the top.
-void CopyUpsideDown(const Pixel* from, Pixel* to, IVec2 size) {
-  const std::ptrdiff_t width = size.x;
-  for (int y = 0; y < size.y; ++y) std::copy_n(from + y * width, width, to + (size.y - 1 - y) * width);
-}
-
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -52,14 +46,12 @@ Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes) {
       stbi_load_from_memory(bytes.data(), length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
   if (!rows) throw ImageError("The image is damaged");
   Bitmap bitmap(size);
-  CopyUpsideDown(reinterpret_cast<const Pixel*>(rows.get()), bitmap._pixels.data(), size);
-  return bitmap;
+  std::copy_n(reinterpret_cast<const Pixel*>(rows.get()), bitmap._pixels.size(), bitmap._pixels.data());
+  return bitmap.UpsideDown();
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
-  std::vector<Pixel> rows(_pixels.size());
-  CopyUpsideDown(_pixels.data(), rows.data(), _size);
-
+  const std::vector<Pixel> rows = UpsideDown()._pixels;
   std::vector<std::uint8_t> png;
   const auto append = [](void* destination, void* data, int count) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -95,6 +87,14 @@ void Bitmap::Write(IVec2 origin, const Bitmap& patch) {
     for (int x = 0; x < patch._size.x; ++x)
       _pixels[IndexOf(origin + IVec2(x, y))] = patch._pixels[patch.IndexOf({x, y})];
   }
+}
+
+Bitmap Bitmap::UpsideDown() const {
+  Bitmap flipped(_size);
+  const std::ptrdiff_t width = _size.x;
+  for (int y = 0; y < _size.y; ++y)
+    std::copy_n(_pixels.begin() + y * width, width, flipped._pixels.end() - (y + 1) * width);
+  return flipped;
 }
 
 Bitmap Bitmap::Resized(IVec2 size) const {

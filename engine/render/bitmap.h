@@ -48,6 +48,8 @@ class Bitmap {
   Bitmap Cropped(IVec2 origin, IVec2 size) const;
   void Write(IVec2 origin, const Bitmap& patch);
 
+  /// With its rows from the top, as image files and window systems list them.
+  Bitmap UpsideDown() const;
   /// The same picture, stretched to another size.
   Bitmap Resized(IVec2 size) const;
 
