@@ -40,7 +40,8 @@ std::shared_ptr<void> AssetBundle::Load(std::type_index type, std::string_view n
   return asset;
 }
 
-std::shared_ptr<void> AssetBundle::Decode(std::type_index type, std::string_view name, const std::string& bytes) {
+std::shared_ptr<void> AssetBundle::Decode(std::type_index type, std::string_view name,
+                                          const std::string& bytes) {
   if (type == typeid(Bytes)) return std::make_shared<Bytes>(bytes.begin(), bytes.end());
   if (type == typeid(std::string) && IsText(name)) return std::make_shared<std::string>(bytes);
   if (type == typeid(Texture) && IsImage(name)) return DecodeTexture(bytes);

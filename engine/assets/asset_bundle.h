@@ -14,8 +14,8 @@
 
 namespace engine {
 
-/// Assets that come from outside the package. They are data alone, never code or scene objects. Shared through
-/// `std::shared_ptr`.
+/// Assets that come from outside the package. They are data alone, never code or scene objects. Shared
+/// through `std::shared_ptr`.
 ///
 /// Any entry loads as `Bytes`; a ".txt" or ".json" also as a `std::string`; a ".png" or ".jpg" also as a
 /// `Texture` or a `Sprite`.
@@ -39,7 +39,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   /// Settles in the next frame.
   template <class T>
   Promise<std::shared_ptr<T>> LoadAsync(std::string name) {
-    return WhenNextFrame().Then([bundle = shared_from_this(), name] { return bundle->template Load<T>(name); });
+    return WhenNextFrame().Then(
+        [bundle = shared_from_this(), name] { return bundle->template Load<T>(name); });
   }
 
   /// Lets go of the entries and of everything loaded from them.

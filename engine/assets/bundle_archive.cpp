@@ -32,7 +32,8 @@ Zip Open(const Source& source, int flags) {
 }
 
 std::string ReadEntry(zip_t* zip, const zip_stat_t& entry) {
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, entry.index, 0), zip_fclose);
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip, entry.index, 0),
+                                                                zip_fclose);
   std::string bytes(entry.size, '\0');
   const bool whole = file && std::cmp_equal(zip_fread(file.get(), bytes.data(), bytes.size()), bytes.size());
   // Reading on finds an entry that is longer than it claims, and has the checksum compared.

@@ -24,7 +24,8 @@ std::filesystem::path FolderOf(std::string_view name) {
 }
 
 Promise<std::shared_ptr<AssetBundle>> Download(const std::string& url, const std::filesystem::path& file) {
-  return Http::Download({.url = url, .timeoutSeconds = kDownloadSeconds, .mostReplyBytes = BundleArchive::kMostBytes})
+  return Http::Download(
+             {.url = url, .timeoutSeconds = kDownloadSeconds, .mostReplyBytes = BundleArchive::kMostBytes})
       .Then([file](const std::string& archive) {
         auto bundle = std::make_shared<AssetBundle>(archive);
         try {
@@ -38,7 +39,8 @@ Promise<std::shared_ptr<AssetBundle>> Download(const std::string& url, const std
 
 }  // namespace
 
-Promise<std::shared_ptr<AssetBundle>> BundleCache::Load(std::string_view name, const std::string& url, int version) {
+Promise<std::shared_ptr<AssetBundle>> BundleCache::Load(std::string_view name, const std::string& url,
+                                                        int version) {
   const auto file = FolderOf(name) / fmt::format("{}_{}.zip", FileNameFor(url), version);
   return AssetBundle::LoadFromFile(file).Catch([url, file](const Error&) { return Download(url, file); });
 }

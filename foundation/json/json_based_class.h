@@ -26,8 +26,8 @@ class JSONBasedClass {
   /// Takes over the data of `other`; true when done.
   virtual bool Update(const JSONBasedClass& /*other*/) { return true; }
 
-  /// Compact JSON.
-  std::string ToString() const { return ToJSON().ToString(); }
+  /// For logs: compact JSON, unless the record has secrets to hide.
+  virtual std::string ToString() const { return ToJSON().ToString(); }
 
  protected:
   JSONBasedClass(const JSONBasedClass&) = default;

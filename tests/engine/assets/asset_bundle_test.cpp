@@ -13,7 +13,8 @@ using AssetBundleTest = EngineTest;
 TEST_F(AssetBundleTest, AnEntryLoadsOnlyAsWhatItIs) {
   const auto png = Bitmap({3, 2}, kWhite).EncodePng();
   const auto file = host().dataFolder() / "hats";
-  WriteFile(file, BundleArchive::Pack({{"name.txt", "Hat"}, {"hat.png", {png.begin(), png.end()}}, {"bad.png", "?"}}));
+  WriteFile(file, BundleArchive::Pack(
+                      {{"name.txt", "Hat"}, {"hat.png", {png.begin(), png.end()}}, {"bad.png", "?"}}));
   const auto bundle = Await(AssetBundle::LoadFromFile(file));
 
   EXPECT_EQ(*bundle->Load<std::string>("name.txt"), "Hat");
@@ -30,7 +31,8 @@ TEST(BundleArchive, DamageNeverYieldsOtherBytes) {
   const std::string text = "a few words, a few words, a few words";
   const std::string archive = BundleArchive::Pack({{"a.txt", text}});
   for (std::size_t i = 0; i < archive.size(); ++i) {
-    EXPECT_THROW(BundleArchive::Unpack(std::string_view(archive).substr(0, i)), BundleError) << "cut at " << i;
+    EXPECT_THROW(BundleArchive::Unpack(std::string_view(archive).substr(0, i)), BundleError)
+        << "cut at " << i;
     std::string damaged = archive;
     damaged[i] ^= 0x55;
     try {
@@ -45,7 +47,8 @@ TEST(BundleArchive, AnEntryThatClaimsAGigabyteIsRefusedUnread) {
   std::string archive = BundleArchive::Pack({{"a.txt", "a"}});
   constexpr std::size_t kTopByteOfSize = 27;
   archive[archive.find("PK\1\2") + kTopByteOfSize] = 0x40;
-  EXPECT_THAT([&] { BundleArchive::Unpack(archive); }, testing::ThrowsMessage<BundleError>(testing::HasSubstr("too large")));
+  EXPECT_THAT([&] { BundleArchive::Unpack(archive); },
+              testing::ThrowsMessage<BundleError>(testing::HasSubstr("too large")));
 }
 
 TEST_F(AssetBundleTest, ADownloadIsKeptByAddressAndVersion) {

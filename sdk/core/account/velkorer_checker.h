@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velkor::Services::ExternalServices::VelkorerChecker {
+
+enum class InstallSource { Editor = -1, Debug = 0, Test = 1, Store = 2, Unknown = 9999 };
+
+/// Whether the player is one of the maker's staff: anyone on an install below the store's, else a listed
+/// account.
+bool IsVelkorer(std::string_view GameAccountId);
+
+/// The setting "staffAccounts".
+std::vector<std::string> VelkorerGameAccounts();
+
+InstallSource GetInstallSource();
+/// From the device's install source: "store", "developer", "adhoc" or "editor". Any other is unknown.
+InstallSource GetSourceFromScenix();
+
+}  // namespace Velkor::Services::ExternalServices::VelkorerChecker

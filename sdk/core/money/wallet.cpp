@@ -1,0 +1,16 @@
+#include "sdk/core/money/wallet.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace Velkor::Services::MetaGame::Money {
+
+int Wallet::AddAmount(int amount) {
+  const std::int64_t sum = std::int64_t{Amount} + amount;
+  if (sum < 0) throw std::runtime_error("You don't have enough " + NameOf(Currency));
+  return SetBalance(static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+}
+
+}  // namespace Velkor::Services::MetaGame::Money
