@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/widget.h"
 
 namespace Velkor::Tools::Extensions {
 
@@ -21,6 +22,9 @@ class GameObjectExtensions {
 
   /// Templates are recipes, not hidden objects, so whatever exists belongs to a scene.
   static bool isSceneObject(engine::Ref<engine::SceneObject> go) { return !IsDestroyed(go); }
+
+  /// Null for an object that is no widget.
+  static engine::ui::Widget* GetRectTransform(const engine::SceneObject& go) { return go.Get<engine::ui::Widget>(); }
 };
 
 class GameObjectUtils {

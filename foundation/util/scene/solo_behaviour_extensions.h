@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/widget.h"
 
 namespace Hullan::Tools::Extensions {
 
@@ -25,6 +26,8 @@ class SoloBehaviourExtensions {
   static bool IsDestroyed(engine::Ref<engine::Behaviour> solo) { return !solo; }
   /// At the frame's end.
   static void ForceDestroy(engine::SceneObject& go) { go.Destroy(); }
+  /// Null when its object is no widget.
+  static engine::ui::Widget* GetRectTransform(const engine::Behaviour& solo) { return solo.object().Get<engine::ui::Widget>(); }
 };
 
 }  // namespace Hullan::Tools::Extensions

@@ -49,6 +49,11 @@ void TransformUtils::SetScale(Transform& t, float x, float y, float z) {
   t.SetLocalScale(Merged(t.localScale(), {x, y, z}));
 }
 
+void TransformUtils::Rescale(engine::ui::Widget& widget, float width, float height, RESCALE_MODE fit) {
+  const Vec2 size = widget.size();
+  if (size.x > 0 && size.y > 0) widget.SetSize(Rescaled(size, {width, height}, fit));
+}
+
 void TransformUtils::ForAllChildren(const engine::SceneObject& go,
                                     const std::function<void(engine::SceneObject&)>& action) {
   for (const auto& child : go.Children()) {

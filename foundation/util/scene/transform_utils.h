@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/widget.h"
 
 namespace Velkor::Tools::Extensions {
 
@@ -39,6 +40,9 @@ class TransformUtils {
   static void SetScaleX(engine::SceneObject& go, float scaleX) { SetScaleX(go.transform(), scaleX); }
   static void SetScaleY(engine::SceneObject& go, float scaleY) { SetScaleY(go.transform(), scaleY); }
   static void SetScaleZ(engine::SceneObject& go, float scaleZ) { SetScaleZ(go.transform(), scaleZ); }
+
+  /// Sizes the widget to the target, with its proportions kept.
+  static void Rescale(engine::ui::Widget& widget, float width, float height, RESCALE_MODE fit = RESCALE_MODE::FIT);
 
   /// Visits the children that there are now, whatever `action` adds or moves.
   static void ForAllChildren(const engine::SceneObject& go,
