@@ -22,7 +22,8 @@ void ExponentialBackOff::Failed() {
     return;
   }
   CancelRetry();
-  _currentSequence = Sequence::Create().AddDelay(_currentDelay).AddAction([this] { _actionToRepeat(_nbRepeated); });
+  _currentSequence =
+      Sequence::Create().AddDelay(_currentDelay).AddAction([this] { _actionToRepeat(_nbRepeated); });
   _currentSequence.Run();
   _currentDelay *= _multiplicator;
 }

@@ -7,7 +7,8 @@
 namespace Velkor::Services::DevTools::StateMachine {
 
 void StateManager::RegisterState(const std::string& key, StatePtr newState) {
-  if (!_states.emplace(key, std::move(newState)).second) throw std::invalid_argument("State " + key + " is already registered");
+  if (!_states.emplace(key, std::move(newState)).second)
+    throw std::invalid_argument("State " + key + " is already registered");
 }
 
 bool StateManager::SetState(const std::string& stateKey, bool clearStack) {

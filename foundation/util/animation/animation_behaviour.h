@@ -19,7 +19,8 @@ class AnimationBehaviour final : public engine::Component {
 
   void Play() {
     if (!_animator) _animator = object().Require<engine::Animator>();
-    _animator->Play(_fullPathHash, engine::Animator::kAnyLayer, _random ? engine::Random::Range(0.f, 1.f) : _startAt);
+    _animator->Play(_fullPathHash, engine::Animator::kAnyLayer,
+                    _random ? engine::Random::Range(0.f, 1.f) : _startAt);
     _animator->speed = _speed;
   }
 

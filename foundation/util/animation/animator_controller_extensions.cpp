@@ -20,17 +20,21 @@ SharedClip AnimatorControllerExtensions::AnimationClipOverrides::Get(std::string
   return found == end() ? nullptr : found->second;
 }
 
-void AnimatorControllerExtensions::AnimationClipOverrides::Set(std::string_view name, SharedClip replacement) {
-  if (const auto found = std::ranges::find(*this, name, BaseName); found != end()) found->second = std::move(replacement);
+void AnimatorControllerExtensions::AnimationClipOverrides::Set(std::string_view name,
+                                                               SharedClip replacement) {
+  if (const auto found = std::ranges::find(*this, name, BaseName); found != end())
+    found->second = std::move(replacement);
 }
 
-std::optional<engine::ClipInfo> AnimatorControllerExtensions::GetCurrentClipInfo(const Animator& anim, int layer) {
+std::optional<engine::ClipInfo> AnimatorControllerExtensions::GetCurrentClipInfo(const Animator& anim,
+                                                                                 int layer) {
   const auto clips = anim.CurrentClips(layer);
   return clips.empty() ? std::nullopt : std::optional(clips.front());
 }
 
 void AnimatorControllerExtensions::OnClipFinished(const Animator& anim, int layer, Action a) {
-  if (const auto current = GetCurrentClipInfo(anim, layer)) Velkor::Sequence::Run(std::move(a), current->clip->length());
+  if (const auto current = GetCurrentClipInfo(anim, layer))
+    Velkor::Sequence::Run(std::move(a), current->clip->length());
 }
 
 void AnimatorControllerExtensions::OnNextClipFinished(Animator& anim, int layer, Action a) {
@@ -41,17 +45,20 @@ void AnimatorControllerExtensions::OnNextClipFinished(Animator& anim, int layer,
   }
 }
 
-engine::Task AnimatorControllerExtensions::SubOnNextClipFinished(engine::Ref<Animator> anim, int layer, Action a) {
+engine::Task AnimatorControllerExtensions::SubOnNextClipFinished(engine::Ref<Animator> anim, int layer,
+                                                                 Action a) {
   const auto first = GetCurrentClipInfo(*anim, layer);
   if (!first) co_return;
-  for (auto current = first; !current || current->clip == first->clip; current = GetCurrentClipInfo(*anim, layer)) {
+  for (auto current = first; !current || current->clip == first->clip;
+       current = GetCurrentClipInfo(*anim, layer)) {
     co_await engine::NextFrame();
     if (!anim) co_return;
   }
   OnClipFinished(*anim, layer, std::move(a));
 }
 
-std::shared_ptr<OverrideGraph> AnimatorControllerExtensions::GetOverrideController(const engine::AnimatorGraph& ac) {
+std::shared_ptr<OverrideGraph> AnimatorControllerExtensions::GetOverrideController(
+    const engine::AnimatorGraph& ac) {
   return std::make_shared<OverrideGraph>(ac);
 }
 

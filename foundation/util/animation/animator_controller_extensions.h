@@ -28,10 +28,14 @@ class AnimatorControllerExtensions {
   static std::optional<engine::ClipInfo> GetCurrentClipInfo(const engine::Animator& anim, int layer = 0);
 
   /// Runs `a` a whole length of the current clip from now, in game time; never when there is no clip.
-  static void OnClipFinished(const engine::Animator& anim, engine::Action a) { OnClipFinished(anim, 0, std::move(a)); }
+  static void OnClipFinished(const engine::Animator& anim, engine::Action a) {
+    OnClipFinished(anim, 0, std::move(a));
+  }
   static void OnClipFinished(const engine::Animator& anim, int layer, engine::Action a);
   /// The same for the clip that follows the current one; never when the animator is destroyed first.
-  static void OnNextClipFinished(engine::Animator& anim, engine::Action a) { OnNextClipFinished(anim, 0, std::move(a)); }
+  static void OnNextClipFinished(engine::Animator& anim, engine::Action a) {
+    OnNextClipFinished(anim, 0, std::move(a));
+  }
   static void OnNextClipFinished(engine::Animator& anim, int layer, engine::Action a);
   static engine::Task SubOnNextClipFinished(engine::Ref<engine::Animator> anim, int layer, engine::Action a);
 

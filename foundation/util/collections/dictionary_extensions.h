@@ -50,9 +50,11 @@ class DictionnaryExtensions {
 
   template <class Map, class Pair = std::ranges::range_value_t<Map>>
   static std::string IntoString(const Map& dir) {
-    std::string text = fmt::format("Directory<{}, {}> :", engine::FullTypeName(typeid(typename Pair::first_type)),
-                                   engine::FullTypeName(typeid(typename Pair::second_type)));
-    for (const auto& [key, value] : dir) text += "\nKey : " + ElementText(key) + " - Value : " + ElementText(value);
+    std::string text =
+        fmt::format("Directory<{}, {}> :", engine::FullTypeName(typeid(typename Pair::first_type)),
+                    engine::FullTypeName(typeid(typename Pair::second_type)));
+    for (const auto& [key, value] : dir)
+      text += "\nKey : " + ElementText(key) + " - Value : " + ElementText(value);
     return text;
   }
 };

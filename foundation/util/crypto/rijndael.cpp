@@ -56,7 +56,8 @@ Block Xor(Block a, const Block& b) {
 
 Block SubstituteAndShift(const Block& state, const Box& box, const Shifts& shifts) {
   Block next;
-  for (std::size_t i = 0; i < next.size(); ++i) next[i] = box[state[(i + kRows * shifts[i % kRows]) % next.size()]];
+  for (std::size_t i = 0; i < next.size(); ++i)
+    next[i] = box[state[(i + kRows * shifts[i % kRows]) % next.size()]];
   return next;
 }
 
@@ -122,7 +123,8 @@ Rijndael256::Bytes Rijndael256::Decrypt(std::span<const Byte> cipher, const Bloc
   }
 
   const Byte padding = bytes.back();
-  if (padding == 0 || padding > kBlockSize || std::count(bytes.end() - padding, bytes.end(), padding) != padding) {
+  if (padding == 0 || padding > kBlockSize ||
+      std::count(bytes.end() - padding, bytes.end(), padding) != padding) {
     throw std::invalid_argument("The padding is invalid: the key is wrong or the data is damaged");
   }
   bytes.resize(bytes.size() - padding);

@@ -41,27 +41,37 @@ Task Tween(T start, T target, float duration, std::function<void(T)> step, Actio
 
 }  // namespace
 
-void ValueExtension::IncrementTo(int start, int target, float duration, Step<int> stepAction, Action finishAction, Easing easing) {
-  MainThreadExecutor::ExecuteCoroutine(Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
+void ValueExtension::IncrementTo(int start, int target, float duration, Step<int> stepAction,
+                                 Action finishAction, Easing easing) {
+  MainThreadExecutor::ExecuteCoroutine(
+      Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
 }
 
-void ValueExtension::IncrementTo(float start, float target, float duration, Step<float> stepAction, Action finishAction, Easing easing) {
-  MainThreadExecutor::ExecuteCoroutine(Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
+void ValueExtension::IncrementTo(float start, float target, float duration, Step<float> stepAction,
+                                 Action finishAction, Easing easing) {
+  MainThreadExecutor::ExecuteCoroutine(
+      Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
 }
 
-void ValueExtension::IncrementTo(Vec2 start, Vec2 target, float duration, Step<Vec2> stepAction, Action finishAction, Easing easing) {
-  MainThreadExecutor::ExecuteCoroutine(Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
+void ValueExtension::IncrementTo(Vec2 start, Vec2 target, float duration, Step<Vec2> stepAction,
+                                 Action finishAction, Easing easing) {
+  MainThreadExecutor::ExecuteCoroutine(
+      Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
 }
 
-void ValueExtension::IncrementTo(Vec3 start, Vec3 target, float duration, Step<Vec3> stepAction, Action finishAction, Easing easing) {
-  MainThreadExecutor::ExecuteCoroutine(Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
+void ValueExtension::IncrementTo(Vec3 start, Vec3 target, float duration, Step<Vec3> stepAction,
+                                 Action finishAction, Easing easing) {
+  MainThreadExecutor::ExecuteCoroutine(
+      Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing));
 }
 
-Task ValueExtension::IntSubCountTo(int start, int target, float duration, Step<int> stepAction, Action finishAction, Easing easing) {
+Task ValueExtension::IntSubCountTo(int start, int target, float duration, Step<int> stepAction,
+                                   Action finishAction, Easing easing) {
   return Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing);
 }
 
-Task ValueExtension::FloatSubCountTo(float start, float target, float duration, Step<float> stepAction, Action finishAction, Easing easing) {
+Task ValueExtension::FloatSubCountTo(float start, float target, float duration, Step<float> stepAction,
+                                     Action finishAction, Easing easing) {
   return Tween(start, target, duration, std::move(stepAction), std::move(finishAction), easing);
 }
 
@@ -102,12 +112,14 @@ std::vector<std::uint8_t> ValueExtension::ToByteArray(std::string_view str) {
   }
 }
 
-std::shared_ptr<engine::Texture> ValueExtension::ToTexture2D(std::span<const std::uint8_t> array, int width, int height) {
+std::shared_ptr<engine::Texture> ValueExtension::ToTexture2D(std::span<const std::uint8_t> array, int width,
+                                                             int height) {
   auto loaded = ImageExtensions::LoadTexture(array);
   return loaded ? loaded : std::make_shared<engine::Texture>(engine::Bitmap({width, height}));
 }
 
-std::shared_ptr<engine::Sprite> ValueExtension::ToSprite(std::span<const std::uint8_t> array, int width, int height) {
+std::shared_ptr<engine::Sprite> ValueExtension::ToSprite(std::span<const std::uint8_t> array, int width,
+                                                         int height) {
   return ImageExtensions::CornerSprite(ToTexture2D(array, width, height), width, height);
 }
 

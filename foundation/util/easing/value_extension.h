@@ -63,7 +63,8 @@ class ValueExtension {
   /// From "0A-ff-10". Throws `std::invalid_argument` for a part that is no hexadecimal byte.
   static std::vector<std::uint8_t> ToByteArray(std::string_view str);
   /// From PNG or JPEG, at the picture's own size. Without bytes, a clear texture of the given size.
-  static std::shared_ptr<engine::Texture> ToTexture2D(std::span<const std::uint8_t> array, int width, int height);
+  static std::shared_ptr<engine::Texture> ToTexture2D(std::span<const std::uint8_t> array, int width,
+                                                      int height);
   /// Over as much of that size as the picture has.
   static std::shared_ptr<engine::Sprite> ToSprite(std::span<const std::uint8_t> array, int width, int height);
 };

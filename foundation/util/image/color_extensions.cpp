@@ -16,7 +16,8 @@ char32_t TakeCodePoint(std::string_view& text) {
   const int length = std::countl_one(lead);
   char32_t code = lead & (0x7f >> length);
   text.remove_prefix(1);
-  for (int i = 1; i < length && !text.empty(); ++i, text.remove_prefix(1)) code = code << 6 | (text.front() & 0x3f);
+  for (int i = 1; i < length && !text.empty(); ++i, text.remove_prefix(1))
+    code = code << 6 | (text.front() & 0x3f);
   return code;
 }
 

@@ -81,7 +81,8 @@ TexturePtr ImageExtensions::Colorize(const TexturePtr& texture, engine::Color ti
   if (!texture) return nullptr;
   try {
     engine::Bitmap tinted = texture->bitmap();
-    for (engine::Pixel& pixel : tinted.pixels()) pixel = engine::Pixel::From(pixel.color() * tint.WithAlpha(1));
+    for (engine::Pixel& pixel : tinted.pixels())
+      pixel = engine::Pixel::From(pixel.color() * tint.WithAlpha(1));
     return std::make_shared<Texture>(std::move(tinted));
   } catch (const std::exception& error) {
     engine::Log::Error("{}", error.what());

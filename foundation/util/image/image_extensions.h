@@ -22,7 +22,8 @@ class ImageExtensions {
   static engine::Texture& Rescale(engine::Texture& texture, int width, int height,
                                   RESCALE_MODE fit = RESCALE_MODE::FIT);
   /// Rescales the sprite's texture in place, and answers `CornerSprite` of it.
-  static SpritePtr Rescale(const engine::Sprite& sprite, int width, int height, RESCALE_MODE fit = RESCALE_MODE::FIT);
+  static SpritePtr Rescale(const engine::Sprite& sprite, int width, int height,
+                           RESCALE_MODE fit = RESCALE_MODE::FIT);
   /// Over that much of the texture, from its bottom left corner.
   static SpritePtr CornerSprite(TexturePtr texture, int width, int height);
 

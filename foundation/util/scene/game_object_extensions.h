@@ -24,7 +24,9 @@ class GameObjectExtensions {
   static bool isSceneObject(engine::Ref<engine::SceneObject> go) { return !IsDestroyed(go); }
 
   /// Null for an object that is no widget.
-  static engine::ui::Widget* GetRectTransform(const engine::SceneObject& go) { return go.Get<engine::ui::Widget>(); }
+  static engine::ui::Widget* GetRectTransform(const engine::SceneObject& go) {
+    return go.Get<engine::ui::Widget>();
+  }
 };
 
 class GameObjectUtils {

@@ -35,8 +35,8 @@ Ref<SceneObject> PutInPlace(Ref<SceneObject> root, engine::Vec3 position, Ref<Sc
 
 }  // namespace
 
-ASceneController::FirstObject ASceneController::LoadSceneAsync(std::string_view sceneName, engine::Vec3 position,
-                                                               bool mergeScene) {
+ASceneController::FirstObject ASceneController::LoadSceneAsync(std::string_view sceneName,
+                                                               engine::Vec3 position, bool mergeScene) {
   const int index = Scenes::IndexOf(sceneName);
   if (index < 0) throw std::invalid_argument(fmt::format("There is no scene named \"{}\"", sceneName));
   const Ref<SceneObject> mergeInto = mergeScene ? &Scenes::ActiveRoot() : nullptr;

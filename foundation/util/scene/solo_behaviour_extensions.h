@@ -27,7 +27,9 @@ class SoloBehaviourExtensions {
   /// At the frame's end.
   static void ForceDestroy(engine::SceneObject& go) { go.Destroy(); }
   /// Null when its object is no widget.
-  static engine::ui::Widget* GetRectTransform(const engine::Behaviour& solo) { return solo.object().Get<engine::ui::Widget>(); }
+  static engine::ui::Widget* GetRectTransform(const engine::Behaviour& solo) {
+    return solo.object().Get<engine::ui::Widget>();
+  }
 };
 
 }  // namespace Hullan::Tools::Extensions

@@ -42,7 +42,8 @@ class TransformUtils {
   static void SetScaleZ(engine::SceneObject& go, float scaleZ) { SetScaleZ(go.transform(), scaleZ); }
 
   /// Sizes the widget to the target, with its proportions kept.
-  static void Rescale(engine::ui::Widget& widget, float width, float height, RESCALE_MODE fit = RESCALE_MODE::FIT);
+  static void Rescale(engine::ui::Widget& widget, float width, float height,
+                      RESCALE_MODE fit = RESCALE_MODE::FIT);
 
   /// Visits the children that there are now, whatever `action` adds or moves.
   static void ForAllChildren(const engine::SceneObject& go,

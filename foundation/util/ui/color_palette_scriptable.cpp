@@ -53,7 +53,8 @@ Color Save::ColorOf(std::string_view materialName) const {
   return found == materialNames.end() ? engine::kWhite : materialColors.at(found - materialNames.begin());
 }
 
-bool ColorPaletteScriptable::AddMaterial(const std::string& name, std::shared_ptr<engine::Material> material) {
+bool ColorPaletteScriptable::AddMaterial(const std::string& name,
+                                         std::shared_ptr<engine::Material> material) {
   if (!AddNamed(materialNames, materials, name, std::move(material))) return false;
   for (Save& save : saves) save.AddMaterial(name);
   return true;

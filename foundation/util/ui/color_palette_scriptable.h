@@ -18,7 +18,8 @@ class ColorPaletteScriptable {
 
   /// A colour for each material's name.
   struct ColorPaletteSave {
-    explicit ColorPaletteSave(std::string saveName, engine::Color color = engine::kWhite, const Names& names = {});
+    explicit ColorPaletteSave(std::string saveName, engine::Color color = engine::kWhite,
+                              const Names& names = {});
 
     /// False when it has the name already.
     bool AddMaterial(const std::string& materialName, engine::Color color = engine::kWhite);
@@ -47,7 +48,9 @@ class ColorPaletteScriptable {
 
   // None of these applies anything.
   void CreateSave(std::string name) { CreateSave(std::move(name), materialNames); }
-  void CreateSave(std::string name, const Names& names) { CreateSave(std::move(name), engine::kWhite, names); }
+  void CreateSave(std::string name, const Names& names) {
+    CreateSave(std::move(name), engine::kWhite, names);
+  }
   void CreateSave(std::string name, engine::Color color, const Names& names);
   void DuplicateCurrentSave(std::string name);
   void DeleteCurrentSave();

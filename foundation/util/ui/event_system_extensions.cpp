@@ -10,8 +10,9 @@ namespace Velkor::Tools::Extensions {
 bool EventSystemExtensions::IsTouchOverUIObject() {
   using namespace engine::ui;
   if (!EventSystem::Current().enabled()) return true;
-  return std::ranges::any_of(EventSystem::HitsAt(engine::Input::pointerPosition()),
-                             [](engine::Ref<engine::SceneObject> hit) { return hit->Get<Button>() || hit->Get<Image>(); });
+  return std::ranges::any_of(
+      EventSystem::HitsAt(engine::Input::pointerPosition()),
+      [](engine::Ref<engine::SceneObject> hit) { return hit->Get<Button>() || hit->Get<Image>(); });
 }
 
 }  // namespace Velkor::Tools::Extensions

@@ -12,7 +12,9 @@ class HullanRectTrasformExtensions {
 
   /// 0 for a missing widget. The window's right and top edges are outside.
   static int CountCornersVisibleFrom(WidgetRef rectTransform);
-  static bool IsFullyVisibleFrom(WidgetRef rectTransform) { return CountCornersVisibleFrom(rectTransform) == 4; }
+  static bool IsFullyVisibleFrom(WidgetRef rectTransform) {
+    return CountCornersVisibleFrom(rectTransform) == 4;
+  }
   static bool IsVisibleFrom(WidgetRef rectTransform) { return CountCornersVisibleFrom(rectTransform) > 0; }
   static bool IsFullyVisible(WidgetRef rectTransform) { return IsFullyVisibleFrom(rectTransform); }
   static bool IsVisible(WidgetRef rectTransform) { return IsVisibleFrom(rectTransform); }
