@@ -65,10 +65,13 @@ void Target(Picture& p) {
 }
 
 void Clover(Picture& p) {
-  const Shape leaf = motif::Heart().Scaled(.55f, {50, 16}).Moved({0, 36});
-  Shape leaves = Shape::Curve(kMiddle, {50, 22}, {60, 13}, 6);
-  for (float degrees : {45.f, 135.f, 225.f, 315.f}) leaves = leaves | leaf.Turned(degrees, {50, 53});
+  const engine::Vec2 centre{50, 53};
+  const Shape leaf = motif::Heart().Scaled(.5f, {50, 16}).Moved({0, 39});
+  Shape leaves = Shape::Curve(centre, {50, 22}, {58, 13}, 5);
+  for (float degrees : {45.f, 135.f, 225.f, 315.f}) leaves = leaves | leaf.Turned(degrees, centre);
   Sticker(p, leaves, kLime, kGreen);
+  for (float degrees : {45.f, 135.f})
+    p.Fill(Shape::Line({{50, 33}, {50, 73}}, 2.5f).Turned(degrees, centre), kCream);
 }
 
 void Seven(Picture& p) {
@@ -112,7 +115,8 @@ void Rocket(Picture& p) {
 
 void Planet(Picture& p) {
   const Shape globe = Shape::Circle(kMiddle, 28);
-  const Shape ring = Shape::Ellipse(kMiddle, {40, 12}).Outline(7);
+  const Shape ring =
+      Shape::Curve({12, 50}, {50, 28}, {88, 50}, 7) | Shape::Curve({12, 50}, {50, 72}, {88, 50}, 7);
   const Shape nearSide = ring - (globe & Shape::Box({50, 75}, {100, 50}));
   Sticker(p, globe | ring.Turned(22, kMiddle), kPink, kViolet)
       .Fill(nearSide.Turned(22, kMiddle), kGold)

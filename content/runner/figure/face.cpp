@@ -9,13 +9,16 @@ using engine::Vec2;
 
 const Vec2 kEye{20, -3};
 constexpr float kStroke = 2.8f;
+// Features that are large and high read from afar.
+constexpr float kZoom = 1.12f;
+const Vec2 kLift{0, 4};
 
 }  // namespace
 
 Face::Face(engine::Picture& picture) : _picture(picture) { picture.SetExtent(kDegrees); }
 
 Face& Face::Fill(const Shape& shape, Color color, float blur) {
-  _picture.Fill(shape.Moved(kDegrees / 2.f), color, blur);
+  _picture.Fill(shape.Scaled(kZoom, {}).Moved(kDegrees / 2.f + kLift), color, blur);
   return *this;
 }
 
@@ -27,12 +30,13 @@ Face& Face::FillBoth(const Shape& shape, Color color, float blur) {
 }
 
 Face& Face::Oval(Color color) {
-  const Shape opening = Shape::Ellipse({0, -8}, {51, 37});
+  const Shape opening = Shape::Ellipse({0, -8}, {50, 36});
   return Fill(opening.Grown(2.5f), dye::kInk.WithAlpha(.3f)).Fill(opening, color);
 }
 
 Face& Face::Eyes(Color color) {
-  FillBoth(Shape::Ellipse(kEye, {7, 10.5f}), color);
+  FillBoth(Shape::Ellipse(kEye + Vec2(.8f, 0), {9.2f, 11.6f}), dye::kSnow);
+  FillBoth(Shape::Ellipse(kEye, {7, 10.2f}), color);
   for (float x : {-kEye.x, kEye.x}) Fill(Shape::Circle({x - 2, kEye.y + 4.2f}, 2.8f), dye::kSnow);
   return *this;
 }
@@ -56,7 +60,7 @@ Face& Face::Shades(Color frame) {
 }
 
 Face& Face::Brows(float slant, Color color) {
-  return FillBoth(Shape::Line({{12, 12 - slant}, {28, 12 + slant}}, 3.8f), color);
+  return FillBoth(Shape::Curve({12, 13 - slant}, {20, 17}, {28, 13 + slant}, 3), color);
 }
 
 Face& Face::Cheeks(Color color) {
@@ -66,10 +70,10 @@ Face& Face::Cheeks(Color color) {
 Face& Face::Smile() { return Fill(Shape::Curve({-10, -21}, {0, -31}, {10, -21}, kStroke), dye::kInk); }
 
 Face& Face::Grin() {
-  const Shape mouth = (Shape::Ellipse({0, -20}, {12, 12.5f}) & Shape::Box({0, -31}, {40, 22})).Grown(1);
+  const Shape mouth = (Shape::Ellipse({0, -17}, {13, 13.5f}) & Shape::Box({0, -29}, {40, 22})).Grown(1);
   return Fill(mouth, dye::kInk)
-      .Fill(mouth.Grown(-1.5f) & Shape::Circle({0, -35}, 8), dye::kCoral)
-      .Fill(mouth.Grown(-1.5f) & Shape::Box({0, -20}, {40, 7}), dye::kSnow);
+      .Fill(mouth.Grown(-1.5f) & Shape::Circle({0, -33}, 8), dye::kCoral)
+      .Fill(mouth.Grown(-1.5f) & Shape::Box({0, -18}, {40, 7}), dye::kSnow);
 }
 
 Face& Face::Smirk() { return Fill(Shape::Curve({-8, -25}, {5, -30}, {14, -20}, kStroke), dye::kInk); }

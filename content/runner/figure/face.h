@@ -5,7 +5,8 @@
 
 namespace content {
 
-/// Paints the features that lie over the front of a head. Positions are degrees from the middle of the face.
+/// Paints the features that lie over the front of a head. Positions are about degrees from the middle of the
+/// face.
 class Face {
  public:
   /// How much of the head the picture covers: a whole number of its facets each way.

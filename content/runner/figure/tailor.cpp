@@ -126,16 +126,14 @@ void Tailor::Torso(const Outfit& outfit) {
 
 void Tailor::Arm(const Outfit& outfit, float side) {
   const Joint arm = OnSide(LeftArm, side);
-  On(arm, outfit.sleeves, 7)
-      .Lathe(Below(arm), {{.05f, .75f},
-                          {.06f, .875f},
-                          {.064f, .94f},
-                          {.066f, 1.005f},
-                          {.076f, 1.16f},
-                          {.056f, 1.218f},
-                          {0, 1.24f}});
+  const std::vector<Vec2> sleeve = {{.052f, .75f},  {.062f, .875f},  {.066f, .94f},   {.069f, 1.005f},
+                                    {.079f, 1.13f}, {.074f, 1.185f}, {.046f, 1.228f}, {0, 1.245f}};
+  On(arm, outfit.sleeves).Lathe(Below(arm), sleeve).Reshape([side](engine::Vertex& vertex) {
+    // The shoulder slopes into the chest.
+    vertex.position.x -= side * .4f * std::max(vertex.position.y - 1.12f, 0.f);
+  });
   Bend(arm, Height(1.02f), OnSide(LeftForearm, side), Height(.86f));
-  On(OnSide(LeftHand, side), outfit.hands).Ellipsoid(Below(arm) + Height(.7f), {.076f, .085f, .082f});
+  On(OnSide(LeftHand, side), outfit.hands).Ellipsoid(Below(arm) + Height(.7f), {.08f, .088f, .085f});
 }
 
 void Tailor::Leg(const Outfit& outfit, float side) {
@@ -195,8 +193,8 @@ void Tailor::Ribbons(const Cloth& cloth) {
   On(Joint::Head, cloth, 6).Sphere(knot, .048f);
   for (float side : kSides) {
     On(Ribbon, cloth, 5)
-        .At(knot, {0, 180 - 24 * side, 0}, {1, .4f, 1})
-        .Lathe({}, {{.015f, 0}, {.04f, .1f}, {.052f, .2f}, {.05f, .3f}, {0, .4f}}, engine::kForward);
+        .At(knot, {0, 180 - 32 * side, 0}, {1, .45f, 1})
+        .Lathe({}, {{.015f, 0}, {.034f, .09f}, {.046f, .18f}, {.044f, .27f}, {0, .35f}}, engine::kForward);
     Bend(Ribbon, knot - Vec3(0, 0, .06f), RibbonEnd, knot - Vec3(0, 0, .26f));
   }
 }
@@ -221,7 +219,7 @@ void Tailor::Skirt(const Cloth& cloth, float hem, float radius, float opening) {
   const auto surface = [=](Vec2 uv) {
     const float flare = std::sqrt(1 - uv.y * .9f) - std::sqrt(.1f);
     const float around = std::lerp(opening / 2, 360 - opening / 2, uv.x);
-    const Vec3 waist = OnTorso(around, kWaist + .02f, .02f + (radius - .19f) * flare * 1.4f);
+    const Vec3 waist = OnTorso(around, kWaist - .02f, .018f + (radius - .19f) * flare * 1.4f);
     return Vec3(waist.x, std::lerp(hem, waist.y, uv.y), waist.z);
   };
   TwoSided({kTorsoSides, 2}, surface, cloth, cloth, [this] {
@@ -254,7 +252,7 @@ void Tailor::Cape(const Cloth& outside, const Cloth& lining) {
   const auto bend = [this] { Bend(Joint::Cape, Height(.98f), CapeEnd, Height(.66f)); };
   TwoSided({4, 6}, OnCape, outside, lining, bend);
   On(Joint::Cape, Fabric::Tag).Sheet({2, 2}, [](Vec2 uv) {
-    return OnCape({.19f + .62f * uv.x, .46f + .4f * uv.y}) - Vec3(0, 0, .022f);
+    return OnCape({.16f + .68f * uv.x, .42f + .44f * uv.y}) - Vec3(0, 0, .022f);
   });
   bend();
   Band(outside, 1.2f, 1.27f, .022f);

@@ -40,8 +40,8 @@ inline const Pose kStar{.chest = {-12, 0, 0},
 inline const Pose kGlide{.body = {10, 0, 0},
                          .chest = {2, 0, 0},
                          .head = {-4, 0, 0},
-                         .leftArm = {-12, 78, 32},
-                         .rightArm = {12, 72, 38},
+                         .leftArm = {-18, 66, 48, -20},
+                         .rightArm = {16, 78, 52, -35},
                          .leftLeg = {58, 72, 15, 9},
                          .rightLeg = {0, 62, 35, 9}};
 

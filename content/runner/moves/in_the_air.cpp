@@ -32,7 +32,7 @@ Clip Spin(std::string name, const Pose& shape, engine::Vec3 spin) {
 const Pose kLeap{.body = {10, -14, 0},
                  .chest = {0, 26, 0},
                  .head = {-10, -12, 0},
-                 .leftArm = {105, 38, 20},
+                 .leftArm = {95, 58, 30},
                  .rightArm = {-55, 52, 15},
                  .leftLeg = {-48, 42, 45, 8},
                  .rightLeg = {98, 18, 20, 8}};
@@ -48,8 +48,8 @@ const Pose kHeelGrab{.body = {-4, 18, -16},
 const Pose kSwan{.body = {52, 0, 0},
                  .chest = {-24, 0, 0},
                  .head = {-26, 0, 0},
-                 .leftArm = {-18, 98, 6},
-                 .rightArm = {-18, 98, 6},
+                 .leftArm = {-34, 76, 6},
+                 .rightArm = {-34, 76, 6},
                  .leftLeg = {-14, 22, 50, 2},
                  .rightLeg = {-14, 48, 50, 2}};
 

@@ -15,15 +15,16 @@ constexpr float kBounce[kRunPhases / 2] = {-.02f, -.05f, .01f, .065f};
 LegPose StrideLeg(int phase, float reach, float lean) {
   LegPose leg = kStride[phase % kRunPhases];
   leg.swing = leg.swing * reach + lean;
+  leg.spread = 2 + leg.bend / 22;
   return leg;
 }
 
 /// `drive` runs from -1, elbow high behind, to 1, fist before the chin.
 ArmPose PumpingArm(float drive, float effort) {
   return {.swing = -6 + drive * (52 + 22 * effort),
-          .spread = 21 - 7 * drive,
+          .spread = 27 - 6 * drive,
           .bend = 84 + 24 * drive,
-          .across = 14 + 12 * drive};
+          .across = 6 + 10 * drive};
 }
 
 std::vector<Pose> RunPoses(float effort) {

@@ -45,12 +45,12 @@ Clip Wave(std::string name) {
   const auto wave = [](float spread, float bend, float dip, float sway) {
     return Standing(kHandOnHip, {12, spread, bend, -80}, dip, sway);
   };
-  const Pose out = wave(104, 12, .12f, -.4f);
-  const Pose in = wave(118, 48, 0, -1);
+  const Pose out = wave(78, 62, .14f, -.4f);
+  const Pose in = wave(92, 88, 0, -1);
   const Pose proud = Standing(kHandOnHip, kHandOnHip, 0, 0);
   return PoseLoop(std::move(name), 3,
-                  {out, in, out, in, out, in, wave(70, 30, .1f, 0), Standing(kHandOnHip, kHandOnHip, .25f, 1),
-                   proud, Standing(kHandOnHip, kHandOnHip, .25f, -1), proud, wave(70, 30, .2f, .5f)});
+                  {out, in, out, in, out, in, wave(48, 70, .1f, 0), Standing(kHandOnHip, kHandOnHip, .25f, 1),
+                   proud, Standing(kHandOnHip, kHandOnHip, .25f, -1), proud, wave(48, 70, .2f, .5f)});
 }
 
 Clip Twirl(std::string name) {
@@ -71,7 +71,7 @@ Clip ShowBack(std::string name) {
     const ArmPose arm{0, 88 - 14 * dip, 84 + 40 * dip, -88};
     Pose pose = Standing(arm, arm, dip, sway).Spun(0, 172);
     pose.chest.x = 2;
-    pose.head.y = 42;
+    pose.head.y = -62;
     return pose;
   };
   return PoseLoop(std::move(name), 1.8f, {flex(0, 0), flex(.25f, .8f), flex(0, 0), flex(.25f, -.8f)});

@@ -32,10 +32,17 @@ Clip Slide() {
                  .leftLeg = {20, 6, 25, 6},
                  .rightLeg = {48, 88, 30, 20},
                  .wind = 0};
+  const Pose rising{.body = {-10, 8, 0},
+                    .chest = {24, 0, 0},
+                    .leftArm = {50, 35, 70},
+                    .rightArm = {-30, 40, 40},
+                    .leftLeg = {50, 110, 10},
+                    .rightLeg = {70, 70, -5}};
   return PoseClip("Slide", {{0, RunPose(7)},
                             {.17f, low, engine::Ease::Out},
-                            {.56f, low.Spun(-3, 8), engine::Ease::Linear},
-                            {kVaultSeconds, RunPose(0), engine::Ease::InOut}});
+                            {.54f, low.Spun(-3, 8), engine::Ease::Linear},
+                            {.65f, rising.Planted(), engine::Ease::In},
+                            {kVaultSeconds, RunPose(0), engine::Ease::Out}});
 }
 
 const Pose kDive{.body = {72, 0, 0},

@@ -13,28 +13,26 @@ using enum Fabric;
 
 void Dash(Tailor& t) {
   t.Body({.hands = kNavy});
-  t.Headband(kSnow, 24, 8, 19);
+  t.Headband(kSnow, 27, 8, 19);
   t.Ribbons(kSnow);
   t.Cuffs(kSnow);
 }
 
-void DashFace(content::Face& face) { face.Oval(kFair).Eyes().Brows(1.5f).Cheeks().Grin(); }
+void DashFace(content::Face& face) { face.Oval(kFair).Eyes().Cheeks().Grin(); }
 
 void Skater(Tailor& t) {
   t.Body({.head = kUmber, .hands = kUmber, .shoes = kRed, .soles = kSnow});
-  t.Cap(kInk, 34, -28, .008f);
+  t.Cap(kInk, 36, -40, .008f);
   t.Cap(Second, 30, 12, .03f);
-  t.On(Head, kSnow).At({0, 1.56f, -.33f}, {-8, 0, 0}).Ellipsoid({}, {.19f, .022f, .17f});
-  t.On(Head, kCoral)
-      .Tube({Tailor::OnHead(90, 0, .04f), Tailor::OnHead(90, 36, .06f), Tailor::OnHead(90, 72, .06f),
-             Tailor::OnHead(-90, 72, .06f), Tailor::OnHead(-90, 36, .06f), Tailor::OnHead(-90, 0, .04f)},
-            .022f);
-  for (float side : kSides) {
-    t.On(Head, kCoral).Ellipsoid({.28f * side, 1.47f, 0}, {.06f, .1f, .1f});
-  }
+  t.On(Head, kRed, 10).At({0, 1.56f, -.33f}, {-14, 0, 0}).Ellipsoid({}, {.19f, .022f, .17f});
+  std::vector<Vec3> headphones;
+  for (int step = -4; step <= 4; ++step)
+    headphones.push_back(Tailor::OnHead(90, 90 + 22.f * static_cast<float>(step), .045f));
+  t.On(Head, kSnow, 5).Tube(headphones, .026f);
+  for (float side : kSides) t.On(Head, kSnow).Ellipsoid({.28f * side, 1.47f, 0}, {.06f, .1f, .1f});
 }
 
-void SkaterFace(content::Face& face) { face.Eyes().Brows(-1).Grin(); }
+void SkaterFace(content::Face& face) { face.Eyes().Brows(0).Grin(); }
 
 void Fox(Tailor& t) {
   const Color socks = Color::Hex(0x4a2b2a);
@@ -76,8 +74,8 @@ void Robot(Tailor& t) {
 }
 
 void RobotFace(content::Face& face) {
-  face.Fill(Shape::Box({0, 0}, {122, 86}, 18), kInk)
-      .FillBoth(Shape::Box({27, 10}, {20, 32}, 9), kTeal)
+  face.Fill(Shape::Box({0, -4}, {112, 78}, 18), kInk)
+      .FillBoth(Shape::Box({25, 5}, {18, 30}, 8), kTeal)
       .Fill(Shape::Curve({-18, -20}, {0, -34}, {18, -20}, 6), kTeal);
 }
 
@@ -87,8 +85,8 @@ void Bunny(Tailor& t) {
   for (float side : kSides) {
     const Vec3 root(.1f * side, 1.68f, 0);
     const Vec3 lean(0, 0, -13 * side);
-    t.On(Ears, Main).At(root, lean).Ellipsoid(kUp * .22f, {.078f, .26f, .045f});
-    t.On(Ears, kMagenta, 6).At(root, lean).Ellipsoid({0, .23f, .027f}, {.045f, .18f, .025f});
+    t.On(Ears, Main, 12).At(root, lean).Ellipsoid(kUp * .2f, {.088f, .25f, .045f});
+    t.On(Ears, kMagenta).At(root, lean).Ellipsoid({0, .21f, .029f}, {.045f, .18f, .025f});
   }
   t.On(Tail, kSnow).Sphere({0, .76f, -.2f}, .095f);
 }
@@ -104,7 +102,7 @@ void BunnyFace(content::Face& face) {
 
 void Magician(Tailor& t) {
   t.Body({.head = kFair, .shoes = kInk, .soles = kSnow});
-  t.Cap(kInk, 40, -32, .012f);
+  t.Cap(kInk, 42, -46, .012f);
   const Vec3 brim(0, 1.67f, -.01f);
   const Vec3 rake(-8, 0, -7);
   t.On(Head, Second, 12)
@@ -119,12 +117,12 @@ void Magician(Tailor& t) {
                   {0, .36f}});
   t.On(Head, kRed, 12).At(brim, rake).Lathe({}, {{.198f, .035f}, {.207f, .13f}});
   t.Belly(kSnow);
-  t.Skirt(Main, .5f, .25f, 170);
+  t.Skirt(Main, .56f, .26f, 170);
   for (float side : kSides)
     t.On(Chest, kRed, 5).Cone({.095f * side, 1.19f, .15f}, {0, 1.19f, .165f}, .048f, .012f);
 }
 
-void MagicianFace(content::Face& face) { face.Eyes().Brows(-2).Moustache(kInk); }
+void MagicianFace(content::Face& face) { face.Eyes().Brows(1).Moustache(kInk); }
 
 void Punk(Tailor& t) {
   t.Body({.head = kFair, .sleeves = kFair, .hands = kInk, .shoes = kInk, .soles = kLime});
@@ -190,11 +188,11 @@ void Bee(Tailor& t) {
     t.On(Ears, Second, 6).Sphere({.2f * side, 1.95f, .08f}, .048f);
     const Joint wing = OnSide(LeftWing, side);
     const Vec3 hinge = RestPosition(wing) - Vec3(0, 0, .05f);
-    t.On(wing, kIce)
+    t.On(wing, kIce, 10)
         .Glow(.4f)
         .At(hinge, {0, 15 * side, 32 * side})
         .Ellipsoid({.25f * side, 0, 0}, {.24f, .11f, .015f});
-    t.On(wing, kIce, 6)
+    t.On(wing, kIce)
         .Glow(.4f)
         .At(hinge, {0, 15 * side, -16 * side})
         .Ellipsoid({.19f * side, 0, 0}, {.16f, .075f, .015f});

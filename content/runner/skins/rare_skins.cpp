@@ -13,7 +13,10 @@ using enum Fabric;
 
 void Astronaut(Tailor& t) {
   t.Body({.hands = kOrange, .shoes = kOrange, .soles = kNavy, .tagOnBack = false});
-  t.Cap(Main, 32, -60, .04f);
+  t.Cap(Main, 42, -60, .04f);
+  std::vector<Vec3> crest;
+  for (float degrees = 46; degrees < 210; degrees += 20) crest.push_back(Tailor::OnHead(0, degrees, .025f));
+  t.On(Head, kOrange, 5).Tube(crest, .045f);
   t.Band(kOrange, 1.21f, 1.29f, .06f);
   t.Pack(kSteel, {.36f, .38f, .16f});
   t.On(Chest, kNavy).Box({0, 1.05f, .15f}, {.17f, .11f, .04f});
@@ -38,7 +41,7 @@ void AstronautFace(content::Face& face) {
 
 void Ninja(Tailor& t) {
   t.Body({.hands = Second, .shoes = Second, .soles = kRed});
-  t.Headband(kRed, 20, 10, 16);
+  t.Headband(kRed, 25, 10, 16);
   t.Ribbons(kRed);
   t.Band(kRed, .79f, .88f, .026f);
   t.Boots(kSteel);
@@ -60,8 +63,8 @@ void Viking(Tailor& t) {
   t.Body(
       {.head = kFair, .sleeves = kFair, .hands = kFair, .shoes = kBrown, .soles = kInk, .tagOnBack = false});
   t.Cap(ginger, 30, -48, .012f);
-  t.Cap(kSteel, 22, 8, .035f);
-  t.Headband(kGold, 19, 4, 13, .055f);
+  t.Cap(kSteel, 29, 8, .035f);
+  t.Headband(kGold, 26, 4, 13, .055f);
   t.On(Head, ginger).At({0, 1.3f, .17f}, {-15, 0, 0}).Ellipsoid({}, {.19f, .13f, .11f});
   t.Boots(kCream);
   t.Band(kBrown, .79f, .87f, .026f);
@@ -85,15 +88,15 @@ void VikingFace(content::Face& face) {
 
 void Angel(Tailor& t) {
   t.Body({.head = kFair, .hands = kFair, .shoes = kGold, .soles = kSnow});
-  t.Cap(kGold, 30, -38, .03f);
-  t.On(Ears, kLemon, 10).Glow(1).Torus({0, 1.92f, 0}, .17f, .026f);
-  t.Band(kGold, .82f, .87f, .03f);
+  t.Cap(kGold, 34, -44, .03f);
+  t.On(Ears, kLemon, 12).Glow(1).At({0, 1.92f, -.03f}, {-14, 0, 0}).Torus({}, .17f, .026f);
+  t.Band(kGold, .79f, .86f, .04f);
   t.Skirt(Main, .58f, .27f);
   for (float side : kSides) {
     const Joint wing = OnSide(LeftWing, side);
     for (float feather : {0.f, 1.f, 2.f, 3.f}) {
       const float length = .31f - .045f * feather;
-      t.On(wing, engine::Lerp(kSnow, kIce, feather / 4), 5)
+      t.On(wing, engine::Lerp(kSnow, kIce, feather / 4), 8)
           .Glow(.35f)
           .At(RestPosition(wing) - Vec3(0, 0, .04f), {0, 16 * side, (42 - 22 * feather) * side})
           .Ellipsoid({length * side, 0, 0}, {length, .085f, .025f});
@@ -107,20 +110,25 @@ void AngelFace(content::Face& face) {
 
 void Pirate(Tailor& t) {
   t.Body({.head = kTan, .hands = kTan, .shoes = kInk, .soles = kBrown});
-  t.Cap(kRed, 26, -8, .014f);
+  t.Cap(kRed, 29, -14, .014f);
   t.Ribbons(kRed);
-  // A hat with its brim turned up before and behind.
-  for (float z : {-.11f, .13f}) {
-    const std::vector<engine::Vec2> brim = {{-.42f, .02f}, {-.3f, .13f}, {-.15f, .25f},
-                                            {0, .28f},     {.15f, .25f}, {.3f, .13f},
-                                            {.42f, .02f},  {.2f, -.02f}, {-.2f, -.02f}};
-    t.On(Head, Second).At({0, 1.65f, z * 1.5f}, {-z * 190, 0, 0}).Extrusion({}, brim, .05f);
-    t.On(Head, kGold).At({0, 1.65f, z * 1.5f}, {-z * 190, 0, 0}, {1.06f, 1.1f, 1}).Extrusion({}, brim, .025f);
+  // The hat's brim is pinned up on three sides, which leaves three corners.
+  const auto brim = [](float around, float out) {
+    const float pinned = .5f - .5f * std::cos(glm::radians(3 * around));
+    const float radius = .22f + out * (.23f - .16f * pinned);
+    const float angle = glm::radians(around);
+    return Vec3(-std::sin(angle) * radius, 1.65f + out * (.03f + .17f * pinned), std::cos(angle) * radius);
+  };
+  t.On(Head, Second, 10).Ellipsoid({0, 1.7f, 0}, {.23f, .17f, .23f});
+  for (float way : {360.f, -360.f}) {
+    t.On(Head, Second).Sheet({18, 1}, [=](engine::Vec2 uv) { return brim(way * uv.x, uv.y); });
   }
-  t.On(Head, kSnow, 6).Ellipsoid({0, 1.78f, .17f}, {.055f, .055f, .03f});
+  std::vector<Vec3> braid;
+  for (int step = 0; step <= 18; ++step) braid.push_back(brim(20.f * static_cast<float>(step), 1));
+  t.On(Head, kGold, 4).Tube(braid, .02f);
   t.Belly(kSnow);
   t.Skirt(Main, .55f, .27f, 100);
-  t.Band(kGold, .8f, .87f, .034f);
+  t.Band(kGold, .79f, .86f, .04f);
   t.Boots(kInk);
   t.On(Chest, kGreen, 6).Ellipsoid({-.31f, 1.33f, -.03f}, {.06f, .09f, .07f});
   t.On(Chest, kRed, 6).Sphere({-.33f, 1.44f, 0}, .052f);
@@ -142,7 +150,7 @@ void Hero(Tailor& t) {
   t.Cuffs(kGold);
   t.Boots(kGold);
   t.On(Chest, kGold, 5).Cylinder({0, 1.06f, .13f}, {0, 1.06f, .172f}, .08f);
-  t.On(Head, kGold).At({0, 1.66f, -.03f}, {-20, 0, 0}).Ellipsoid({}, {.03f, .2f, .25f});
+  t.On(Head, kGold, 12).At({0, 1.66f, -.03f}, {-20, 0, 0}).Ellipsoid({}, {.03f, .2f, .25f});
 }
 
 void HeroFace(content::Face& face) {

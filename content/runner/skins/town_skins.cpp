@@ -12,7 +12,7 @@ using enum Fabric;
 
 void Liberty(Tailor& t) {
   t.Body({.hands = Main, .legs = Main, .shoes = Second, .soles = kGold});
-  t.Cap(Second, 32, -35, .02f);
+  t.Cap(Second, 34, -42, .02f);
   t.On(Head, Second).Sphere({0, 1.42f, -.28f}, .1f);
   t.Headband(Main, 26, 18, 18, .045f);
   for (int ray = -3; ray <= 3; ++ray) {
@@ -20,7 +20,8 @@ void Liberty(Tailor& t) {
         .At({0, 1.55f, .05f}, {16, 0, 25.f * static_cast<float>(ray)})
         .Cone({0, .2f, 0}, {0, .52f, 0}, .062f);
   }
-  t.Skirt(Second, .48f, .29f);
+  t.Skirt(Second, .55f, .28f);
+  t.Band(kGold, .79f, .84f, .04f);
   const Vec3 grip(RestPosition(RightHand).x, .7f, 0);
   t.On(RightHand, kGold, 6)
       .Lathe(grip, {{0, -.13f}, {.03f, -.1f}, {.04f, .15f}, {.095f, .2f}, {0, .21f}}, engine::kForward);
@@ -58,7 +59,7 @@ void MimeFace(content::Face& face) {
 
 void Samurai(Tailor& t) {
   t.Body({.head = kFair, .sleeves = Second, .hands = kInk, .shoes = kInk, .soles = kGold});
-  t.Cap(Second, 22, -5, .035f);
+  t.Cap(Second, 29, -5, .035f);
   // The neck guard flares from under the helmet, and is open at the face.
   for (float facing : {1.f, -1.f}) {
     t.On(Head, Main).Sheet({10, 2}, [=](engine::Vec2 uv) {
@@ -67,7 +68,7 @@ void Samurai(Tailor& t) {
     });
   }
   t.Skirt(Main, .6f, .28f, 40);
-  t.Band(kGold, .81f, .87f, .034f);
+  t.Band(kGold, .79f, .86f, .04f);
   for (float side : kSides) {
     t.On(Head, kGold, 4)
         .Tube({{0, 1.65f, .26f},
@@ -87,7 +88,7 @@ void Samurai(Tailor& t) {
   t.On(Hips, kSnow, 5).Cylinder({-.2f, .86f, .1f}, {-.16f, .92f, .28f}, .026f);
 }
 
-void SamuraiFace(content::Face& face) { face.Eyes().Brows(4).Smirk(); }
+void SamuraiFace(content::Face& face) { face.Eyes().Brows(2.5f).Smirk(); }
 
 void Carnival(Tailor& t) {
   t.Body({.head = kUmber, .sleeves = kUmber, .hands = kUmber, .shoes = kGold, .soles = kMagenta});
@@ -96,7 +97,7 @@ void Carnival(Tailor& t) {
   const Color plumes[] = {kGold, kMagenta, kTeal, kOrange};
   for (int plume = -3; plume <= 3; ++plume) {
     const auto step = static_cast<float>(plume);
-    t.On(Ears, plumes[std::abs(plume)], 5)
+    t.On(Ears, plumes[std::abs(plume)])
         .At({0, 1.58f, -.06f}, {-10, 0, 25 * step})
         .Ellipsoid({0, .36f - .012f * std::abs(step), 0}, {.085f, .22f, .022f});
   }

@@ -46,43 +46,39 @@ void BuildTrail(const TrailDesign& design, engine::SceneObject& root) {
   if (design.motif) AddScatter(design, root);
 }
 
-/// The ribbon as an S that widens toward the hand, at the top right.
-void PaintSwoosh(const TrailDesign& design, Picture& picture) {
-  constexpr int kSteps = 40;
-  const auto spine = [](float along) {
-    const float wave = 13 * std::sin(2 * engine::kPi * along);
-    return engine::Lerp(Vec2(76, 76), Vec2(14, 14), along) + Vec2(-wave, wave) * .7f;
+/// The ribbon as a comet: an arc that rises from the bottom left, and widens to a spark at the top right.
+void PaintComet(const TrailDesign& design, Picture& picture) {
+  const Vec2 centre(84, 6);
+  constexpr float kRadius = 68, kHeadDegrees = 98, kArcDegrees = 78;
+  const auto along = [=](Vec2 point) {
+    return (glm::degrees(std::atan2(point.y - centre.y, point.x - centre.x)) - kHeadDegrees) / kArcDegrees;
   };
-  const auto halfWidth = [](float along) { return 14.5f * (1 - along * along) + .5f; };
+  const auto halfWidth = [](float t) { return 16 * (1 - t * t); };
+  const auto spine = [=](float t) {
+    const float angle = glm::radians(kHeadDegrees + kArcDegrees * t);
+    return centre + kRadius * Vec2(std::cos(angle), std::sin(angle));
+  };
+  const auto colorAt = [&](Vec2 point) {
+    const float t = std::clamp(along(point), 0.f, .99f);
+    const float across = (glm::distance(point, centre) - kRadius) / halfWidth(t);
+    return design.pattern({t * .7f, engine::Clamp01(.5f + across / 2)});
+  };
 
-  // For a point of the picture: how far along the ribbon it is, and how far from its spine, with a sign.
-  const auto locate = [=](Vec2 point) {
-    Vec2 best(0, 1e3f);
-    for (int step = 0; step < kSteps; ++step) {
-      const float start = static_cast<float>(step) / kSteps;
-      const Vec2 from = spine(start);
-      const Vec2 way = spine(start + 1.f / kSteps) - from;
-      const float part = engine::Clamp01(glm::dot(point - from, way) / glm::dot(way, way));
-      const Vec2 off = point - from - way * part;
-      if (glm::length(off) >= std::abs(best.y)) continue;
-      best = {start + part / kSteps, std::copysign(glm::length(off), way.y * off.x - way.x * off.y)};
-    }
-    return best;
-  };
-  const Shape swoosh({0, 0, 100, 100}, [=](Vec2 point) {
-    const Vec2 place = locate(point);
-    return std::abs(place.y) - halfWidth(place.x);
+  const Shape comet({0, 0, 100, 100}, [=](Vec2 point) {
+    const float t = engine::Clamp01(along(point));
+    return glm::distance(point, spine(t)) - halfWidth(t);
   });
-  picture.Fill(swoosh, [&](Vec2 point) {
-    const Vec2 place = locate(point);
-    return design.pattern({place.x * .7f, engine::Clamp01(.5f + place.y / halfWidth(place.x) / 2)});
+  picture.Fill(comet, [&](Vec2 point) {
+    // Two samples a pixel smooth the pattern's own edges.
+    const Vec2 nudge(.2f, .1f);
+    return (colorAt(point + nudge) + colorAt(point - nudge)) * .5f;
   });
-  picture.Fill(Shape::Circle(spine(0), 16), dye::kSnow)
-      .Fill(Shape::Circle(spine(0), 10), design.pattern({0, .1f}));
+  const Shape spark = motif::Sparkle().Scaled(.42f, motif::kMiddle).Moved(spine(-.04f) - motif::kMiddle);
+  picture.Fill(spark.Grown(2), dye::kInk.WithAlpha(.35f), 3).Fill(spark, dye::kSnow);
 }
 
 void PaintScatter(const TrailDesign& design, Picture& picture) {
-  const std::pair<Vec2, float> places[] = {{{76, 32}, .34f}, {{20, 76}, .27f}, {{58, 11}, .19f}};
+  const std::pair<Vec2, float> places[] = {{{70, 33}, .36f}, {{16, 80}, .26f}, {{43, 14}, .21f}};
   std::size_t turn = 0;
   for (const auto& [centre, scale] : places) {
     const Color color = design.motifColors[turn++ % design.motifColors.size()];
@@ -101,7 +97,7 @@ engine::Template TrailTemplate(std::string_view id) {
 std::shared_ptr<engine::Sprite> TrailPicture(std::string_view id) {
   return engine::PaintSprite(id, {160, 160}, [design = DesignOf(TrailDesigns(), id)](Picture& picture) {
     picture.SetExtent(motif::kExtent);
-    PaintSwoosh(design, picture);
+    PaintComet(design, picture);
     if (design.motif) PaintScatter(design, picture);
   });
 }
