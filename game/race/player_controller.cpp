@@ -66,6 +66,8 @@ void PlayerController::ReplacePlayer(bool dailyRace) {
   SetActivePlayers(true);
 }
 
+PlayerBehaviour& PlayerController::player() const { return *_playerBehaviours.at(0); }
+
 bool PlayerController::InTutorial() const {
   return _gameController->GetCurrentStage() < PatternController::kTutorialStages;
 }

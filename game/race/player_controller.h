@@ -75,7 +75,7 @@ class PlayerController final : public engine::Behaviour {
   void EquipEnemies();
   void ResetAllSkin();
 
-  PlayerBehaviour& player() const { return *_playerBehaviours.at(0); }
+  PlayerBehaviour& player() const;
   /// The player's, the race bots, then the chase bots: the order in which they move, and in which ties rank.
   const Runners& runners() const { return _allPlayers; }
 
