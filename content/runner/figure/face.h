@@ -11,7 +11,7 @@ class Face {
  public:
   /// How much of the head the picture covers: a whole number of its facets each way.
   static inline const engine::Vec2 kDegrees{360.f * 6 / 14, 100};
-  static inline const engine::IVec2 kPixels{256, 168};
+  static inline const engine::IVec2 kPixels{192, 126};
 
   explicit Face(engine::Picture& picture);
 

@@ -51,6 +51,10 @@ void PlayerBehaviour::Reset(Vec3 initPosition) {
   // The last race may have ended in the middle of any move.
   StopAllTasks();
   StopAllParticles();
+  if (_particleSystemWin) {
+    _particleSystemWin->Stop();
+    _particleSystemWin->Clear();
+  }
   _stopMoving = _goingToTyrolienne = _onTyrolienne = _tookTyrolienne = false;
   _xMax = _initXMax;
   _xMin = -_initXMax;

@@ -146,6 +146,7 @@ void PlayerBehaviour::JumpBoost() {
     _rigidbody->drag = kAirDrag;
   }
   _currentState = PlayerState::JUMPING;
+  _animator->SetBool(On_Air, true);
   Launch(_jumpForce * kJumpBoostForce, SpeedRatio());
   PlayParticle(kTakeOff);
 }
