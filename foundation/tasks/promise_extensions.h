@@ -14,19 +14,22 @@ namespace Velkor::Tools::Extensions::PromiseExtensions {
 template <class T, class F>
 auto ThenInMainThread(const engine::Promise<T>& source, F func) {
   const engine::Promise<T> relayed;
+  const auto result = [&] {
+    const auto handled = relayed.Then(std::move(func));
+    using Result = decltype(engine::detail::CallWithValue<T>(func, {}));
+    if constexpr (std::is_void_v<Result> && !std::is_void_v<T>) {
+      return relayed.Then([handled](const T& value) { return handled.Then([value] { return value; }); });
+    } else {
+      return handled;
+    }
+  }();
+  // Last, because from here on the main thread may settle `relayed` at any moment.
   source.Then(
       [relayed](const auto&... value) {
         MainThreadExecutor::ExecuteInUpdate([relayed, value...] { relayed.Resolve(value...); });
       },
       [relayed](const engine::Error& error) { relayed.Reject(error); });
-
-  const auto handled = relayed.Then(std::move(func));
-  using Result = decltype(engine::detail::CallWithValue<T>(func, {}));
-  if constexpr (std::is_void_v<Result> && !std::is_void_v<T>) {
-    return relayed.Then([handled](const T& value) { return handled.Then([value] { return value; }); });
-  } else {
-    return handled;
-  }
+  return result;
 }
 
 /// Runs `func` with the error in the next after-frame pass, and then rejects with the same error.
@@ -41,6 +44,12 @@ engine::Promise<T> CatchInMainThread(const engine::Promise<T>& source, F func) {
     func(error);
     return engine::Promise<T>::Rejected(error);
   });
+}
+
+/// Runs `func`, which returns a promise, in the next frame pass.
+template <class F>
+auto InMainThread(F func) {
+  return ThenInMainThread(engine::Promise<>::Resolved(), std::move(func));
 }
 
 /// Posts `func` either way. The promise returned does not wait for it.

@@ -1,0 +1,93 @@
+#include "foundation/net/streaming_assets.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/host/host.h"
+#include "engine/net/http.h"
+#include "engine/net/url.h"
+#include "engine/storage/files.h"
+#include "foundation/tasks/promise_extensions.h"
+
+namespace Velkor::Tools::Scenix {
+namespace {
+
+using engine::Promise;
+using std::filesystem::path;
+
+bool NeedProdKey(std::string_view name) {
+  return name.find('/') != std::string_view::npos || name == "workspace_settings.json" ||
+         name == "symbols.json";
+}
+
+std::string GetStreamingAssetPath(const std::string& name, StreamingAssets::Environment environment) {
+  return NeedProdKey(name) ? name : foundation::NameInEnvironment(name, environment);
+}
+
+// Some names are cut from addresses that the backend sends.
+bool StaysWithinRoot(const std::string& name) {
+  const path parts(name);
+  return name.find('\0') == std::string::npos && parts.is_relative() && std::ranges::count(parts, "..") == 0;
+}
+
+std::string AddressOf(std::string root, const path& name) {
+  for (const path& segment : name) root += '/' + engine::EncodePathSegment(segment.native());
+  return root;
+}
+
+Promise<std::string> ReadNow(const std::string& name) {
+  const std::string root = engine::CurrentHost().assetsFolder() / "streaming";
+  const std::string location = root + '/' + name;
+  auto missing = Promise<std::string>::Rejected(engine::Error("Cannot find " + location + "."));
+  if (!StaysWithinRoot(name)) return missing;
+  // On a phone, the root is an address into the application's package.
+  if (root.find("://") != std::string::npos) {
+    return engine::Http::Download({.url = AddressOf(root, name)}).Catch([missing](const auto&) {
+      return missing;
+    });
+  }
+  auto content = engine::ReadFile(location);
+  return content ? Promise<std::string>::Resolved(std::move(*content)) : missing;
+}
+
+Promise<std::string> Read(const std::string& name) {
+  return Extensions::PromiseExtensions::InMainThread([name] { return ReadNow(name); });
+}
+
+}  // namespace
+
+Promise<std::string> StreamingAssets::GetFile(const std::string& pathInStreamingAsset,
+                                              Environment environment) {
+  return Read(GetStreamingAssetPath(pathInStreamingAsset, environment));
+}
+
+Promise<std::vector<std::uint8_t>> StreamingAssets::GetFileBytes(const std::string& pathInStreamingAsset,
+                                                                 Environment environment) {
+  return GetFile(pathInStreamingAsset, environment).Then([](const std::string& content) {
+    return std::vector<std::uint8_t>(content.begin(), content.end());
+  });
+}
+
+Promise<JSONArray> StreamingAssets::GetArray(const std::string& path, Environment environment) {
+  return GetFile(path, environment).Then([path](const std::string& text) {
+    const JSONNode node = JSONNode::Parse(text);
+    if (!node) throw Libs::JSON::JSONParseError(path + " holds no JSON");
+    return node.AsArray();
+  });
+}
+
+Promise<JSONObject> StreamingAssets::GetObject(const std::string& path, Environment environment) {
+  return GetArray(path, environment).Then([](const JSONArray& array) {
+    return array.Count() > 0 ? array[0].AsObject() : nullptr;
+  });
+}
+
+Promise<std::shared_ptr<engine::AssetBundle>> StreamingAssets::GetAssetBundle(
+    const std::string& pathInStreamingAsset) {
+  return Read(pathInStreamingAsset).Then([](const std::string& archive) {
+    return std::make_shared<engine::AssetBundle>(archive);
+  });
+}
+
+}  // namespace Velkor::Tools::Scenix
