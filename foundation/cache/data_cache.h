@@ -37,6 +37,10 @@ class DataCache {
   static void CacheJSONObject(const std::string& key, const JSONObject& object, auto... terms) {
     CacheJSONArray(key, JSONArray::Of({object}), terms...);
   }
+  /// For ever, and through a logout.
+  static void Keep(const std::string& key, const JSONObject& object) {
+    CacheJSONObject(key, object, kForever, TIME_UNIT::Milliseconds, true);
+  }
   /// A null-like value or an empty text reads back as a null-like node, not as the default.
   static void CacheValue(const std::string& key, const JSONNode& value, auto... terms) {
     CacheJSONObject(key, JSONObject{{"value", value}}, terms...);

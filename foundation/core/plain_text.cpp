@@ -15,6 +15,7 @@ constexpr double kFirstWithExponent = 1e15;
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Raised(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 /// The nearest number to an unsigned one that lies beyond either end of the range.
 double Saturated(std::string_view digits) {
@@ -71,6 +72,23 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, Lowered, Lowered);
+}
+
+std::string ToLower(std::string text) {
+  std::ranges::transform(text, text.begin(), Lowered);
+  return text;
+}
+
+std::string ToUpper(std::string text) {
+  std::ranges::transform(text, text.begin(), Raised);
+  return text;
+}
+
+std::string Replaced(std::string text, std::string_view mark, std::string_view replacement) {
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + replacement.size())) {
+    text.replace(at, mark.size(), replacement);
+  }
+  return text;
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -18,8 +18,13 @@ std::optional<double> ParseNumber(std::string_view text);
 /// "true" or "false" in any letter case, amid white space.
 std::optional<bool> ParseBool(std::string_view text);
 
-/// For ASCII letters.
+// These three know the letter cases of ASCII only.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+std::string ToLower(std::string text);
+std::string ToUpper(std::string text);
+
+/// With each `mark` that it held replaced. `mark` must not be empty.
+std::string Replaced(std::string text, std::string_view mark, std::string_view replacement);
 std::string_view Trimmed(std::string_view text);
 
 }  // namespace foundation

@@ -10,12 +10,4 @@ engine::SceneObject& ManagerObject(const std::string& name) {
   return *found;
 }
 
-std::string WithoutManager(std::string name) {
-  constexpr std::string_view kWord = "Manager";
-  for (auto at = name.find(kWord); at != std::string::npos; at = name.find(kWord, at)) {
-    name.erase(at, kWord.size());
-  }
-  return name;
-}
-
 }  // namespace Varnex::Extend::detail

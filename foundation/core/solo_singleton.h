@@ -9,6 +9,7 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
+#include "foundation/core/plain_text.h"
 
 namespace Varnex::Extend {
 
@@ -29,7 +30,6 @@ struct SoloSingletonPath {
 namespace detail {
 /// The object of that name, or a new one; kept across loads either way.
 engine::SceneObject& ManagerObject(const std::string& name);
-std::string WithoutManager(std::string name);
 }  // namespace detail
 
 /// A new `Backend`; none when the platform has no such class, which is said with `void`.
@@ -73,7 +73,7 @@ class SoloSingleton : public engine::Behaviour, public SingletonInterface<T> {
     T& made = detail::ManagerObject(name).Add<T>();
     engine::PerEngine<Held>().mInstance = made;
     SoloSingleton& manager = made;
-    manager.mTag = detail::WithoutManager(name);
+    manager.mTag = foundation::Replaced(name, "Manager", "");
     manager.mInterface = AssemblyCreate<V, Android>();
     manager.init();
     return made;
