@@ -19,7 +19,8 @@ class Singleton {
  protected:
   /// For the constructor of a class of which there must never be a second.
   static void RefuseSecondInstance() {
-    if (engine::PerEngine<Made>().made) throw std::logic_error("You shouldn't create a new instance of this class");
+    if (engine::PerEngine<Made>().made)
+      throw std::logic_error("You shouldn't create a new instance of this class");
   }
 
  private:

@@ -42,7 +42,8 @@ int CountShown(AD_TYPE type, bool success) {
 
 }  // namespace
 
-void AdsEvents::InitializeAdProvider(INIT_STATE state, const std::string& providerName, Parameters parameters) {
+void AdsEvents::InitializeAdProvider(INIT_STATE state, const std::string& providerName,
+                                     Parameters parameters) {
   constexpr std::array kStateNames = {"START", "FAILED", "DONE", "RETRY"};
   parameters.Set("state", kStateNames.at(static_cast<std::size_t>(state)));
   parameters.Set("provider name", providerName);
@@ -69,13 +70,16 @@ void AdsEvents::PrintAds(AD_TYPE type, const std::string& location, const Parame
   AdsEvent("print", type, 1, location, parameters);
 }
 
-void AdsEvents::MissedAd(AD_TYPE type, const std::string& location) { AdsEvent("missed", type, 1, location, {}); }
+void AdsEvents::MissedAd(AD_TYPE type, const std::string& location) {
+  AdsEvent("missed", type, 1, location, {});
+}
 
 void AdsEvents::FailedDisplaying(AD_TYPE type, const std::string& error, const Parameters& parameters) {
   AdsEvent("failed displaying", type, 1, {}, WithCustom({{"error", error}}, parameters));
 }
 
-void AdsEvents::AdsShown(AD_TYPE type, bool success, const std::string& location, const Parameters& parameters) {
+void AdsEvents::AdsShown(AD_TYPE type, bool success, const std::string& location,
+                         const Parameters& parameters) {
   const auto count = static_cast<float>(CountShown(type, success));
   AdsEvent("shown", type, count, location, WithCustom({{"success", success}}, parameters));
 }
@@ -89,7 +93,8 @@ void AdsEvents::AdsEvent(const std::string& baseKey, const std::string& adType, 
                          const std::string& location, const Parameters& parameters) {
   Parameters own;
   if (!location.empty()) own.Set("location", location);
-  Analytics::Catalogue::SendDerived(baseKey + ' ' + foundation::ToLower(adType), value, WithCustom(own, parameters));
+  Analytics::Catalogue::SendDerived(baseKey + ' ' + foundation::ToLower(adType), value,
+                                    WithCustom(own, parameters));
   engine::PerEngine<Counters>().Save();
 }
 

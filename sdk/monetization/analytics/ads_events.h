@@ -18,7 +18,8 @@ class AdsEvents {
   using CROSSPROMOTION_FORMAT = CrossPromotion::CROSSPROMOTION_FORMAT;
   using Parameters = Analytics::EventParameters;
 
-  static void InitializeAdProvider(INIT_STATE state, const std::string& providerName, Parameters parameters = {});
+  static void InitializeAdProvider(INIT_STATE state, const std::string& providerName,
+                                   Parameters parameters = {});
 
   static void Request(AD_TYPE type, const Parameters& parameters = {});
   static void Retry(AD_TYPE type, int index, const Parameters& parameters = {});
@@ -29,7 +30,8 @@ class AdsEvents {
   static void MissedAd(AD_TYPE type, const std::string& location);
   static void FailedDisplaying(AD_TYPE type, const std::string& error, const Parameters& parameters = {});
   /// Its value is the type's count of successes, and 0 for a type that is not counted.
-  static void AdsShown(AD_TYPE type, bool success, const std::string& location, const Parameters& parameters = {});
+  static void AdsShown(AD_TYPE type, bool success, const std::string& location,
+                       const Parameters& parameters = {});
 
   static void PrintCrossPromotion(const std::string& applicationName, CROSSPROMOTION_FORMAT format,
                                   const std::string& location);

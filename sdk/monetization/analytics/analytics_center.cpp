@@ -52,18 +52,21 @@ engine::Task WhenStarted(engine::Action action) {
 }
 
 void Dispatch(const ProviderList& named, Report report) {
-  ProviderList list = std::ranges::count(named, PROVIDERS::ALL) > 0 ? AnalyticsCenter::GetAllProviders() : named;
+  ProviderList list =
+      std::ranges::count(named, PROVIDERS::ALL) > 0 ? AnalyticsCenter::GetAllProviders() : named;
   if (list.empty()) return;
   MainThreadExecutor::ExecuteCoroutine(WhenStarted([list = std::move(list), report = std::move(report)] {
     for (const PROVIDERS name : list) {
       const auto found = registry()->find(name);
-      if (found != registry()->end()) MainThreadExecutor::ExecuteCoroutine(DeliverWhenReady(found->second, report));
+      if (found != registry()->end())
+        MainThreadExecutor::ExecuteCoroutine(DeliverWhenReady(found->second, report));
     }
   }));
 }
 
 void WarnOfNoProviders(const std::string& key) {
-  foundation::HullanLog::LogWarning(foundation::LogSource::Analytics, "No providers defined, not sending anything!");
+  foundation::HullanLog::LogWarning(foundation::LogSource::Analytics,
+                                    "No providers defined, not sending anything!");
   MainThreadExecutor::ExecuteCoroutine(WhenStarted(
       [key] { engine::Log::Warning("Event {} couldn't be sent because no provider was given.", key); }));
 }
@@ -93,7 +96,8 @@ void AnalyticsCenter::SendEvent(const std::string& key, float value, const Event
   Dispatch(providers, [=](IAnalyticsProvider& provider) { provider.SendEvent(key, value, parameters); });
 }
 
-void AnalyticsCenter::SendGamePlayEvent(const std::string& key, float value, const EventParameters& parameters) {
+void AnalyticsCenter::SendGamePlayEvent(const std::string& key, float value,
+                                        const EventParameters& parameters) {
   SendEvent(key, value, parameters, GetGamePlayProviders());
 }
 

@@ -14,7 +14,18 @@ namespace Velkor::Services::ExternalServices::Analytics {
 /// unless the player's analytics consent reads accepted at that moment. Main thread only.
 class AnalyticsCenter {
  public:
-  enum class PROVIDERS { ALL, FACEBOOK, TENJIN, WEB_GL, GAME_ANALYTICS, FIREBASE, AMPLITUDE, COUNTLY, FLURRY, ADJUST };
+  enum class PROVIDERS {
+    ALL,
+    FACEBOOK,
+    TENJIN,
+    WEB_GL,
+    GAME_ANALYTICS,
+    FIREBASE,
+    AMPLITUDE,
+    COUNTLY,
+    FLURRY,
+    ADJUST
+  };
   /// An empty list stands for no provider, never for all.
   using ProviderList = std::vector<PROVIDERS>;
   using Registry = std::map<PROVIDERS, std::shared_ptr<IAnalyticsProvider>>;
@@ -26,7 +37,8 @@ class AnalyticsCenter {
 
   static void SendEvent(const std::string& key, float value, const EventParameters& parameters,
                         const ProviderList& providers);
-  static void SendGamePlayEvent(const std::string& key, float value = 1, const EventParameters& parameters = {});
+  static void SendGamePlayEvent(const std::string& key, float value = 1,
+                                const EventParameters& parameters = {});
   static void SendUAEvent(const std::string& key, float value = 1, const EventParameters& parameters = {});
   /// To every provider.
   static void SendTransaction(const Transaction& transaction);

@@ -47,7 +47,8 @@ void CommonEvents::CloseMenu(const std::string& menu) {
 }
 
 void CommonEvents::Reachability() {
-  const char* status = engine::CurrentHost().NetworkReachable() ? "ReachableViaLocalAreaNetwork" : "NotReachable";
+  const char* status =
+      engine::CurrentHost().NetworkReachable() ? "ReachableViaLocalAreaNetwork" : "NotReachable";
   AnalyticsCenter::SendGamePlayEvent("reachability", 1, {{"status", status}});
 }
 
@@ -56,6 +57,8 @@ void CommonEvents::SessionCountEvent() {
   AnalyticsCenter::SetUserProperty("session count", session().sessionCount);
 }
 
-void CommonEvents::SessionTimeEvent() { AnalyticsCenter::SendGamePlayEvent("session time", GameTimer::GetTime()); }
+void CommonEvents::SessionTimeEvent() {
+  AnalyticsCenter::SendGamePlayEvent("session time", GameTimer::GetTime());
+}
 
 }  // namespace Velkor::Services::ExternalServices::Analytics

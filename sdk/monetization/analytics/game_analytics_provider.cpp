@@ -33,7 +33,8 @@ class FrameRateReporter final : public engine::Behaviour {
     _seconds += engine::Time::realDelta();
     if (_seconds < kSecondsBetweenReports) return;
     const float rate = std::exchange(_frames, 0) / std::exchange(_seconds, 0);
-    AnalyticsCenter::SendEvent("average fps", std::round(rate), {}, {AnalyticsCenter::PROVIDERS::GAME_ANALYTICS});
+    AnalyticsCenter::SendEvent("average fps", std::round(rate), {},
+                               {AnalyticsCenter::PROVIDERS::GAME_ANALYTICS});
   }
 
   float _frames = 0;
@@ -58,7 +59,8 @@ void GameAnalyticsProvider::SendTransaction(const Transaction& transaction) {
                     {"signature", transaction.signature}});
 }
 
-void GameAnalyticsProvider::SendEvent(const std::string& key, float value, const EventParameters& /*parameters*/) {
+void GameAnalyticsProvider::SendEvent(const std::string& key, float value,
+                                      const EventParameters& /*parameters*/) {
   _service->Record({{"category", "design"}, {"event", key}, {"value", value}});
 }
 

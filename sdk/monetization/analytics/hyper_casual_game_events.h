@@ -22,7 +22,8 @@ class HyperCasualGameEvents {
   static constexpr const char* GAME_SCORE = "game score";
   static constexpr const char* GAME_TIME = "game time";
 
-  static void StartGame(const std::string& modeName, int level, const std::optional<std::string>& skinName = {},
+  static void StartGame(const std::string& modeName, int level,
+                        const std::optional<std::string>& skinName = {},
                         const EventParameters& customParameters = {});
   /// Of the game that was started last. Without one, it warns and sends nothing.
   static void EndGame(COMPLETION_STATUS status, float score, const std::optional<std::string>& deathItem = {},

@@ -4,9 +4,13 @@
 
 namespace Velkor::Services::ExternalServices::Analytics {
 
-void ShopEvents::TryBuy(const std::string& item) { AnalyticsCenter::SendGamePlayEvent("try buy", 1, {{"item", item}}); }
+void ShopEvents::TryBuy(const std::string& item) {
+  AnalyticsCenter::SendGamePlayEvent("try buy", 1, {{"item", item}});
+}
 
-void ShopEvents::Bought(const std::string& item) { AnalyticsCenter::SendGamePlayEvent("buy", 1, {{"item", item}}); }
+void ShopEvents::Bought(const std::string& item) {
+  AnalyticsCenter::SendGamePlayEvent("buy", 1, {{"item", item}});
+}
 
 void ShopEvents::FailBuy(const std::string& item, const std::string& failReason) {
   AnalyticsCenter::SendGamePlayEvent("error buy", 1, {{"item", item}, {"reason", failReason}});
@@ -24,8 +28,9 @@ void ShopEvents::ResourcesSpent(const std::string& name, float amount, const std
 
 void ShopEvents::ResourcesEvents(const std::string& name, float amount, const std::string& itemType,
                                  const std::string& itemId, const std::string& transactionType) {
-  AnalyticsCenter::SendGamePlayEvent("resources " + transactionType, 1,
-                                     {{"name", name}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
+  AnalyticsCenter::SendGamePlayEvent(
+      "resources " + transactionType, 1,
+      {{"name", name}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
 }
 
 void ShopEvents::Unlock(const std::string& type, const std::string& name) {

@@ -5,7 +5,13 @@
 
 namespace Velkor::Services::CrossPromotion {
 
-enum class CROSSPROMOTION_FORMAT { POPUP, HUB_FEATURE, VIDEO_SQUARE_404_434, VIDEO_INTERSTITIAL_320_570, BANNER_728_90 };
+enum class CROSSPROMOTION_FORMAT {
+  POPUP,
+  HUB_FEATURE,
+  VIDEO_SQUARE_404_434,
+  VIDEO_INTERSTITIAL_320_570,
+  BANNER_728_90
+};
 
 /// One shape in which another application can be promoted.
 struct CrossPromotionFormat {

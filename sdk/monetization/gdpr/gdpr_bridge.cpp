@@ -10,7 +10,8 @@ namespace native = sdk::native;
 
 template <class Answer>
 Answer Ask(const char* method) {
-  const engine::NativeValue activity = engine::NativeBridge::Call(native::kPlayerClass, native::kCurrentActivity);
+  const engine::NativeValue activity =
+      engine::NativeBridge::Call(native::kPlayerClass, native::kCurrentActivity);
   return std::get<Answer>(engine::NativeBridge::Call(native::kGeolocationClass, method, {activity}));
 }
 

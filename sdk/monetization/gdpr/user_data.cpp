@@ -29,8 +29,8 @@ bool UserData::SetConsent(const std::string& key, CONSENT_TYPE consent) {
 bool UserData::IsGDPRNeeded() const { return empty() && GDPRBridge::Instance().ConsentLawApplies(); }
 
 bool UserData::NotAllAccepted() const {
-  return std::ranges::any_of(_consents,
-                             [this](const auto& entry) { return GetConsent(entry.first) != CONSENT_TYPE::ACCEPTED; });
+  return std::ranges::any_of(
+      _consents, [this](const auto& entry) { return GetConsent(entry.first) != CONSENT_TYPE::ACCEPTED; });
 }
 
 }  // namespace Velkor::Services::ExternalServices::GDPR

@@ -16,7 +16,8 @@ constexpr int kFrameRate = 60;
 constexpr std::string_view kPlaceholder = "@%";
 
 std::string NameOf(STATE state) {
-  constexpr std::array kNames = {"FIRST_OPEN", "FIRST_OPEN_SURE", "CONSENT_CHOICE", "SURE", "SURE_SURE", "NOTIFICATION"};
+  constexpr std::array kNames = {"FIRST_OPEN", "FIRST_OPEN_SURE", "CONSENT_CHOICE",
+                                 "SURE",       "SURE_SURE",       "NOTIFICATION"};
   const auto index = static_cast<std::size_t>(state);
   return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int>(state));
 }

@@ -46,7 +46,9 @@ class VelkorGDPRPopUp final : public engine::Behaviour {
   void SwitchPage(int stateIndex) { SwitchPage(static_cast<STATE>(stateIndex)); }
   void UpdatePage();
   void SetBackgroundStatus(bool isActive) { Background->SetActive(isActive); }
-  void SetUserConsentValue(CONSENT_TARGET key, CONSENT_TYPE type) { OnProviderChangedConsent.Invoke(key, type); }
+  void SetUserConsentValue(CONSENT_TARGET key, CONSENT_TYPE type) {
+    OnProviderChangedConsent.Invoke(key, type);
+  }
 
  private:
   std::map<STATE, engine::Ref<GDPRPopUpPage>> _pageDictionary;

@@ -6,8 +6,12 @@
 
 namespace Velkor::Services::ExternalServices::GDPR {
 
-void VelkorGDPRProvider::ShowInitPopUp(const std::string& location) { Show(STATE::FIRST_OPEN, location, false); }
-void VelkorGDPRProvider::ReShowPopUp(const std::string& location) { Show(STATE::CONSENT_CHOICE, location, true); }
+void VelkorGDPRProvider::ShowInitPopUp(const std::string& location) {
+  Show(STATE::FIRST_OPEN, location, false);
+}
+void VelkorGDPRProvider::ReShowPopUp(const std::string& location) {
+  Show(STATE::CONSENT_CHOICE, location, true);
+}
 void VelkorGDPRProvider::ShowNotification() { PopUp().SwitchPage(STATE::NOTIFICATION); }
 
 void VelkorGDPRProvider::Show(STATE state, const std::string& location, bool isForced) {

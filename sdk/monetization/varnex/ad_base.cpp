@@ -32,7 +32,9 @@ std::string ADAndroid::GetAdPositionParam(const std::string& adName, const std::
   return std::get<std::string>(Call("getAdPositionParam", adName, param));
 }
 
-bool ADAndroid::IsAdTypeExist(const std::string& adType) { return std::get<bool>(Call("isAdTypeExist", adType)); }
+bool ADAndroid::IsAdTypeExist(const std::string& adType) {
+  return std::get<bool>(Call("isAdTypeExist", adType));
+}
 
 int ADAndroid::GetVideoLimitOpenNum() {
   return static_cast<int>(std::get<std::int64_t>(Call("getVideoLimitOpenNum")));

@@ -16,7 +16,9 @@ class ADBase {
   virtual void CloseAd(const std::string& /*adName*/) {}
   virtual bool IsAdReady(const std::string& /*adName*/) { return true; }
   virtual bool IsAdBeOpenInLevel(const std::string& /*adName*/, int /*level*/) { return true; }
-  virtual std::string GetAdPositionParam(const std::string& /*adName*/, const std::string& /*param*/) { return {}; }
+  virtual std::string GetAdPositionParam(const std::string& /*adName*/, const std::string& /*param*/) {
+    return {};
+  }
   virtual bool IsAdTypeExist(const std::string& /*adType*/) { return true; }
   virtual int GetVideoLimitOpenNum() { return 0; }
 

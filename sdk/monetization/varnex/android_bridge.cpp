@@ -11,8 +11,8 @@ engine::NativeValue AndroidBridge::CallFun(const std::string& funName,
 
 void AndroidBridge::OnSingletonInit() {
   try {
-    _curActivity =
-        std::get<std::string>(engine::NativeBridge::Call(sdk::native::kPlayerClass, sdk::native::kCurrentActivity));
+    _curActivity = std::get<std::string>(
+        engine::NativeBridge::Call(sdk::native::kPlayerClass, sdk::native::kCurrentActivity));
   } catch (const std::exception&) {
     throw std::runtime_error("AndroidManger curActivity is null !");
   }

@@ -24,7 +24,8 @@ bool RefusedInEditor() {
 
 void AppstoreHandler::openAppInStore(const std::string& appID) {
   if (RefusedInEditor()) return;
-  if (!IsAppId(appID)) return HullanLog::LogError(fmt::format("AppstoreHandler:: \"{}\" is no store id.", appID));
+  if (!IsAppId(appID))
+    return HullanLog::LogError(fmt::format("AppstoreHandler:: \"{}\" is no store id.", appID));
   engine::NativeBridge::Call(native::kAppStoreClass, native::kOpenInAppStore, {native::kStorePage + appID});
 }
 

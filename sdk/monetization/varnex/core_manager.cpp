@@ -6,7 +6,9 @@
 namespace Varnex {
 
 void CoreAndroid::OpenPrivacyPolicy() { AndroidBridge::Instance().CallFun(sdk::native::kOpenPrivacyPolicy); }
-void CoreAndroid::OpenUserAgreementByWeb() { AndroidBridge::Instance().CallFun(sdk::native::kOpenUserAgreement); }
+void CoreAndroid::OpenUserAgreementByWeb() {
+  AndroidBridge::Instance().CallFun(sdk::native::kOpenUserAgreement);
+}
 
 void CoreManager::init() {
   if (!mInterface) mInterface = std::make_unique<CoreAndroid>();
