@@ -24,8 +24,15 @@ bool FlattenEdgeContact(btManifoldPoint& contact, const btCollisionObjectWrapper
                         const btCollisionObjectWrapper* second, int, int) {
   const btCollisionObject& a = *first->getCollisionObject();
   const btCollisionObject& b = *second->getCollisionObject();
-  btVector3& outOfB = contact.m_normalWorldOnB;
-  outOfB = b.isStaticObject() ? WithoutKick(outOfB, b, a) : -WithoutKick(-outOfB, a, b);
+  const btVector3 found = contact.m_normalWorldOnB;
+  const btVector3 outOfB = b.isStaticObject() ? WithoutKick(found, b, a) : -WithoutKick(-found, a, b);
+  if (outOfB == found) return false;
+
+  // Bullet drops a contact whose two points do not lie along its normal.
+  contact.m_normalWorldOnB = outOfB;
+  contact.m_distance1 = (contact.m_positionWorldOnA - contact.m_positionWorldOnB).dot(outOfB);
+  contact.m_positionWorldOnB = contact.m_positionWorldOnA - outOfB * contact.m_distance1;
+  contact.m_localPointB = b.getWorldTransform().invXform(contact.m_positionWorldOnB);
   return true;
 }
 

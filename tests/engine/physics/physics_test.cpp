@@ -115,6 +115,22 @@ TEST_F(PhysicsTest, ABodyPushedAtACornerSlidesRoundIt) {
   EXPECT_GT(body.transform().position().z, 10);
 }
 
+TEST_F(PhysicsTest, ABodyPushedAtAnEdgeGoesOverItOrFalls) {
+  Physics::SetGravity({0, -30, 0});
+  Box("Roof", {50, -5, 25}, {110, 10, 50});
+  std::vector<RigidBody*> bodies;
+  for (float lane = 0; lane < 40; ++lane)
+    bodies.push_back(&Body({2 * lane, 0.3f + lane / 100, -0.52f - lane / 200}));
+  for (int frame = 0; frame < 30; ++frame) {
+    for (RigidBody* body : bodies) body->SetVelocity({0, body->velocity().y, 14});
+    RunFrames();
+  }
+  for (const RigidBody* body : bodies) {
+    const Vec3 position = body->transform().position();
+    EXPECT_TRUE(position.y < -2 || (position.z > 4 && position.y < 0.62f)) << position.y << " " << position.z;
+  }
+}
+
 TEST_F(PhysicsTest, ATriggerReportsEachEntryOnceToBothSides) {
   Physics::SetGravity({});
   Collider& zone = Box("Zone", {0, 0, 0}, Vec3(4)).SetTrigger(true);
