@@ -28,7 +28,7 @@ Shape KeyShape() {
   const Shape bow = Shape::Circle({22, 50}, 24) - Shape::Circle({22, 50}, 10.5f);
   const Shape blade = Shape::Line({{44, 50}, {97, 50}}, 13) | Shape::Line({{94, 50}, {94, 34}}, 11) |
                       Shape::Line({{76, 50}, {76, 36}}, 11);
-  return (bow | blade).Turned(-45, kMiddle).Moved({2, 2});
+  return (bow | blade).Turned(-45, kMiddle).Scaled(.94f, kMiddle).Moved({1, 5});
 }
 
 Shape GearShape() {
@@ -148,7 +148,7 @@ Color Ray(Vec2 point) {
   constexpr float kRays = 12;
   const Vec2 out = point - kMiddle;
   const float fromEdge = std::sin(std::atan2(out.y, out.x) * kRays) * glm::length(out) / kRays;
-  return kWhite.WithAlpha(glm::smoothstep(-.2f, .2f, fromEdge) * Falloff(point));
+  return kWhite.WithAlpha(glm::smoothstep(-.2f, .2f, fromEdge) * std::sqrt(Falloff(point)));
 }
 
 void Paint(Picture& picture, Symbol symbol) {

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "kits/game_link.h"
 
 namespace game {
 
 class CurrencyCounterBehaviour;
 
 /// The game's wallet. Every change is saved at once and shown on the counters.
-class CoinsController final : public engine::Behaviour {
+class CoinsController final : public engine::Behaviour, public kits::CoinWallet {
  public:
   /// The first wallet that woke and still lives; null when there is none.
   static CoinsController* Instance();
@@ -20,9 +21,9 @@ class CoinsController final : public engine::Behaviour {
   /// Reads the saved balance.
   void Init();
 
-  int GetCurrentCoins() const { return _currentCoins; }
+  int GetCurrentCoins() const override { return _currentCoins; }
   /// A negative amount pays. The caller checks the balance first.
-  void AddCoins(int coinToAdd);
+  void AddCoins(int coinToAdd) override;
   void DebugAddLotOfCoins() { AddCoins(99999); }
 
   int GetDailyPrice() const { return _dailyTryPrice; }

@@ -25,7 +25,8 @@ int CountRed(const Bitmap& picture, Rect rect, float least = .5f, float most = 1
 
 TEST_F(Widgets, RectanglesFollowAnchorsAndTheWindowEvenWhileInactive) {
   canvas.SetActive(false);
-  Widget& lower = Widget::Of(canvas.AddChild("Lower")).SetAnchors({0, 0}, {1, .5f}).SetOffsets({10, 20}, {-30, -40});
+  Widget& lower =
+      Widget::Of(canvas.AddChild("Lower")).SetAnchors({0, 0}, {1, .5f}).SetOffsets({10, 20}, {-30, -40});
   const Widget& backdrop = Widget::Of(canvas.AddChild("Backdrop")).SetBleeding(true);
   EXPECT_EQ(lower.size(), Vec2(500, 420));
 
@@ -102,7 +103,8 @@ TEST_F(Widgets, ImagesAreRoundedFilledSlicedClippedAndFaded) {
   }
   Bitmap frame({12, 12}, kRed);
   for (int i = 0; i < 16; ++i) frame.Set({4 + i % 4, 4 + i / 4}, kBlue);
-  NewImage(canvas, "Sliced", {0, 200, 100, 100}).SetSprite(Sprite::Of(std::make_shared<Texture>(frame), Vec4(5)));
+  NewImage(canvas, "Sliced", {0, 200, 100, 100})
+      .SetSprite(Sprite::Of(std::make_shared<Texture>(frame), Vec4(5)));
   SceneObject& window = NewWidget(canvas, "Window", {200, 200, 50, 50});
   window.Add<Clipper>();
   window.Add<CanvasGroup>().SetAlpha(.6f);

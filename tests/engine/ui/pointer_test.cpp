@@ -58,7 +58,9 @@ TEST_F(Pointer, WhatMakesAButtonDeafAndWhetherItStillShieldsWhatIsBehind) {
       {"open group", [](SceneObject& o) { o.Add<CanvasGroup>().SetBlocksPointer(false); }, {"Back"}},
       {"scaled away", [](SceneObject& o) { o.transform().SetLocalScale({0, 0, 0}); }, {"Back"}},
       {"slid away", [](SceneObject& o) { o.transform().SetLocalPosition({30, 0, 0}); }, {"Back"}},
-      {"turned away", [](SceneObject& o) { o.transform().SetLocalRotation(FromEuler({0, 0, 90})); }, {"Back"}},
+      {"turned away",
+       [](SceneObject& o) { o.transform().SetLocalRotation(FromEuler({0, 0, 90})); },
+       {"Back"}},
       {"inactive", [](SceneObject& o) { o.SetActive(false); }, {"Back"}},
       {"clipped", [](SceneObject& o) { o.Add<Clipper>(); }, {"Back"}},
       {"on a lower canvas", [](SceneObject& o) { o.Add<Canvas>(-1); }, {"Back"}},
@@ -97,7 +99,8 @@ TEST_F(Pointer, ASwallowedPressNeverClicksAndAHandlerMayDestroyItsButton) {
 
 TEST_F(Pointer, ButtonsAreFoundInAnyWindowAndTheProbeSaysWhyNot) {
   NewButton(canvas, "Corner", {0, 0, 40, 40});
-  for (auto [window, centre] : {std::pair{IVec2(1080, 1920), Vec2(40, 40)}, {{3000, 480}, {1375, 10}}, {{270, 960}, {10, 10}}}) {
+  for (auto [window, centre] :
+       {std::pair{IVec2(1080, 1920), Vec2(40, 40)}, {{3000, 480}, {1375, 10}}, {{270, 960}, {10, 10}}}) {
     host().window = window;
     EXPECT_EQ(CentreOf("Canvas/Corner"), centre);
     TapWidget(*this, "Corner");
@@ -145,7 +148,8 @@ TEST_F(Pointer, SwipesTurnPagesThatWereAddedWhileInactiveAndClickNothing) {
   EXPECT_THAT(turns, ElementsAre(1, 2, 1)) << "past the end and a slow nudge turn nothing; a flick does";
   EXPECT_THAT(clicks, ElementsAre("1"));
   EXPECT_EQ(CentreOf("1"), Vec2(250, 150));
-  for (int dot = 0; dot < 3; ++dot) EXPECT_EQ(scroller._pagination->Child(dot).Require<Toggle>().on(), dot == 1);
+  for (int dot = 0; dot < 3; ++dot)
+    EXPECT_EQ(scroller._pagination->Child(dot).Require<Toggle>().on(), dot == 1);
 }
 
 TEST_F(Pointer, AScrollViewFollowsADragAndSpringsBackWithinItsEnds) {
