@@ -1,13 +1,19 @@
 #include "app/application.h"
 
 #include "content/scenes/race_scene.h"
+#include "content/screens/boot_scenes.h"
 #include "engine/scene/scenes.h"
 
 namespace app {
 namespace {
 
 // Each boot scene goes on to the one after it.
-void RegisterScenes() { engine::Scenes::Register(content::RaceScene()); }
+void RegisterScenes() {
+  for (const auto& scene : {content::BrandSplashScene(), content::MakerSplashScene(),
+                            content::LoadingScreenScene(), content::RaceScene()}) {
+    engine::Scenes::Register(scene);
+  }
+}
 
 }  // namespace
 

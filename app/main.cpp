@@ -1,1 +1,23 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/application.h"
+#include "content/screens/logos.h"
+#include "desktop/window_host.h"
+#include "engine/core/engine.h"
+#include "engine/scene/scenes.h"
+
+int main() {
+  try {
+    desktop::WindowHost host(app::Identity(), content::WindowIcon());
+    engine::Engine engine(host);
+    app::SetUp();
+    engine::Scenes::Load(0);
+    engine.Run();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "frelto: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,15 +1,41 @@
 #include "content/scenes/race_scene.h"
 
 #include "content/music/music_player.h"
-#include "engine/scene/scene_object.h"
+#include "content/race/race_builder.h"
+#include "content/screens/race_screens.h"
+#include "game/flow/coins_controller.h"
+#include "game/flow/game_controller.h"
 
 namespace content {
 namespace {
 
 using engine::SceneObject;
+using game::GameController;
+
+void WireRace(const RaceParts& race, const RaceScreens& screens, GameController& game) {
+  game._playerController = race.manager;
+  game._patternController = race.course;
+  game._cameraController = race.camera;
+  game._uiController = screens.controller;
+  race.manager._gameController = game;
+  race.manager._textPlayerRank = screens.race.rank;
+  race.manager._sliderPlayerZ = screens.race.progress;
+  race.manager._exitGameController = screens.exitDialog;
+  screens.controller._cameraController = race.camera;
+  WireRaceScreens(screens, game);
+}
 
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
-void Build(SceneObject& root) { BuildMusicPlayer(root); }
+void Build(SceneObject& root) {
+  const RaceParts race = BuildRace(root);
+  auto& coins = root.AddChild("Coins").Add<game::CoinsController>();
+  BuildMusicPlayer(root);
+  const RaceScreens screens = BuildRaceScreens(root);
+  auto& game = root.AddChild("Game").Add<GameController>();
+
+  game._coinsController = coins;
+  WireRace(race, screens, game);
+}
 
 }  // namespace
 

@@ -65,6 +65,7 @@ class GameController final : public engine::Behaviour {
   bool IsInGame() const { return _inGame; }
   /// From a finish until the menu is back, while the slow motion owns the time scale and the physics step.
   bool IsFinished() const { return !_updateCam; }
+  bool IsInMenu() const { return !_launching && !_inGame && !IsFinished(); }
   bool IsDailyModeActive() const { return _dailyRaceMode; }
   float GetFps() const { return _frameRate.fps(); }
 
@@ -81,6 +82,7 @@ class GameController final : public engine::Behaviour {
   void OnDestroyed() override;
 
   void Init();
+  void OnItemClicked() { CanSelectItem = false; }
   bool TappedToStart() const;
   void RestoreTime() const;
   void ReportStart() const;

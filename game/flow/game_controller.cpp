@@ -1,0 +1,204 @@
+#include "game/flow/game_controller.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/host/input.h"
+#include "engine/scene/scenes.h"
+#include "foundation/cache/data_cache.h"
+#include "foundation/util/ui/event_system_extensions.h"
+#include "game/audio/sound_controller.h"
+#include "game/flow/coins_controller.h"
+#include "game/flow/ui_controller.h"
+#include "game/race/camera_controller.h"
+#include "game/race/course/pattern_controller.h"
+#include "game/race/player_controller.h"
+#include "kits/game_link.h"
+#include "sdk/monetization/analytics/analytics_center.h"
+#include "sdk/monetization/analytics/hyper_casual_game_events.h"
+#include "sdk/monetization/varnex/ad_manager.h"
+#include "sdk/monetization/varnex/core_manager.h"
+
+namespace game {
+namespace {
+
+using engine::Time;
+using Velkor::COMPLETION_STATUS;
+using Velkor::DataCache;
+using Velkor::HyperCasualGameEvents;
+
+constexpr int kFramesPerSecond = 60;
+/// Leaves the screens room to count on from it.
+constexpr int kLastStage = INT_MAX / 2;
+
+int SavedStage() {
+  const double stage = DataCache::GetValue(GameController::kStageKey, 0).ToDouble();
+  return stage > 0 ? static_cast<int>(std::min<double>(stage, kLastStage)) : 0;
+}
+
+}  // namespace
+
+GameController* GameController::Instance() { return engine::PerEngine<engine::Ref<GameController>>().get(); }
+
+void GameController::OnWake() {
+  engine::PerEngine<engine::Ref<GameController>>() = this;
+  engine::Engine::Current().SetTargetFrameRate(kFramesPerSecond);
+  kits::GameLink::OnItemClicked().Add(this, &GameController::OnItemClicked);
+  Init();
+}
+
+void GameController::Init() {
+  _frameRate.Start();
+  _currentStage = SavedStage();
+  _coinsController->Init();
+  _uiController->Init(_currentStage);
+  _patternController->Init(_currentStage);
+  _cameraController->Init();
+  _fixedDeltaTime = Time::step();
+  _playerController->Init(_patternController->GetPatternSpawneds());
+  _updateCam = true;
+}
+
+void GameController::OnFirstFrame() {
+  _playerController->EquipPlayer();
+  SoundController::Instance()->Init();
+}
+
+// A scene that is left in the finish's slow motion would hand its stopped time to the next one.
+void GameController::OnDestroyed() { RestoreTime(); }
+
+void GameController::RestoreTime() const {
+  Time::SetStep(_fixedDeltaTime);
+  Time::SetScale(1);
+}
+
+void GameController::OnFrame() {
+  _frameRate.CountFrame();
+  if (_inGame) {
+    _playerController->PlayersUpdate();
+  } else if (TappedToStart()) {
+    LaunchGame();
+  }
+}
+
+void GameController::OnPhysicsStep() {
+  if (_updateCam) _cameraController->CameraFixedUpdate();
+  if (_inGame) _playerController->PlayersFixedUpdate();
+}
+
+bool GameController::TappedToStart() const {
+  return engine::Input::pointerPressed() && !_dailyRaceMode && !IsFinished() &&
+         !Velkor::Tools::Extensions::EventSystemExtensions::IsTouchOverUIObject();
+}
+
+void GameController::LaunchGame() {
+  _launching = true;
+  _playerController->BeforePlay();
+  _playerController->PlayersUpdate();
+  _uiController->ClickOnPlay();
+}
+
+void GameController::Play() {
+  ReportStart();
+  RestoreTime();
+  _playerController->Play();
+  _uiController->GamePanel();
+  _cameraController->Play();
+  _launching = false;
+  _inGame = true;
+  if (std::exchange(_lost, false)) _playerController->ApplyNerf();
+}
+
+void GameController::ReportStart() const { HyperCasualGameEvents::StartGame("classic", _currentStage); }
+
+void GameController::EndGame(int place) {
+  _cameraController->CameraWin();
+  _inGame = _updateCam = false;
+  _lost = place > 1;
+  EndClassicRace(place);
+}
+
+void GameController::EndClassicRace(int place) {
+  const bool won = !_lost;
+  HyperCasualGameEvents::EndGame(won ? COMPLETION_STATUS::COMPLETE : COMPLETION_STATUS::FAIL,
+                                 static_cast<float>(_currentStage), std::to_string(place), won ? 1 : 0);
+  if (won) {
+    DataCache::CacheValue(kStageKey, ++_currentStage);
+  }
+  _uiController->EndGamePanel(won, place, 0, false);
+}
+
+void GameController::ReturnToMenu(bool /*goToDaily*/) {
+  if (!_dailyRaceMode && !_popupShown && PopupHandler()) {
+    _popupShown = true;
+    _uiController->CloseEndGame();
+    return;
+  }
+  _popupShown = _chestRoomOpened = false;
+  engine::Log::Info("Return to menu");
+  GoToMenu();
+}
+
+bool GameController::PopupHandler() {
+  if (_chestRoomOpened) ++_nbTimeChestRoomOpened;
+  return _chestRoomOpened;
+}
+
+void GameController::GoToMenu() {
+  _watchedRewarded = false;
+  RestoreTime();
+  _updateCam = true;
+  if (!_dailyRaceMode) _patternController->SpawnStage(_currentStage);
+  _uiController->MenuPanel(_currentStage);
+  _playerController->Reset(_patternController->GetPatternSpawneds(), _dailyRaceMode);
+  _cameraController->Reset();
+  if (_dailyRaceMode) _uiController->TriggerSwape();
+}
+
+void GameController::SetDailyMode(bool active) {
+  Velkor::AnalyticsCenter::SendGamePlayEvent(active ? "click on daily" : "click on classic", 1);
+  _dailyRaceMode = active;
+  _uiController->SetDailyCanvasActive(active);
+  _uiController->SetButtonDailyGo(active);
+  _uiController->SetDailyCoinsRetry(_coinsController->IsEnoughToBuyDailyTry());
+}
+
+void GameController::ApplyDailyMode(bool active) { SetDailyMode(active); }
+
+void GameController::BuyDailyChance() {
+  if (!_coinsController->IsEnoughToBuyDailyTry()) return;
+  _coinsController->BuyDailyTry();
+  GrantDailyTry();
+}
+
+void GameController::RewardedDailyChance() {
+  Varnex::ADManager::Instance().OpenAd("fast_mfzs", [self = engine::Ref(this)](bool watched) {
+    if (watched && self) self->TempAction();
+  });
+}
+
+void GameController::TempAction() {
+  _watchedRewarded = true;
+  GrantDailyTry();
+}
+
+void GameController::GrantDailyTry() {
+  _uiController->SetButtonDailyGo(true);
+  _uiController->ClickOnReturnToMenu();
+}
+
+void GameController::RefreshClickTime() {
+  if (CanSelectItem) return;
+  _curIntervalTime += Time::delta();
+  if (_curIntervalTime < ItemClickIntervalTime) return;
+  _curIntervalTime = 0;
+  CanSelectItem = true;
+}
+
+void GameController::Privacy() { Varnex::CoreManager::Instance().OpenPrivacyPolicy(); }
+void GameController::Agreement() { Varnex::CoreManager::Instance().OpenUserAgreementByWeb(); }
+void GameController::ReloadScene() { engine::Scenes::Load(0); }
+
+}  // namespace game
