@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/util/collections/list_extension.h"
 #include "foundation/util/scene/static_wait_for_seconds.h"
+#include "game/flow/exit_game_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/race/course/pattern_controller.h"
 #include "game/race/name_controller.h"
@@ -44,6 +45,7 @@ void PlayerController::Init(const Patterns& patterns) {
 void PlayerController::Reset(const Patterns& patterns, bool dailyMode) {
   _patternSpawneds = patterns;
   StopAllTasks();
+  _exitGameController->CanShow = true;
   ShowBotGroups(!InTutorial());
 
   player().Reset(_raceSpawns.at(0)->transform().position());
@@ -144,6 +146,7 @@ std::string PlayerController::RankText(int place) {
 }
 
 void PlayerController::PassFinishLine(PlayerBehaviour& runner) {
+  _exitGameController->CanShow = false;
   StartTask(ExitGameCanShow());
   if (&runner != &player()) {
     StartTask(runner.EnemyWin());
@@ -156,7 +159,10 @@ void PlayerController::PassFinishLine(PlayerBehaviour& runner) {
   for (const auto& bot : Bots(_playerBehaviours)) bot->Death();
 }
 
-engine::Task PlayerController::ExitGameCanShow() { co_await foundation::StaticWaitForSeconds::wfs2_unscaled; }
+engine::Task PlayerController::ExitGameCanShow() {
+  co_await foundation::StaticWaitForSeconds::wfs2_unscaled;
+  _exitGameController->CanShow = true;
+}
 
 void PlayerController::SetActivePlayers(bool active) {
   for (const auto& bot : Bots(_allPlayers)) bot->object().SetActive(active);
