@@ -8,7 +8,8 @@ out vec4 fragment;
 
 void main() {
 #ifdef TEXTURED
-  fragment = vColor * texture(uTexture, vUv);
+  // The bias keeps a small icon from the blur of the next smaller mipmap.
+  fragment = vColor * texture(uTexture, vUv, -0.7);
 #else
   fragment = vColor;
 #endif

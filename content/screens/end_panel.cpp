@@ -116,7 +116,7 @@ EndPanel AddChestButtons(SceneObject& sheet, UiController& controller) {
   const Box holder(sheet, "ChestRoomOffer");
   const Button open = Button(holder, "end.open_chests", Tone::Coins)
                           .Named("OpenChestRoom")
-                          .WithIcon(Symbol::Star)
+                          .WithIcon(Symbol::Chest, 46)
                           .Sized(420, 104)
                           .At(ui::kBottom, 0, 76);
   Pulse(open);

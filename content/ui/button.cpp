@@ -72,7 +72,7 @@ Text Button::AddText(std::string name, std::string text, float size) const {
   const ToneColors colors = ColorsOf(_tone);
   const Text made = Text::Literal(row(), std::move(name), std::move(text), size).Colored(colors.ink);
   const bool whiteOnColor = colors.lip.a > 0 && colors.ink == engine::kWhite;
-  return whiteOnColor ? made.Shadowed(colors.lip.Shaded(.6f).WithAlpha(.4f)) : made;
+  return whiteOnColor ? made.Shadowed(colors.lip.Shaded(.7f).WithAlpha(.6f)) : made;
 }
 
 }  // namespace content

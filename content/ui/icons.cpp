@@ -98,6 +98,10 @@ Shape Silhouette(Symbol symbol) {
              Shape::Circle({50, 92}, 15);
     case Symbol::Star:
       return Shape::Star({50, 46}, 5, 44, 21).Grown(5);
+    case Symbol::Chest:
+      return ((Shape::Box({50, 50}, {92, 76}, 24) | Shape::Box({50, 30}, {92, 36}, 7)) -
+              (Shape::Box({50, 54}, {100, 7}) | Shape::Box({50, 50}, {32, 38}, 10))) |
+             Shape::Box({50, 50}, {18, 24}, 5);
     case Symbol::Retry:
       return Shape::Arc({50, 46}, 34, 100, 390, 14) | Shape::Polygon({{44, 94}, {44, 66}, {64, 80}}).Grown(4);
     default:
@@ -107,9 +111,9 @@ Shape Silhouette(Symbol symbol) {
 
 void PaintCoin(Picture& picture) {
   const Shape star = Shape::Star({50, 51}, 5, 21, 10).Grown(3);
-  picture.Fill(Shape::Circle({50, 48}, 46), kDarkGold)
-      .Fill(Shape::Circle({50, 52}, 45), Gold())
-      .Fill(Shape::Circle({50, 52}, 33), Color::Hex(0xf7a511))
+  picture.Fill(Shape::Circle(kMiddle, 49), Color::Hex(0xb86a00))
+      .Fill(Shape::Circle({50, 52}, 43), Gold())
+      .Fill(Shape::Circle({50, 52}, 32), Color::Hex(0xf7a511))
       .Fill(star.Moved({0, -3}), kDarkGold)
       .Fill(star, kPaleGold);
 }

@@ -31,6 +31,7 @@ enum class Symbol {
   Page,
   Shirt,
   Star,
+  Chest,
   Retry,
   /// A soft spot of light, and a wheel of rays: for what lies behind a prize.
   Glow,
