@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kits/kit_palette.h"
+
+namespace Velkor::Orvan::ChestRoom {
+
+class ChestRoomColorPaletteScriptable : public kits::KitPalette {
+ public:
+  ChestRoomColorPaletteScriptable()
+      : KitPalette({"HomeButtonMat", "TextMat", "ShadowMat", "ChestBgMat", "ChestFrameMat",
+                    "ChestOpenedBgMat", "TitleBgMat", "ChestRoomBgMat", "ButtonBg1Mat", "ButtonBg2Mat"}) {}
+};
+
+}  // namespace Velkor::Orvan::ChestRoom
