@@ -2,7 +2,11 @@
 
 #include "content/scenes/race_scene.h"
 #include "content/screens/boot_scenes.h"
+#include "content/screens/consent_popup.h"
+#include "desktop/native/native_side.h"
+#include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
+#include "sdk/monetization/monetization_config.h"
 
 namespace app {
 namespace {
@@ -15,10 +19,22 @@ void RegisterScenes() {
   }
 }
 
+void RegisterMonetizationConfig() {
+  using Velkor::MonetizationConfig;
+  engine::Resources::Register<MonetizationConfig>(MonetizationConfig::kResourcePath, [] {
+    return std::make_shared<MonetizationConfig>(
+        MonetizationConfig{.gdpr = {.PopUpPrefab = content::ConsentPopUp()}});
+  });
+}
+
 }  // namespace
 
 engine::ApplicationInfo Identity() { return {"com.velkor.frelto", "Frelto", "1.0.0"}; }
 
-void SetUp() { RegisterScenes(); }
+void SetUp() {
+  desktop::ProvideNativeSide();
+  RegisterMonetizationConfig();
+  RegisterScenes();
+}
 
 }  // namespace app

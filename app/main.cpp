@@ -4,6 +4,8 @@
 
 #include "app/application.h"
 #include "content/screens/logos.h"
+#include "desktop/desktop_notifier.h"
+#include "desktop/native/notification_schedule.h"
 #include "desktop/window_host.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +15,7 @@ int main() {
     desktop::WindowHost host(app::Identity(), content::WindowIcon());
     engine::Engine engine(host);
     app::SetUp();
+    desktop::NotificationSchedule::OnDue().Add(desktop::ShowDesktopNotification);
     engine::Scenes::Load(0);
     engine.Run();
     return EXIT_SUCCESS;

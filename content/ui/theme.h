@@ -57,8 +57,8 @@ enum class Order {
   Popup = -6,
   Coins = -4,  ///< one counter serves all the screens below it
   Settings = -2,
+  Consent = 2,
   ExitDialog = 3,
-  Consent = 10,
   /// What a phone's native side would show: ads and legal pages.
   Native = 20,
 };

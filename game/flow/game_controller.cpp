@@ -18,6 +18,7 @@
 #include "kits/game_link.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 #include "sdk/monetization/analytics/hyper_casual_game_events.h"
+#include "sdk/monetization/monetization_manager.h"
 #include "sdk/monetization/varnex/ad_manager.h"
 #include "sdk/monetization/varnex/core_manager.h"
 
@@ -59,6 +60,8 @@ void GameController::Init() {
   _fixedDeltaTime = Time::step();
   _playerController->Init(_patternController->GetPatternSpawneds());
   _updateCam = true;
+  // The game runs whether or not consent, analytics and ads come up.
+  Velkor::MonetizationManager::Instance().Init();
 }
 
 void GameController::OnFirstFrame() {

@@ -1,0 +1,37 @@
+#include "content/screens/consent_motion.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+
+namespace content {
+namespace {
+
+constexpr float kFadeSeconds = .18f;
+
+}  // namespace
+
+void PageExit::Leave(Click click) {
+  if (_click) return;
+  _click = click;
+  object().Require<engine::Animator>().SetTrigger("Close");
+}
+
+void PageExit::OnClosed() { std::invoke(_click, object().Require<Page>()); }
+
+void PageExit::OnEnabled() {
+  _click = nullptr;
+  if (_patience > 0) StartTask(LeaveUnanswered());
+}
+
+engine::Task PageExit::LeaveUnanswered() {
+  co_await engine::RealSeconds(_patience);
+  Leave(&Page::SecondaryClick);
+}
+
+void FadeWith::OnFrame() {
+  auto& group = object().Require<engine::ui::CanvasGroup>();
+  const float step = engine::Time::realDelta() / kFadeSeconds;
+  group.SetAlpha(engine::Clamp01(group.alpha() + (_leader->active() ? step : -step)));
+}
+
+}  // namespace content
