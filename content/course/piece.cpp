@@ -42,7 +42,7 @@ Vec2 ReadWidth(const DataValue& value) {
 
 Vec2 Around(float middle, float length) { return {middle - length / 2, middle + length / 2}; }
 
-Box BoxOf(Vec2 x, Vec2 y, Vec2 z) { return {{x[0], y[0], z[0]}, {x[1], y[1], z[1]}}; }
+Extent BoxOf(Vec2 x, Vec2 y, Vec2 z) { return {{x[0], y[0], z[0]}, {x[1], y[1], z[1]}}; }
 
 /// Reads the parts in order. Whatever stands on a roof comes after it.
 class PieceReader {
@@ -79,7 +79,7 @@ class PieceReader {
     part.AllowOnly({"roof", "z", "y", "respawn"});
     const float top = part["y"].AsFloat(0);
     if (top < kLowestRoof) part["y"].Refuse("is too near the height at which runners respawn");
-    const Box box = BoxOf(ReadWidth(part["roof"]), {kBuildingFoot, top}, ReadSpan(part["z"]));
+    const Extent box = BoxOf(ReadWidth(part["roof"]), {kBuildingFoot, top}, ReadSpan(part["z"]));
 
     Vec3 respawn{box.centre().x, top, std::max(box.min.z + kRespawnMargin, box.max.z - kRespawnRunUp)};
     _lastRoof = _piece.solids.size();
@@ -137,9 +137,9 @@ class PieceReader {
 
   void ReadEnds(const DataValue& parts, Piece::Use use) {
     if (!_lastRoof) parts.Refuse("must hold a roof");
-    const Box& first = _piece.solids.front().box;
-    const Box& last = LastRoof(parts).box;
-    const auto joins = [](const Box& roof) {
+    const Extent& first = _piece.solids.front().box;
+    const Extent& last = LastRoof(parts).box;
+    const auto joins = [](const Extent& roof) {
       return roof.min.x <= -kJointHalfWidth && roof.max.x >= kJointHalfWidth;
     };
     if (first.min.z != 0 || first.max.y != 0 || !joins(first))
@@ -180,7 +180,7 @@ class PieceReader {
   /// The height of the latest roof that holds the whole of this area.
   float RoofUnder(const DataValue& part, Vec2 x, Vec2 z) const {
     for (auto solid = _piece.solids.rbegin(); solid != _piece.solids.rend(); ++solid) {
-      const Box& box = solid->box;
+      const Extent& box = solid->box;
       if (solid->kind == Solid::Kind::Roof && box.Covers(x[0], z[0]) && box.Covers(x[1], z[1]))
         return box.max.y;
     }
@@ -196,7 +196,7 @@ class PieceReader {
   }
 
   /// From the lowest of the roofs that lead straight to it.
-  float ClimbOnto(const Box& roof) const {
+  float ClimbOnto(const Extent& roof) const {
     float rise = 0;
     for (const Solid& before : _piece.solids) {
       const float gap = roof.min.z - before.box.max.z;

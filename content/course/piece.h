@@ -8,7 +8,7 @@
 namespace content {
 
 /// A box with its sides along the axes.
-struct Box {
+struct Extent {
   engine::Vec3 min{0}, max{0};
 
   engine::Vec3 centre() const { return (min + max) / 2.f; }
@@ -26,7 +26,7 @@ struct Piece {
     enum class Kind { Roof, Block, Wall };
 
     Kind kind;
-    Box box;
+    Extent box;
     /// Where a runner who last touched it comes back after a fall, on the ground.
     engine::Vec3 respawn{0};
     /// How much of its near face has to be climbed; 0 when a jump gets a runner onto it.
@@ -39,7 +39,7 @@ struct Piece {
 
     Kind kind;
     /// What it takes up of the roof; it has no height.
-    Box footprint;
+    Extent footprint;
   };
 
   struct ZipLine {

@@ -40,14 +40,14 @@ void AddBoostZone(SceneObject& object, BoostType type, Vec3 centre, Vec3 size) {
   object.Add<game::BoostBehaviour>()._boostType = type;
 }
 
-void AddWallBoost(SceneObject& root, const Box& wall) {
+void AddWallBoost(SceneObject& root, const Extent& wall) {
   const float side = std::copysign(1.f, wall.centre().x);
   SceneObject& boost = root.AddChild("Wall boost", wall.centre() - kRight * side * wall.size().x / 2.f);
   AddBoostZone(boost, BoostType::WALL_BOOST, {}, {2 * kWallBoostReach, wall.size().y, 1});
   DressWallBoost(boost, kWallBoostPicture);
 }
 
-SceneObject& AddObstacle(SceneObject& root, std::string name, int layer, const Box& footprint, float height) {
+SceneObject& AddObstacle(SceneObject& root, std::string name, int layer, const Extent& footprint, float height) {
   SceneObject& obstacle = root.AddChild(std::move(name), footprint.centre() + kUp * height / 2.f);
   obstacle.SetLayer(layer).Add<BoxCollider>(footprint.size() + kUp * height);
   return obstacle;

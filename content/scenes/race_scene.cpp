@@ -3,6 +3,7 @@
 #include "content/music/music_player.h"
 #include "content/race/race_builder.h"
 #include "content/screens/race_screens.h"
+#include "engine/render/light.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
 
@@ -28,6 +29,7 @@ void WireRace(const RaceParts& race, const RaceScreens& screens, GameController&
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
 void Build(SceneObject& root) {
   const RaceParts race = BuildRace(root);
+  race.camera._directionalLight = root.AddChild("Sun").Add<engine::Light>();
   auto& coins = root.AddChild("Coins").Add<game::CoinsController>();
   BuildMusicPlayer(root);
   const RaceScreens screens = BuildRaceScreens(root);
