@@ -47,7 +47,8 @@ void AddWallBoost(SceneObject& root, const Extent& wall) {
   DressWallBoost(boost, kWallBoostPicture);
 }
 
-SceneObject& AddObstacle(SceneObject& root, std::string name, int layer, const Extent& footprint, float height) {
+SceneObject& AddObstacle(SceneObject& root, std::string name, int layer, const Extent& footprint,
+                         float height) {
   SceneObject& obstacle = root.AddChild(std::move(name), footprint.centre() + kUp * height / 2.f);
   obstacle.SetLayer(layer).Add<BoxCollider>(footprint.size() + kUp * height);
   return obstacle;

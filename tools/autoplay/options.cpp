@@ -1,0 +1,67 @@
+#include "tools/autoplay/options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "tools/autoplay/modes.h"
+
+namespace autoplay {
+namespace {
+
+[[noreturn]] void Refuse(std::string_view text, std::string_view reason) {
+  throw std::invalid_argument(fmt::format("\"{}\" {}", text, reason));
+}
+
+template <class Number>
+Number ReadCount(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end() || text.starts_with('-'))
+    Refuse(text, "is not a whole number from 0 up");
+  return number;
+}
+
+void ReadStages(std::string_view text, Options& options) {
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos) Refuse(text, "is not a range such as 0..59");
+  options.firstStage = ReadCount<int>(text.substr(0, dots));
+  options.lastStage = ReadCount<int>(text.substr(dots + 2));
+  if (options.lastStage < options.firstStage) Refuse(text, "ends before it begins");
+}
+
+driver::Pilot ReadPilot(std::string_view text) {
+  if (text != "steer" && text != "idle") Refuse(text, "is no pilot");
+  return text == "steer" ? driver::Pilot::Steer : driver::Pilot::Idle;
+}
+
+}  // namespace
+
+Options Options::Parse(std::span<char*> arguments) {
+  Options options;
+  for (auto next = arguments.begin(); next != arguments.end();) {
+    const std::string_view name = *next++;
+    const auto value = [&]() -> std::string_view {
+      if (next == arguments.end()) Refuse(name, "needs a value");
+      return *next++;
+    };
+
+    if (name == "--stages") {
+      options.mode = PlayStages;
+      ReadStages(value(), options);
+    } else if (name == "--pilot") {
+      options.pilot = ReadPilot(value());
+    } else if (name == "--seed") {
+      options.seed = ReadCount<std::uint64_t>(value());
+    } else if (name == "--frames") {
+      options.frames = value();
+    } else {
+      Refuse(name, "is no option");
+    }
+  }
+  if (!options.mode) throw std::invalid_argument("Nothing to play");
+  return options;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,32 @@
+#include "tools/driver/race_report.h"
+
+#include "foundation/json/json.h"
+
+namespace driver {
+namespace {
+
+double Hundredths(double value) { return std::round(value * 100) / 100; }
+
+Velkor::JSONArray ArrayOf(const auto& texts) {
+  Velkor::JSONArray array;
+  for (const std::string& text : texts) array.Add(text);
+  return array;
+}
+
+}  // namespace
+
+std::string RaceReport::ToJson() const {
+  const Velkor::JSONObject line{{"stage", stage},
+                                {"place", place},
+                                {"seconds", Hundredths(seconds)},
+                                {"respawns", respawns},
+                                {"place_changes", placeChanges},
+                                {"bots_in_sight", Hundredths(botsInSight)},
+                                {"bot_respawns", botRespawns},
+                                {"stuck_bots", stuckBots},
+                                {"pieces", ArrayOf(pieces)},
+                                {"moves", ArrayOf(moves)}};
+  return line.ToString();
+}
+
+}  // namespace driver
