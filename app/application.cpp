@@ -6,6 +6,7 @@
 #include "desktop/native/native_side.h"
 #include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
+#include "sdk/core/sdk.h"
 #include "sdk/monetization/monetization_config.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void RegisterMonetizationConfig() {
 engine::ApplicationInfo Identity() { return {"com.velkor.frelto", "Frelto", "1.0.0"}; }
 
 void SetUp() {
+  Velkor::SDK::SetUp();
   desktop::ProvideNativeSide();
   RegisterMonetizationConfig();
   RegisterScenes();

@@ -1,5 +1,7 @@
 #include "engine/ui/world_text.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_stack.h"
@@ -21,7 +23,16 @@ void WorldText::SetText(std::string text) {
   _layout = nullptr;
 }
 
-void WorldText::OnEnabled() { PerEngine<CanvasStack>().worldTexts.push_back(this); }
+void WorldText::SetSortingLayer(std::string name) {
+  _sortingLayer = std::move(name);
+  std::ranges::stable_sort(PerEngine<CanvasStack>().worldTexts, {}, &WorldText::sortingLayer);
+}
+
+void WorldText::OnEnabled() {
+  auto& texts = PerEngine<CanvasStack>().worldTexts;
+  texts.insert(std::ranges::upper_bound(texts, _sortingLayer, {}, &WorldText::sortingLayer), this);
+}
+
 void WorldText::OnDisabled() { std::erase(PerEngine<CanvasStack>().worldTexts, this); }
 
 void WorldText::Paint(Painter& painter) const {

@@ -25,6 +25,9 @@ class WorldText final : public Component {
 
   const std::string& text() const { return _text; }
   void SetText(std::string text);
+  /// A text lies over those whose layer's name sorts before its own.
+  const std::string& sortingLayer() const { return _sortingLayer; }
+  void SetSortingLayer(std::string name);
 
   void Paint(Painter& painter) const;
 
@@ -33,6 +36,7 @@ class WorldText final : public Component {
   void OnDisabled() override;
 
   std::string _text;
+  std::string _sortingLayer;
   mutable std::shared_ptr<const TextLayout> _layout;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine::ui {
@@ -25,6 +26,13 @@ inline char32_t TakeCharacter(std::string_view& text) {
     text.remove_prefix(1);
   }
   return character;
+}
+
+inline void AppendCharacter(std::string& text, char32_t character) {
+  if (character < 0x80) return text.push_back(static_cast<char>(character));
+  const int following = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+  text += static_cast<char>(0xff80 >> following | character >> 6 * following);
+  for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
 }
 
 }  // namespace engine::ui

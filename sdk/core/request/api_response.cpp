@@ -14,6 +14,16 @@ std::string NameOf(VELKOR_STATUS status) {
 
 }  // namespace
 
+APIResponse APIResponse::RequireSuccess(const JSONNode& reply) {
+  if (!reply.IsObject())
+    throw VelkorError(ERROR_STATUS::UNKNOWN_ERROR, "The backend's reply is not a JSON object");
+  APIResponse response(reply.AsObject());
+  if (response.IsSuccess()) return response;
+  if (response.Errors.empty())
+    throw VelkorError(ERROR_STATUS::UNKNOWN_ERROR, "The backend failed without saying why");
+  throw VelkorError(response.Errors.front());
+}
+
 const JSONObject& APIResponse::RequireData() const {
   if (_cameWithoutData || !Data)
     throw VelkorError(ERROR_STATUS::UNKNOWN_ERROR, "The backend's reply has no data");

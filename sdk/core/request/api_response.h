@@ -19,6 +19,9 @@ class APIResponse : public JSONBasedClass {
   static APIResponse SuccessResponse() { return {}; }
   static APIResponse FailResponse() { return APIResponse(JSONObject{{"status", 0}}); }
 
+  /// Decodes a reply that is a success. Throws the first error of any other, or else an `UNKNOWN_ERROR`.
+  static APIResponse RequireSuccess(const JSONNode& reply);
+
   VELKOR_STATUS Status = VELKOR_STATUS::SUCCESS;
   /// Empty when the reply has no "data", and absent when that is not an object.
   JSONObject Data;

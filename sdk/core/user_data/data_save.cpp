@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "foundation/cache/data_cache.h"
 #include "sdk/core/json_helpers.h"
+#include "sdk/core/loader/data_loader.h"
+#include "sdk/core/request/request_handler.h"
 
 namespace Velkor::Services::CustomUserData {
 namespace {
@@ -55,7 +57,10 @@ std::string DataSave::GetText(const std::string& key) {
   return store().texts.at(key);
 }
 
-void DataSave::SetText(const std::string& key, const std::string& text) { store().Put(key, text, true); }
+void DataSave::SetText(const std::string& key, const std::string& text) {
+  store().Put(key, text, true);
+  if (engine::PerEngine<PushSchedule>().CountWrite()) Push();
+}
 
 bool DataSave::ExistInRam(const std::string& key) {
   const std::string* text = store().texts.Find(key);
@@ -75,11 +80,29 @@ std::string DataSave::DataCacheKey(const std::string& key) {
 void DataSave::Clear(const std::string& key) {
   store().texts.erase(key);
   DataCache::RemoveOne(DataCacheKey(key));
+  Push();
 }
 
 void DataSave::ClearCache() {
   store().texts.clear();
   for (const std::string& key : store().keys) Clear(key);
+}
+
+Promise<APIResponse> DataSave::Push() {
+  const JSONObject values;
+  for (const auto& [key, text] : store().texts) values.Add(key, text);
+  return DataLoader::GetInternetResponse({.route = PUSH_URL, .parameters = {{"custom_user_data", values}}});
+}
+
+Promise<APIResponse> DataSave::Pull() {
+  const JSONObject parameters = {{"containers_id", DataCache::GetJSONArray(CACHE_KEY)}};
+  return RequestHandler::Post(PULL_URL, parameters).Then([](const APIResponse& reply) {
+    const JSONNode values = reply.RequireData()["custom_user_data"];
+    if (!values) return reply;
+    if (!values.IsObject()) throw std::runtime_error("The custom user data is not an object");
+    for (const auto& [key, value] : values.AsObject()) store().Put(key, value.ToString(), false);
+    return reply;
+  });
 }
 
 DataSave::PushRules& DataSave::Rules() { return engine::PerEngine<PushSchedule>().rules; }

@@ -1,0 +1,37 @@
+#include "sdk/core/user_data/modules/shop_save_module.h"
+
+#include <algorithm>
+
+#include "sdk/core/json_helpers.h"
+
+namespace Velkor::Services::CustomUserData {
+
+bool ShopSaveModule::IsUnlocked(std::string_view id) const {
+  return std::ranges::count(unlockedElements, id) > 0;
+}
+
+void ShopSaveModule::Unlock(const std::string& id) {
+  if (!IsUnlocked(id)) unlockedElements.push_back(id);
+}
+
+void ShopSaveModule::Activate(const std::string& id) {
+  if (IsUnlocked(id)) activeElement = id;
+}
+
+void ShopSaveModule::Init(const JSONObject& json) {
+  activeElement = json["active_element"].ToText();
+  for (const std::string& id : sdk::TextsOf(json["unlocked_elements"])) Unlock(id);
+}
+
+JSONObject ShopSaveModule::ToJSON() const {
+  JSONObject json = {{"active_element", activeElement}};
+  if (!unlockedElements.empty()) json.Add("unlocked_elements", JSONArray::Of(unlockedElements));
+  return json;
+}
+
+void ShopSaveModule::Reset() {
+  activeElement.reset();
+  unlockedElements.clear();
+}
+
+}  // namespace Velkor::Services::CustomUserData

@@ -1,0 +1,95 @@
+#include "sdk/core/user_data/data_save.h"
+#include "sdk/core/user_data/modules/iap_save_module.h"
+#include "sdk/core/user_data/modules/score_save_module.h"
+#include "sdk/core/user_data/modules/shop_save_module.h"
+#include "sdk/core/user_data/user_data_saver.h"
+#include "tests/sdk/core/backend_test.h"
+
+namespace Velkor::Services::CustomUserData {
+namespace {
+
+using Saver = UserDataSaver;
+
+class PushAndPull : public BackendTest {
+ protected:
+  PushAndPull() {
+    Restart(Players::Online);
+    AnswerData("*", "{}");
+    AnswerError("/stage/frelto/user/authentify", 607);
+    AnswerData("/stage/frelto/user/create/anonymous", R"({"id": "ada", "token": "secret"})");
+  }
+
+  void AnswerPull(const std::string& members) {
+    AnswerData("/stage/frelto/custom_user_data/get", R"({"custom_user_data": )" + members + "}");
+  }
+  std::vector<std::string> Pushed() const {
+    std::vector<std::string> pushed;
+    for (const auto& request : server.requests()) {
+      if (request.target.ends_with("/send")) pushed.push_back(request.field("custom_user_data").value);
+    }
+    return pushed;
+  }
+};
+
+TEST_F(PushAndPull, TheTenthWriteOrALateOnePushes) {
+  for (int i = 1; i <= 11; ++i) DataSave::Set("n", i);
+  WaitUntil([&] { return !Pushed().empty(); });
+  host().Advance(30);
+  DataSave::Set("word", "a b");
+  WaitUntil([&] { return Pushed().size() >= 2; });
+  EXPECT_THAT(Pushed(), testing::ElementsAre(R"({"n":"10"})", R"({"n":"11","word":"\"a b\""})"));
+  EXPECT_TRUE(Await(DataSave::Push()).IsSuccess());
+}
+
+TEST_F(PushAndPull, APullStoresWhatComes) {
+  DataSave::Set("n", 1);
+  AnswerPull("[1]");
+  EXPECT_EQ(AwaitError(DataSave::Pull()), "The custom user data is not an object");
+  AnswerPull(R"({"n": "2", "list": [3]})");
+  Await(DataSave::Pull());
+  EXPECT_EQ(lastRequest().field("containers_id").value, R"(["n"])");
+  Restart();
+  EXPECT_EQ(DataSave::Get<int>("n"), 2);
+  EXPECT_EQ(DataSave::Get<std::vector<int>>("list"), std::vector{3});
+}
+
+TEST_F(PushAndPull, ModulesArePushedAndRestoredByKey) {
+  auto& shop = Saver::AddModule<ShopSaveModule>("shop");
+  shop.Unlock("hat");
+  shop.Activate("hat");
+  shop.Activate("locked");
+  Saver::AddModule<IapSaveModule>("iap").NoAds = true;
+  Await(Saver::Push(std::vector<std::string>{"unknown", "shop"}));
+  EXPECT_THAT(Pushed(),
+              testing::ElementsAre(R"({"shop":{"active_element":"hat","unlocked_elements":["hat"]}})"));
+  Restart();
+  EXPECT_TRUE(Saver::AddModule<ShopSaveModule>("shop").IsActive("hat"));
+  EXPECT_FALSE(Saver::AddModule<IapSaveModule>("iap").NoAds);
+  EXPECT_THROW(Saver::AddModule<IapSaveModule>("shop"), std::bad_cast);
+}
+
+TEST_F(PushAndPull, ABadMemberLeavesEveryModuleAsItWas) {
+  Saver::SetInt("level", 1);
+  auto& score = Saver::AddModule<ScoreSaveModule>("score");
+  score.SetBestScore(5, "week");
+  const std::string before = Saver::ToJSON().ToString();
+  for (const std::string bad : {"7", R"({"BestScores": [{"rankId": "a"}, {"rankId": "a"}]})"}) {
+    AnswerPull(R"({"default": {"level": 2}, "score": )" + bad + "}");
+    EXPECT_NE(AwaitError(Saver::Pull()), "(resolved)");
+    EXPECT_EQ(Saver::ToJSON().ToString(), before);
+  }
+  AnswerPull(R"({"default": {"level": 2}, "unknown": 7})");
+  EXPECT_TRUE(Await(Saver::Pull()));
+  Restart();
+  EXPECT_EQ(Saver::GetInt("level"), 2);
+  EXPECT_EQ(Saver::AddModule<ScoreSaveModule>("score").GetBestScore("week"), 5);
+}
+
+TEST_F(PushAndPull, AnEmptyTextRemovesItsMember) {
+  Saver::SetString("name", "Ada");
+  Saver::SetString("name", "");
+  EXPECT_EQ(Saver::GetString("name", "nobody"), "nobody");
+}
+
+}  // namespace
+}  // namespace Velkor::Services::CustomUserData
