@@ -9,11 +9,13 @@
 #include "desktop/window_host.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/fonts.h"
 
 int main() {
   try {
     desktop::WindowHost host(app::Identity(), content::WindowIcon());
     engine::Engine engine(host);
+    engine::PerEngine<engine::ui::Fonts>().OpenAll();
     app::SetUp();
     desktop::NotificationSchedule::OnDue().Add(desktop::ShowDesktopNotification);
     engine::Scenes::Load(0);

@@ -79,6 +79,10 @@ Fonts::Face& Fonts::Open(Typeface typeface) {
   return *(opened = std::move(face));
 }
 
+void Fonts::OpenAll() {
+  for (Typeface typeface : {Typeface::Bold, Typeface::Regular, Typeface::Fallback}) Open(typeface);
+}
+
 Glyph Fonts::Find(char32_t character, bool bold) {
   const Typeface main = bold ? Typeface::Bold : Typeface::Regular;
   if (const FT_UInt index = FT_Get_Char_Index(Open(main).handle, character)) return {main, index};

@@ -42,6 +42,9 @@ class Fonts {
   Fonts();
   ~Fonts();
 
+  /// For a start-up that should fail at once, rather than at the first text.
+  void OpenAll();
+
   /// From the fallback typeface when the main one lacks the character.
   Glyph Find(char32_t character, bool bold);
   float Advance(Glyph glyph);
