@@ -93,7 +93,8 @@ Rect Widget::parentRect() const {
   return above ? above->rect() : Canvas::column();
 }
 
-Rect Widget::rect() const { return RectWithin(parentRect()); }
+// Most widgets are pinned, and need not ask up the tree for their size.
+Rect Widget::rect() const { return RectWithin(_anchorMin == _anchorMax ? Rect{} : parentRect()); }
 
 Placement Widget::toWindow() const {
   const Widget* above = parent();

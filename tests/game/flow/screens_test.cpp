@@ -52,7 +52,8 @@ class Screens : public GameTest {
 
   int KeysShown() {
     int keys = 0;
-    for (const auto& slot : engine::ui::FindShown("KeyBar")->Children()) keys += slot->FindChild("Key")->active();
+    for (const auto& slot : engine::ui::FindShown("KeyBar")->Children())
+      keys += slot->FindChild("Key")->active();
     return keys;
   }
 };
@@ -81,8 +82,12 @@ TEST_F(Screens, TheMenuCountsStagesAndOpensUpByDegrees) {
     const char* counter;
     bool buttons, daily;
   };
-  for (auto [stage, counter, buttons, daily] : {Case{0, "1/100", false, false}, {1, "2/100", false, false}, {2, "3/100", true, false},
-                                                {4, "5/100", true, true}, {98, "99/100", true, true}, {99, "100/200", true, true}}) {
+  for (auto [stage, counter, buttons, daily] : {Case{0, "1/100", false, false},
+                                                {1, "2/100", false, false},
+                                                {2, "3/100", true, false},
+                                                {4, "5/100", true, true},
+                                                {98, "99/100", true, true},
+                                                {99, "100/200", true, true}}) {
     SCOPED_TRACE(counter);
     LaunchAt(stage);
     RunSeconds(.5);
@@ -162,7 +167,8 @@ TEST_F(Screens, SettingsApplyAtOnceAndAfterARestart) {
   };
   LaunchAt(6);
   EXPECT_TRUE(buzzes());
-  for (const char* name : {"SettingsButton", "settings.sound", "settings.haptics", "settings.language"}) TapOn(name);
+  for (const char* name : {"SettingsButton", "settings.sound", "settings.haptics", "settings.language"})
+    TapOn(name);
   EXPECT_EQ(TextOf("Settings/Title"), "RÉGLAGES");
   EXPECT_EQ(engine::Audio::masterVolume(), 0);
   Tap({5, 5});
@@ -173,7 +179,8 @@ TEST_F(Screens, SettingsApplyAtOnceAndAfterARestart) {
   EXPECT_EQ(engine::Audio::masterVolume(), 0);
   EXPECT_FALSE(buzzes());
   EXPECT_EQ(TextOf("ShopButton"), "BOUTIQUE");
-  for (const char* name : {"SettingsButton", "settings.sound", "settings.language", "CloseSettings"}) TapOn(name);
+  for (const char* name : {"SettingsButton", "settings.sound", "settings.language", "CloseSettings"})
+    TapOn(name);
   EXPECT_EQ(engine::Audio::masterVolume(), 1);
   EXPECT_EQ(TextOf("ShopButton"), "SHOP");
 }

@@ -51,7 +51,8 @@ TEST_F(SmallComponents, ACoinButtonLooksAtTheWalletEachTimeItIsEnabled) {
 
 TEST_F(SmallComponents, TheOldestGainEffectIsUsedAgain) {
   auto& pool = NewObject().Add<FxController>();
-  for (const char* name : {"First", "Second"}) pool._fxGains.emplace_back(NewObject(name).Add<Label>().object());
+  for (const char* name : {"First", "Second"})
+    pool._fxGains.emplace_back(NewObject(name).Add<Label>().object());
   pool.Init();
   for (int gain : {1, 2, 3}) FxController::Instance()->Emit(gain, 1, engine::kWhite, {});
   EXPECT_EQ(engine::ui::TextOf("First"), "+3");
@@ -84,7 +85,8 @@ TEST_F(SmallComponents, ALinkOpensOnlyWebAddresses) {
 TEST_F(SmallComponents, AButtonSinksUnderThePointerWithoutSlippingFromItAndGreysOut) {
   const content::Box screen = content::Screen(NewObject(), "Screen", content::Order::Race);
   int clicks = 0;
-  const content::Button button = content::Button(screen, "common.ok", content::Tone::Go).OnClick([&] { ++clicks; });
+  const content::Button button =
+      content::Button(screen, "common.ok", content::Tone::Go).OnClick([&] { ++clicks; });
   const auto faceTop = [&] { return button.face().widget().windowRect().max().y; };
   const float restingTop = faceTop();
 
