@@ -40,7 +40,10 @@ WindowHost::WindowHost(engine::ApplicationInfo application, const engine::Bitmap
 }
 
 double WindowHost::MonotonicSeconds() {
-  return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+  // Unlike the steady clock, this one goes on while the computer sleeps, as the time of day must.
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return Seconds(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)).count();
 }
 
 void WindowHost::SleepUntil(double monotonicSeconds) {

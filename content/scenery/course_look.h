@@ -13,8 +13,6 @@ namespace content {
 
 /// A white roof with teal edges, and its building all the way down into the fog.
 void DressRoof(engine::SceneObject& object, engine::Vec3 size);
-/// The same ground with nothing under it: a bridge, a ramp or a ledge.
-void DressDeck(engine::SceneObject& object, engine::Vec3 size);
 /// A coral wall to run along, on either face, held up from below.
 void DressRunWall(engine::SceneObject& object, engine::Vec3 size);
 /// A roof whose near face has rungs, for `climbHeight` down from its top.
@@ -24,7 +22,7 @@ void DressVault(engine::SceneObject& object, engine::Vec3 size);
 /// A coral bar on two legs; the lowest `clearance` of the box is open.
 void DressSlider(engine::SceneObject& object, engine::Vec3 size, float clearance = 0.85f);
 
-/// These four lie on a surface: `object` stands on it, and `size` is the width and the length along Z.
+/// These lie on a surface: `object` stands on it, and `size` is the width and the length along Z.
 void DressSpeedBoost(engine::SceneObject& object, engine::Vec2 size);
 void DressJumpBoost(engine::SceneObject& object, engine::Vec2 size);
 /// Upright, and seen from both sides; its width is its height.

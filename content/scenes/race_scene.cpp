@@ -2,8 +2,8 @@
 
 #include "content/music/music_player.h"
 #include "content/race/race_builder.h"
+#include "content/scenery/scenery.h"
 #include "content/screens/race_screens.h"
-#include "engine/render/light.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
 
@@ -29,13 +29,16 @@ void WireRace(const RaceParts& race, const RaceScreens& screens, GameController&
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
 void Build(SceneObject& root) {
   const RaceParts race = BuildRace(root);
-  race.camera._directionalLight = root.AddChild("Sun").Add<engine::Light>();
+  const SceneryParts scenery =
+      BuildScenery(root, *race.course._normalParentTransf, *race.course._dailyParentTransf);
   auto& coins = root.AddChild("Coins").Add<game::CoinsController>();
   BuildMusicPlayer(root);
   const RaceScreens screens = BuildRaceScreens(root);
   auto& game = root.AddChild("Game").Add<GameController>();
 
   game._coinsController = coins;
+  race.camera._directionalLight = scenery.sun;
+  scenery.background._playerController = race.manager;
   WireRace(race, screens, game);
 }
 

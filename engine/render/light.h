@@ -6,8 +6,8 @@
 namespace engine {
 
 /// The sun, shining along its object's Z axis, and the light of the sky and the ground that goes with it.
-/// The first running one lights every layer; where there is none, one with these defaults shines from
-/// behind the world's left shoulder.
+/// The first running one lights the main camera's view. Where there is none, and in views that are drawn into
+/// a target, one with these defaults shines from behind the world's left shoulder.
 class Light final : public Component {
  public:
   struct Colors {

@@ -18,8 +18,8 @@ class MeshBuilder {
   MeshBuilder& Paint(Color color);
   /// From 0, lit as usual, to 1, its own colour whatever the light.
   MeshBuilder& Glow(float glow);
-  /// Where shapes are placed; `At({})` goes back to the mesh's own space. A negative scale mirrors.
-  MeshBuilder& At(Vec3 position, Vec3 eulerDegrees = {}, Vec3 scale = Vec3(1));
+  /// Where shapes are placed; `At()` goes back to the mesh's own space. A negative scale mirrors.
+  MeshBuilder& At(Vec3 position = {}, Vec3 eulerDegrees = {}, Vec3 scale = Vec3(1));
   MeshBuilder& At(const Mat4& placement);
   MeshBuilder& Bone(int bone);
   MeshBuilder& SubMesh(int subMesh);

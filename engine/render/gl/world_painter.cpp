@@ -58,11 +58,11 @@ Vec2 Ramp(float from, float to) { return from == to ? Vec2(0) : Vec2(1, -from) /
 struct WorldPainter::Shot {
   explicit Shot(const Camera& camera) : list(Gather(camera)), onWindow(!camera.target) {
     const auto& lights = PerEngine<Stage>().lights;
-    if (lights.empty()) return;
+    if (!onWindow || lights.empty()) return;
     const Light& light = *lights.front();
     colors = light.colors;
     sunlight = light.transform().forward();
-    shadows = onWindow && light.shadows;
+    shadows = light.shadows;
     shadowDistance = light.shadowDistance;
     worldToShadow = ShadowProjection(camera, sunlight, shadowDistance);
   }

@@ -1,0 +1,159 @@
+// The looks of what runners stand on, climb and run along.
+#include <fmt/format.h>
+
+#include "content/scenery/course_look.h"
+#include "content/scenery/parts/buildings.h"
+#include "content/scenery/parts/course_paints.h"
+#include "engine/core/random.h"
+
+namespace content {
+namespace {
+
+using namespace course_paints;
+using engine::Color;
+using engine::kUp;
+using engine::MeshBuilder;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kSlabThickness = 0.55f;
+constexpr float kKerbWidth = 0.36f;
+constexpr float kKerbHeight = 0.14f;
+constexpr float kOverhang = 0.2f;
+/// A box that is taller than this stands in the street, and not on another roof.
+constexpr float kTallestBlock = 20;
+/// However high the course has climbed, its buildings must still reach the fog.
+constexpr float kFoundations = 70;
+/// Darker than the city, so that the course stands out from it.
+constexpr Color kWalls{0.66f, 0.6f, 0.86f};
+const Vec2 kWindow{2, 2.6f};
+
+/// Paving in bands across the way, which is what shows a runner's speed.
+void ModelPaving(MeshBuilder& mesh, Vec3 size) {
+  constexpr float kSlabSide = 3;
+  constexpr float kLipLength = 0.5f;
+  constexpr Color kTones[] = {kGround, Color::Hex(0xf3f5fb), Color::Hex(0xe6eaf6), Color::Hex(0xedf0f9)};
+  const Vec2 half(size.x / 2, size.z / 2);
+  const Vec2 area(size.x, size.z - kLipLength);
+  const engine::IVec2 slabs = glm::max(glm::round(area / kSlabSide), 1.f);
+  const Vec2 slab = area / Vec2(slabs);
+  for (int row = 0; row < slabs.y; ++row) {
+    for (int column = 0; column < slabs.x; ++column) {
+      mesh.Paint(kTones[row % 2 * 2 + column % 2]);
+      AddPatch(mesh, slab * Vec2(column, row) - half, slab * Vec2(column + 1, row + 1) - half, size.y / 2);
+    }
+  }
+  AddPatch(mesh.Paint(kEdge), {-half.x, area.y - half.y}, half, size.y / 2);
+}
+
+void ModelEdges(MeshBuilder& mesh, Vec3 size) {
+  const Vec3 top = kUp * (size.y / 2);
+  AddStoreys(mesh.Paint(kGround).Glow(0.35f), top, {size.x, kSlabThickness, size.z}, kWindow);
+  const Vec3 under = top - kUp * kSlabThickness;
+  const Vec3 x(size.x / 2, 0, 0), z(0, 0, size.z / 2);
+  mesh.Glow(0).Quad(under - x - z, under + x - z, under + x + z, under - x + z);
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 base = top + Vec3(side * (size.x - kKerbWidth) / 2, 0, 0);
+    mesh.Paint(kEdge).Glow(0.3f).TaperedBox(base, kKerbHeight, {kKerbWidth, size.z},
+                                            {kKerbWidth * 0.7f, size.z});
+  }
+}
+
+/// Ledges below the eaves, out of any runner's way, with what a roof would otherwise carry.
+void ModelLedges(MeshBuilder& mesh, Vec3 size) {
+  constexpr float kSpacing = 13;
+  constexpr float kWidth = 2.3f;
+  constexpr float kBelowRoof = 1.7f;
+  constexpr float kLength = 5.5f;
+  engine::RandomGenerator random(static_cast<std::uint64_t>(size.x * 7 + size.z * 131 + size.y));
+  float side = random.Next(2) == 0 ? -1 : 1;
+  for (float z = kSpacing / 2 - size.z / 2; z + kLength < size.z / 2; z += kSpacing, side = -side) {
+    const Vec3 floor(side * ((size.x + kWidth) / 2 - kOverhang), size.y / 2 - kBelowRoof, z);
+    AddBlock(mesh.Paint(kWalls.Shaded(1.15f)), floor - kUp * 0.4f, {kWidth, 0.4f, kLength});
+    const Vec3 near = floor + Vec3(side * 0.25f, 0, -1.3f), far = near + Vec3(0, 0, 2.6f);
+    switch (random.Next(3)) {
+      case 0:
+        AddCooler(mesh, near, 1.2f);
+        AddWaterTank(mesh, far, 3.4f);
+        break;
+      case 1:
+        AddCooler(mesh, near, 1.2f);
+        AddAerial(mesh, far, 5);
+        break;
+      default:
+        AddShrub(mesh, near, 2.3f);
+        AddShrub(mesh, far, 2.7f);
+    }
+  }
+}
+
+void ModelBuilding(MeshBuilder& mesh, Vec3 size) {
+  constexpr float kNarrowestWithLedges = 11;
+  const bool tall = size.y > kTallestBlock;
+  const Vec3 walls(size.x - 2 * kOverhang, size.y - kSlabThickness + (tall ? kFoundations : 0),
+                   size.z - 2 * kOverhang);
+  AddStoreys(mesh.Paint(kWalls), kUp * (size.y / 2 - kSlabThickness), walls, kWindow);
+  if (tall && size.x >= kNarrowestWithLedges) ModelLedges(mesh, size);
+}
+
+void ModelRungs(MeshBuilder& mesh, Vec3 size, float climbHeight) {
+  constexpr float kSpacing = 0.8f;
+  const float width = std::max(size.x - 1.2f, size.x / 2);
+  const float top = size.y / 2 - kSlabThickness, height = climbHeight - kSlabThickness;
+  const float face = kOverhang / 2 - size.z / 2;
+  mesh.Paint(kObstacle).Glow(0.45f).Box({0, top - height / 2, face + 0.04f}, {width, height, kOverhang / 2});
+  mesh.Paint(kGround);
+  for (float down = kSpacing * 0.7f; down < height - 0.2f; down += kSpacing)
+    mesh.Box({0, top - down, face - 0.04f}, {width - 0.7f, 0.13f, 0.12f});
+}
+
+void ModelRunWall(MeshBuilder& mesh, Vec3 size) {
+  constexpr float kPanelLength = 3.5f;
+  constexpr float kFrame = 0.3f;
+  const int panels = std::max(static_cast<int>(size.z / kPanelLength), 1);
+  const float length = size.z / static_cast<float>(panels);
+  mesh.Glow(0.6f);
+  for (int i = 0; i < panels; ++i) {
+    const Vec3 top(0, size.y / 2, (static_cast<float>(i) + 0.5f) * length - size.z / 2);
+    const Vec3 drop = kUp * size.y, along(0, 0, length / 2), out(size.x / 2, 0, 0);
+    mesh.Paint(i % 2 == 0 ? kObstacle : Color::Hex(0xff7485));
+    for (const float side : {-1.f, 1.f}) {
+      const Vec3 left = top + (out - along) * side, right = top + (out + along) * side;
+      mesh.Quad(left - drop, left, right, right - drop);
+    }
+  }
+  mesh.Paint(kGround).Glow(0.4f);
+  for (const float end : {-1.f, 1.f}) {
+    mesh.Box({0, end * size.y / 2, 0}, {size.x + 0.12f, kFrame, size.z + kFrame + 0.02f});
+    mesh.Box({0, 0, end * size.z / 2}, {size.x + 0.1f, size.y, kFrame});
+  }
+  mesh.Paint(kSteel).Glow(0);
+  for (const float end : {-0.35f, 0.35f})
+    mesh.Box({0, -(size.y + kFoundations) / 2, end * size.z}, {size.x * 0.7f, kFoundations, size.x * 0.7f});
+}
+
+}  // namespace
+
+void DressRoof(SceneObject& object, Vec3 size) {
+  AddLook(object, "Paving", size, [size](MeshBuilder& mesh) { ModelPaving(mesh, size); }).receivesShadows =
+      true;
+  AddLook(object, "Edges", size, [size](MeshBuilder& mesh) { ModelEdges(mesh, size); }).castsShadows =
+      size.y <= kTallestBlock;
+  auto& building =
+      AddLook(object, "Building", size, [size](MeshBuilder& mesh) { ModelBuilding(mesh, size); });
+  building.materials = {BuildingMaterial()};
+  building.castsShadows = size.y <= kTallestBlock;
+}
+
+void DressClimbWall(SceneObject& object, Vec3 size, float climbHeight) {
+  DressRoof(object, size);
+  AddLook(object, fmt::format("Rungs {:.2f}", climbHeight), size,
+          [=](MeshBuilder& mesh) { ModelRungs(mesh, size, climbHeight); });
+}
+
+void DressRunWall(SceneObject& object, Vec3 size) {
+  AddLook(object, "Run wall", size, [size](MeshBuilder& mesh) { ModelRunWall(mesh, size); });
+}
+
+}  // namespace content
