@@ -30,6 +30,16 @@ Vec3 DrawDirection(RandomGenerator& random, Vec3 axis, float degrees) {
          Vec3(aside * std::cos(around), aside * std::sin(around), ahead);
 }
 
+/// Allocates nothing: effects start and stop within physics steps.
+void ForEachSystem(const SceneObject& object, void (*visit)(ParticleSystem&)) {
+  for (const auto& component : object.components()) {
+    if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+  }
+  for (int i = 0; i < object.childCount(); ++i) {
+    if (object.Child(i).active()) ForEachSystem(object.Child(i), visit);
+  }
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings) : settings(std::move(settings)) {
@@ -38,11 +48,11 @@ ParticleSystem::ParticleSystem(ParticleSettings settings) : settings(std::move(s
 }
 
 void ParticleSystem::Play() {
-  for (const auto& system : object().GetAllInChildren<ParticleSystem>()) system->Start();
+  ForEachSystem(object(), [](ParticleSystem& system) { system.Start(); });
 }
 
 void ParticleSystem::Stop() {
-  for (const auto& system : object().GetAllInChildren<ParticleSystem>()) system->_startedAt.reset();
+  ForEachSystem(object(), [](ParticleSystem& system) { system._startedAt.reset(); });
 }
 
 bool ParticleSystem::playing() const {
