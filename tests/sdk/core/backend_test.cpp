@@ -1,5 +1,7 @@
 #include "tests/sdk/core/backend_test.h"
 
+#include "foundation/core/console_tag_enabler_object.h"
+#include "foundation/core/hullan_log.h"
 #include "sdk/core/back_office/member_controller.h"
 
 BackendTest::BackendTest() {
@@ -13,6 +15,7 @@ BackendTest::BackendTest() {
 void BackendTest::Restart(Players players) {
   StartEngine();
   sdk::Edition::Use(sdk::Edition(players, "http"));
+  foundation::HullanLog::consoleTagEnablerObject().SetAllTags(true);
 }
 
 void BackendTest::RestartWithBackend(bool reachable) {

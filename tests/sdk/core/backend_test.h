@@ -17,7 +17,7 @@ class BackendTest : public EngineTest {
 
   BackendTest();
 
-  /// Of the shipped edition but for its players, and for speaking plain http.
+  /// Of the shipped edition but for its players, and for speaking plain http. Every log source is on.
   void Restart(Players players = Players::Offline);
   /// Restarts with the backend's names resolving to the server, or to nothing.
   void RestartWithBackend(bool reachable);

@@ -1,7 +1,9 @@
 #include "sdk/core/account/account.h"
 
+#include "engine/render/sprite.h"
 #include "sdk/core/account/action_token.h"
 #include "sdk/core/account/session.h"
+#include "sdk/core/request/api_request.h"
 #include "sdk/core/sdk.h"
 #include "sdk/core/service_hooks.h"
 #include "tests/sdk/core/backend_test.h"
@@ -76,6 +78,34 @@ TEST_F(Accounts, OnlineAnUnknownPlayerGetsAnAnonymousAccount) {
   EXPECT_EQ(lastRequest().field("token").value, "secret");
   EXPECT_TRUE(Session::Instance().IsAnonymous);
   EXPECT_EQ(Account::GetMyLocalProfile()->Id, "ada");
+}
+
+TEST_F(Accounts, OnlineALoginOpensTheSessionOnlyWhenItNamesAnAccount) {
+  Restart(Players::Online);
+  AnswerData("*", R"({"available": true})");
+  EXPECT_TRUE(Await(Account::CheckSlugAvailable("ada")));
+  EXPECT_EQ(AwaitError(Account::Login("mail", "word")), "The backend's reply names no account");
+  EXPECT_FALSE(Session::Instance().IsOpen());
+
+  AnswerData("*", R"({"id": "ada", "token": "secret", "new_user": true})");
+  EXPECT_TRUE(Await(Account::Login("mail", "word")).IsNewUser);
+  EXPECT_FALSE(Session::Instance().IsAnonymous);
+  const auto picture = engine::Sprite::Of(std::make_shared<engine::Texture>(engine::Bitmap({1, 1})));
+  EXPECT_EQ(Await(Account::UpdateUser("ada", "Ada", "", "", "", picture)), Account::GetMyLocalProfile());
+  EXPECT_THAT(lastRequest().field("file").value, testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(Accounts, OnlineAStartUpOutlivesAPoolThatCannotBeSent) {
+  Restart(Players::Online);
+  Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  Velkor::DataCache::CacheOne(
+      "POOLED_REQUESTS",
+      std::make_shared<Velkor::Services::DevTools::Request::APIRequest>("/admin/x", JSONObject(), false));
+  OpenMemberSessions();
+  AnswerData("*", "{}");
+  AnswerError("/stage/api/admin/x", 703);
+  EXPECT_TRUE(Await(SDK::Init(true)).IsSuccess());
+  EXPECT_EQ(CountLogged("Failed to flush the requests queue"), 1);
 }
 
 TEST_F(Accounts, ServicesLoadInOrderWithoutAnAccount) {

@@ -61,6 +61,7 @@ TEST_F(Lanes, SelectingWritesPrivateLanesWhoseValuesStayText) {
                                     testing::Not(HasSubstr("{{"))));
   EXPECT_THAT(engine::ReadFile("fastlane/Appfile").value(), HasSubstr("\"com.org.b\""));
   EXPECT_EQ(fs::status("fastlane/Fastfile").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(CountLogged("Application is: "), 1);
   EXPECT_EQ(CountLogged("hunter2"), 0);
 
   EXPECT_FALSE(BuildTeam::FindBuildTeam("velkor games"));
