@@ -1,6 +1,7 @@
 #include "kits/preview/camera_settings.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 
 namespace Velkor::Tools::UI {
 

@@ -6,16 +6,23 @@
 namespace kits {
 namespace {
 
+using engine::Vec2;
 using engine::ui::Widget;
 using Visibility = foundation::HullanRectTrasformExtensions;
 
-/// The share of the widget's area that the nearest clipper lets through.
+/// The share of the widget's area that the clippers above it let through.
 float UnclippedShare(const Widget& widget) {
-  const auto* clipper = widget.object().GetInParents<engine::ui::Clipper>();
-  if (!clipper) return 1;
-  const engine::Rect own = widget.windowRect(), clip = clipper->widget().windowRect();
-  const engine::Vec2 seen = glm::min(own.max(), clip.max()) - glm::max(own.min(), clip.min());
-  return seen.x > 0 && seen.y > 0 ? seen.x * seen.y / (own.width * own.height) : 0;
+  const engine::Rect whole = widget.windowRect();
+  Vec2 from = whole.min(), to = whole.max();
+  for (const auto* above = widget.object().parent(); above; above = above->parent()) {
+    if (const auto* clipper = above->Get<engine::ui::Clipper>()) {
+      const engine::Rect clip = clipper->widget().windowRect();
+      from = glm::max(from, clip.min());
+      to = glm::min(to, clip.max());
+    }
+  }
+  const Vec2 seen = to - from;
+  return seen.x > 0 && seen.y > 0 ? seen.x * seen.y / (whole.width * whole.height) : 0;
 }
 
 }  // namespace

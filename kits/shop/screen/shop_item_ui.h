@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -8,7 +7,7 @@
 #include "kits/shop/items/shop_item.h"
 #include "kits/shop/screen/item_view.h"
 
-namespace Velkor {
+namespace sdk {
 class InAppPurchasePriceTextSetter;
 }
 
@@ -33,7 +32,7 @@ class ShopItemUI : public engine::ui::OnWidget<engine::Behaviour> {
   Holder VelkorLockedUIHolder, FacebookLockedUIHolder, TwitterLockedUIHolder, InstagramLockedUIHolder,
       YoutubeLockedUIHolder;
   engine::Ref<engine::ui::Label> multiRewardedCountText;
-  engine::Ref<InAppPurchasePriceTextSetter> premiumTextPrice;
+  engine::Ref<sdk::InAppPurchasePriceTextSetter> premiumTextPrice;
   /// The "new" badge.
   Holder notificationUIImage;
   /// Lit while a random unlock passes over the cell.
