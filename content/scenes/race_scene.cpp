@@ -4,14 +4,17 @@
 #include "content/race/race_builder.h"
 #include "content/scenery/scenery.h"
 #include "content/screens/race_screens.h"
+#include "content/shop/shop_builder.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/meta/shop/sub_shop_controller.h"
 
 namespace content {
 namespace {
 
 using engine::SceneObject;
 using game::GameController;
+using game::SubShopController;
 
 void WireRace(const RaceParts& race, const RaceScreens& screens, GameController& game) {
   game._playerController = race.manager;
@@ -26,6 +29,11 @@ void WireRace(const RaceParts& race, const RaceScreens& screens, GameController&
   WireRaceScreens(screens, game);
 }
 
+void WireShop(SubShopController& shop, const RaceParts& race, const RaceScreens& screens) {
+  screens.menu.shop.OnClick(shop, &SubShopController::OpenShop);
+  shop.OnCloseShop.Add(race.manager, &game::PlayerController::EquipPlayer);
+}
+
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
 void Build(SceneObject& root) {
   const RaceParts race = BuildRace(root);
@@ -33,6 +41,7 @@ void Build(SceneObject& root) {
       BuildScenery(root, *race.course._normalParentTransf, *race.course._dailyParentTransf);
   auto& coins = root.AddChild("Coins").Add<game::CoinsController>();
   BuildMusicPlayer(root);
+  SubShopController& shop = BuildShop(root);
   const RaceScreens screens = BuildRaceScreens(root);
   auto& game = root.AddChild("Game").Add<GameController>();
 
@@ -40,6 +49,7 @@ void Build(SceneObject& root) {
   race.camera._directionalLight = scenery.sun;
   scenery.background._playerController = race.manager;
   WireRace(race, screens, game);
+  WireShop(shop, race, screens);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/audio/sound_controller.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/ui_controller.h"
+#include "game/meta/shop/sub_shop_controller.h"
 #include "game/race/camera_controller.h"
 #include "game/race/course/pattern_controller.h"
 #include "game/race/player_controller.h"
@@ -93,6 +94,7 @@ void GameController::OnPhysicsStep() {
 
 bool GameController::TappedToStart() const {
   return engine::Input::pointerPressed() && !_dailyRaceMode && !IsFinished() &&
+         !SubShopController::Instance().IsOpen() &&
          !Velkor::Tools::Extensions::EventSystemExtensions::IsTouchOverUIObject();
 }
 
@@ -114,7 +116,10 @@ void GameController::Play() {
   if (std::exchange(_lost, false)) _playerController->ApplyNerf();
 }
 
-void GameController::ReportStart() const { HyperCasualGameEvents::StartGame("classic", _currentStage); }
+void GameController::ReportStart() const {
+  const std::string skin = SubShopController::Instance().GetSelectedItem(kSkins)->id;
+  HyperCasualGameEvents::StartGame("classic", _currentStage, skin);
+}
 
 void GameController::EndGame(int place) {
   _cameraController->CameraWin();

@@ -15,6 +15,10 @@ class Label;
 class Slider;
 }  // namespace engine::ui
 
+namespace Velkor::Orvan::Shop {
+class ShopItem;
+}
+
 namespace game {
 
 class ExitGameController;
@@ -83,12 +87,16 @@ class PlayerController final : public engine::Behaviour {
   static std::string RankText(int place);
 
  private:
+  using ItemPtr = std::shared_ptr<Velkor::Orvan::Shop::ShopItem>;
+
   bool InTutorial() const;
   void ShowBotGroups(bool shown);
   /// A start for each of `_allPlayers`, the bots' in a new order each time.
   std::vector<engine::Vec3> DrawStarts(const PatternBehaviour::Points& chaseSpawns) const;
   PatternBehaviour::Points CourseSpawns() const;
   void Rank();
+  /// With no trail, the runner wears the bots' colours.
+  void Dress(PlayerBehaviour& runner, const ItemPtr& skin, const ItemPtr& tag, const ItemPtr& trail) const;
   engine::Task ExitGameCanShow();
 
   Runners _allPlayers;

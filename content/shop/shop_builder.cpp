@@ -1,0 +1,143 @@
+#include "content/shop/shop_builder.h"
+
+#include "content/runner/wardrobe.h"
+#include "content/shop/item_table.h"
+#include "content/shop/shop_category_view.h"
+#include "content/shop/shop_cell.h"
+#include "content/shop/shop_pages.h"
+#include "content/ui/builders.h"
+#include "content/ui/world_cover.h"
+#include "game/meta/preview/shop_preview_manager.h"
+#include "game/meta/preview/skin_preview.h"
+#include "game/meta/shop/sub_shop_controller.h"
+#include "kits/shop/screen/shop_view_canvas_referencer.h"
+#include "kits/shop/unlock/unlock_random_item_button.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using game::ShopPreviewManager;
+using game::SubShopController;
+using Velkor::Orvan::Shop::ShopCategory;
+using Velkor::Orvan::Shop::ShopViewCanvasReferencer;
+using Velkor::Orvan::Shop::UnlockRandomItemButton;
+using Velkor::Tools::UI::CameraSettings;
+using Velkor::Tools::UI::Renderer3DController;
+
+/// Where the stage begins, as a share of the screen's height: the kit gives the categories what lies below.
+constexpr float kStageBottom = .68f;
+constexpr float kPreviewSize = 310;
+
+ShopCategory Category(std::string_view name, std::shared_ptr<engine::Sprite> logo,
+                      const engine::Template& dailyBanner) {
+  ShopCategory category(name);
+  category.scrollViewTemplate = ShopCategoryViewTemplate();
+  category.pages = ShopPages(category.name, dailyBanner);
+  category.toggleButtonSprite = std::move(logo);
+  return category;
+}
+
+void AddLargePreview(SceneObject& stage, ShopPreviewManager& manager) {
+  const Box spot = Box(stage, "Spot").Sized(kPreviewSize, kPreviewSize);
+  Spin(Icon(spot, Symbol::Rays, 440, engine::kWhite.WithAlpha(.16f)), 40);
+  Icon(spot, Symbol::Glow, 380, Color::Hex(0xb9c4ff, .7f));
+  Icon(spot, Symbol::Glow, 190, theme::kInk.WithAlpha(.75f))
+      .At(ui::kBottom, 0, -70)
+      .object()
+      .transform()
+      .SetLocalScale({1, .2f, 1});
+
+  manager.rawImg = Box(spot, "Preview").Add<ui::TextureImage>();
+  manager.previewTemplate = {"Shop preview", [](SceneObject& root) { root.Add<game::SkinPreview>(); }};
+  manager.previewCameraSettings =
+      std::make_shared<CameraSettings>(CameraSettings{.offset = {0, 1.2f, -6.6f},
+                                                      .rotation = {6, 0, 0},
+                                                      .Item3DRotation = {0, 190, 0},
+                                                      .nearClipPlane = 2,
+                                                      .farClipPlane = 12,
+                                                      .fieldOfView = 22});
+}
+
+/// A small heading over a larger line, in one of the stage's bottom corners.
+std::pair<Text, Text> Caption(SceneObject& stage, const std::string& name, engine::Vec2 corner) {
+  constexpr float kWidth = 160;
+  const engine::Vec2 side{corner.x, .5f};
+  const Box box =
+      Box(stage, name).Sized(kWidth, 64).At(corner, (1 - 2 * corner.x) * (theme::kMargin + 6), theme::kGap);
+  return {Text::Literal(box, "Heading", {}, 17)
+              .Sized(kWidth, 24)
+              .At(ui::kTop)
+              .Aligned(side)
+              .Spaced()
+              .Colored(Color::Hex(0xd3d7ff)),
+          Text::Literal(box, "Line", {}, theme::kLarge)
+              .Sized(kWidth, 40)
+              .At(ui::kBottom)
+              .Aligned(side)
+              .Shadowed()};
+}
+
+ShopViewCanvasReferencer& BuildScreen(SceneObject& parent, SubShopController& shop) {
+  const Box screen = Screen(parent, "ShopScreen", Order::Shop).Hidden();
+  auto& canvas = screen.Add<ShopViewCanvasReferencer>();
+  canvas.shopItemUi = ShopCellTemplate();
+  canvas.animator =
+      AnimateScreen(screen, OpenClip("Stage/Spot"),
+                    CloseClip(engine::Callback(canvas, &ShopViewCanvasReferencer::CloseShop), "Stage/Spot"));
+  screen.Add<WorldCover>();
+
+  const Panel sky = Backdrop(screen, Color::Hex(0x4036b8)).FadingTo(Color::Hex(0x6a72ec));
+  sky.widget().SetAnchors({0, kStageBottom}, {1, 1}).SetOffsetMin({0, -kShopTabHeight - 1});
+  const Box stage(screen, "Stage");
+  stage.widget().SetAnchors({0, kStageBottom}, {1, 1});
+  shop.previewManager = screen.Add<ShopPreviewManager>();
+  AddLargePreview(stage, *shop.previewManager);
+
+  const auto [rarity, name] = Caption(stage, "Item", ui::kBottomLeft);
+  canvas.SelectedItemNameDescription = rarity.label();
+  canvas.SelectedItemNameText = name.label();
+  const auto [heading, count] = Caption(stage, "Collected", ui::kBottomRight);
+  heading.label().SetKey("shop.collected");
+  canvas.NbItemsUnlockedText = count.label();
+
+  Button::OfIcon(stage, "Back", Symbol::Back)
+      .At(ui::kTopLeft, theme::kMargin, -theme::kMargin)
+      .OnClick(shop, &SubShopController::CloseShop);
+  return canvas;
+}
+
+void Wire(SubShopController& shop) {
+  const auto updateOffers = [screen =
+                                 engine::Ref(shop.shopViewCanvas->object())](const auto& /*itemOrPage*/) {
+    for (const auto& offer : screen->GetAllInChildren<UnlockRandomItemButton>()) {
+      if (offer->running()) offer->UpdateButtonState();
+    }
+  };
+  shop.OnItemUnlocked.Add(updateOffers);
+  shop.OnShopPageChange.Add(updateOffers);
+  shop.OnItemSelected.Add(shop.previewManager, &ShopPreviewManager::OnItemSelected);
+}
+
+}  // namespace
+
+SubShopController& BuildShop(SceneObject& parent, const engine::Template& dailyBanner) {
+  engine::Layers::SetName(Renderer3DController::rendererLayer(),
+                          std::string(Renderer3DController::kLayerName));
+
+  // A level down, since a singleton at the top of its scene would outlive the scene and its own screen.
+  SceneObject& root = parent.AddChild("Shop");
+  auto& shop = root.AddChild("ShopController").Add<SubShopController>();
+  shop.items = ReadShopItems(engine::DataValue::Load("shop/items.json"));
+  shop.categories = {Category(game::kSkins, IconSprite(Symbol::Shirt), dailyBanner),
+                     Category(game::kTrails, TrailPicture(TrailIds().front()), dailyBanner),
+                     Category(game::kTags, IconSprite(Symbol::Star), dailyBanner)};
+  shop.MultiPages = shop.useCategories = true;
+  shop.categoryScrollviewOffset = kShopTabHeight;
+  shop.shopViewCanvas = BuildScreen(root, shop);
+  Wire(shop);
+  return shop;
+}
+
+}  // namespace content

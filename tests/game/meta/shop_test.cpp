@@ -1,0 +1,234 @@
+#include "content/shop/item_table.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/paged_scroller.h"
+#include "engine/ui/probe.h"
+#include "foundation/cache/data_cache.h"
+#include "game/flow/coins_controller.h"
+#include "game/flow/game_controller.h"
+#include "game/meta/preview/shop_preview_manager.h"
+#include "game/meta/preview/skin_preview.h"
+#include "game/meta/shop/sub_shop_controller.h"
+#include "game/race/player_controller.h"
+#include "game/race/runner/player_behaviour.h"
+#include "kits/shop/render/shop_renderer_controller.h"
+#include "tests/game/game_test.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+using engine::ui::CanTap;
+using engine::ui::IsShown;
+using engine::ui::TextOf;
+using testing::ElementsAre;
+
+constexpr double kWalkSeconds = 3.5;
+
+class Shop : public GameTest {
+ protected:
+  void Start(int coins, int stage = 2) {
+    Velkor::DataCache::CacheValue(GameController::kStageKey, stage);
+    Velkor::DataCache::CacheValue("SaveCurrentCoins", coins);
+    Launch();
+  }
+  void TapOn(std::string_view name) { engine::ui::TapWidget(*this, name); }
+  void Open() {
+    TapOn("ShopButton");
+    RunSeconds(.5);
+  }
+  void Close() {
+    TapOn("ShopScreen/Back");
+    RunSeconds(.5);
+  }
+  void Swipe() {
+    Drag({450, 400}, {100, 400});
+    RunSeconds(.7);
+  }
+
+  static SubShopController& shop() { return SubShopController::Instance(); }
+  static int coins() { return CoinsController::Instance()->GetCurrentCoins(); }
+  static std::vector<std::string> Selection() {
+    return {shop().GetSelectedItem(kSkins)->id, shop().GetSelectedItem(kTrails)->id,
+            shop().GetSelectedItem(kTags)->id};
+  }
+  /// The ids of the skin, the trail and the tag that are really on a figure.
+  static std::vector<std::string> WornBy(const SceneObject& figure) {
+    const SkinReferences& skin =
+        *engine::Ref(figure.GetInChildren<SkinReferences>(engine::Inactive::Include));
+    const auto print = skin.GetSkinnedMeshRenderer()->materials.back()->GetTexture("_MainTex");
+    const auto tag = std::ranges::find_if(shop().items, [&](const auto& item) {
+      return item->previewImage && item->previewImage->texture == print;
+    });
+    const auto trail = skin.GetCurrentLeftBracelet();
+    return {skin.object().name(), trail ? trail->name() : "", tag == shop().items.end() ? "" : (*tag)->id};
+  }
+  std::vector<std::string> WornByPlayer() { return WornBy(Find<PlayerController>().player().object()); }
+};
+
+TEST_F(Shop, WhatIsBoughtIsWornInTheNextRaceAndAfterARestart) {
+  Start(700);
+  const auto free = Selection();
+  EXPECT_THAT(free, ElementsAre("skin_dash", "trail_breeze", "tag_star"));
+  Open();
+  for (const char* tab : {"Skins Tab", "Trails Tab", "Tags Tab"}) {
+    TapOn(tab);
+    EXPECT_EQ(TextOf("RandomUnlock/Price"), "200");
+    TapOn("Buy");
+    EXPECT_FALSE(engine::ui::EventSystem::Current().enabled());
+    RunSeconds(kWalkSeconds);
+    EXPECT_EQ(TextOf("RandomUnlock/Price"), "400");
+    EXPECT_EQ(TextOf("Tally"), "2/9");
+  }
+  EXPECT_EQ(coins(), 100);
+  EXPECT_FALSE(IsShown("Buy"));
+  EXPECT_EQ(TextOf("Collected/Line"), "6/57");
+
+  const auto bought = Selection();
+  for (int i = 0; i < 3; ++i) EXPECT_NE(bought[i], free[i]);
+  EXPECT_EQ(WornBy(Find<ShopPreviewManager>().preview()->object()), bought);
+  EXPECT_EQ(WornByPlayer(), free);
+  Close();
+  Tap({270, 500});
+  RunSeconds(1);
+  EXPECT_EQ(WornByPlayer(), bought);
+
+  Launch();
+  EXPECT_EQ(WornByPlayer(), bought);
+  EXPECT_EQ(coins(), 100);
+}
+
+TEST_F(Shop, ATapSelectsOnlyWhatIsUnlockedAndStartsNoRace) {
+  Start(0);
+  shop().UnlockItem("skin_fox", false);
+  Open();
+  TapOn("skin_robot");
+  Tap({270, 800});
+  EXPECT_EQ(Selection()[0], "skin_dash");
+  EXPECT_TRUE(IsShown("skin_robot/Locked"));
+  TapOn("skin_fox");
+  EXPECT_TRUE(IsShown("skin_fox/Selected"));
+  EXPECT_TRUE(IsShown("skin_dash/Unlocked"));
+  EXPECT_EQ(TextOf("Item/Line"), "FOX");
+
+  Close();
+  EXPECT_TRUE(CanTap("ShopButton"));
+  EXPECT_EQ(WornByPlayer()[0], "skin_fox");
+}
+
+TEST_F(Shop, AFirstPageSellsOutAndItsButtonGoes) {
+  Start(7200);
+  Open();
+  for (int i = 0; i < 8; ++i) {
+    TapOn("Buy");
+    RunSeconds(kWalkSeconds);
+  }
+  EXPECT_EQ(TextOf("Tally"), "9/9");
+  EXPECT_EQ(coins(), 0);
+  EXPECT_FALSE(IsShown("RandomUnlock/Price"));
+  EXPECT_TRUE(engine::ui::EventSystem::Current().enabled());
+}
+
+TEST_F(Shop, AnAdWinsARareItemOnlyIfItIsWatched) {
+  Start(0);
+  Open();
+  TapOn("Trails Tab");
+  Swipe();
+  TapOn("Watch");
+  TapOn("RewardedCard/Close");
+  RunSeconds(kWalkSeconds);
+  EXPECT_EQ(TextOf("Tally"), "0/6");
+
+  TapOn("Watch");
+  RunSeconds(3.5 + kWalkSeconds);
+  EXPECT_EQ(TextOf("Tally"), "1/6");
+  EXPECT_EQ(shop().GetSelectedSubShopItem(kTrails)->TownType, TownType::Rewarded);
+  EXPECT_TRUE(CanTap("Watch"));
+}
+
+TEST_F(Shop, AWalkThatIsCutShortStillGrantsItsItem) {
+  Start(600);
+  Open();
+  TapOn("Buy");
+  RunSeconds(1);
+  shop().CloseShop();
+  RunSeconds(.5);
+  EXPECT_EQ(shop().CountUnlockedItems(), 4);
+  EXPECT_EQ(WornByPlayer(), Selection());
+
+  Open();
+  TapOn("Buy");
+  Launch();
+  EXPECT_EQ(shop().CountUnlockedItems(), 5);
+  EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(Shop, OpensOnAPrizeWhichThenShedsItsLockedLook) {
+  Start(0);
+  for (const char* id : {"skin_mime", "tag_ghost"}) {
+    shop().UnlockItem(id, true);
+    shop().OpenShopOnItem(id);
+    RunSeconds(.4);
+    EXPECT_FALSE(IsShown(id));
+    EXPECT_EQ(shop().GetNbNewItems(), 1);
+    RunSeconds(3);
+    EXPECT_TRUE(IsShown(std::string(id) + "/New"));
+    EXPECT_EQ(shop().GetNbNewItems(), 0);
+    TapOn(id);
+    EXPECT_FALSE(IsShown(std::string(id) + "/New"));
+    Close();
+  }
+  EXPECT_THAT(WornByPlayer(), ElementsAre("skin_mime", "trail_breeze", "tag_ghost"));
+}
+
+TEST_F(Shop, FilmsOnlyTheCellsOnShowAndNothingOnceClosed) {
+  host().window = {1920, 1080};
+  Start(0);
+  const auto filmed = [] { return shop().renderer3D().GetActiveRenderers().size(); };
+  EXPECT_TRUE(shop().renderer3D().GetAllRenderers().empty());
+  Open();
+  EXPECT_EQ(engine::Camera::Main()->cullingMask, 0u);
+  for (const std::size_t cells : {9, 6, 4}) {
+    EXPECT_EQ(filmed(), cells);
+    Drag({1100, 400}, {800, 400});
+    RunSeconds(1);
+  }
+  Close();
+  EXPECT_NE(engine::Camera::Main()->cullingMask, 0u);
+  for (const auto& render : shop().renderer3D().GetAllRenderers()) {
+    EXPECT_FALSE(render->renderTexture || render->rootObject()->active()) << render->id;
+  }
+}
+
+TEST_F(Shop, BotsDressUpAsTheStagesRise) {
+  const auto dressedUp = [this](int stage) {
+    Start(0, stage);
+    const auto& runners = Find<PlayerController>().runners();
+    return std::count_if(runners.begin() + 1, runners.end(), [](const auto& bot) {
+      return WornBy(bot->object()) != std::vector<std::string>{"skin_dash", "", "tag_star"};
+    });
+  };
+  EXPECT_EQ(dressedUp(1), 0);
+  // A random outfit may happen to be the plain one.
+  EXPECT_EQ(std::max({dressedUp(3), dressedUp(3), dressedUp(3)}), 2);
+  EXPECT_THAT(dressedUp(20), testing::AllOf(testing::Ge(6), testing::Le(9)));
+}
+
+TEST_F(Shop, ABadItemTableIsRefusedWithItsReason) {
+  for (auto [entries, reason] :
+       {std::pair{R"({"id": "tag_star", "town": "Default"})", "wardrobe"},
+        {R"({"id": "skin_fox", "town": "Paris"})", "the free one"},
+        {R"({"id": "skin_fox", "town": "Default"}, {"id": "skin_fox", "town": "Rio"})", "twice"},
+        {R"({"id": "skin_fox", "town": "Default"})", "every town"},
+        {R"({"id": "skin_fox", "town": "Default"}, {"id": "skin_bee", "town": "Rio"},
+               {"id": "skin_dino", "town": "Rio"})",
+         "no room"}}) {
+    const auto table = engine::DataValue::Parse(fmt::format(R"({{"Skins": [{}]}})", entries), "items.json");
+    EXPECT_THAT([&] { content::ReadShopItems(table); },
+                testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(reason)));
+  }
+}
+
+}  // namespace
+}  // namespace game
