@@ -20,7 +20,8 @@ constexpr float kKeySize = 68;
 constexpr float kDelay = .5f;
 constexpr float kRiseSeconds = .4f;
 constexpr float kKeyDelay = kDelay + kRiseSeconds + .1f;
-constexpr float kSheetHeight = 380;
+constexpr float kSheetWidth = 480;
+constexpr float kSheetHeight = 368;
 
 /// On the win panel: makes the place golden for as long as that is shown.
 class Gilding final : public engine::Component {
@@ -40,16 +41,15 @@ class Gilding final : public engine::Component {
   std::vector<Ref<ui::Label>> _labels;
 };
 
+/// Darkens the window towards its top and its bottom, which puts the runner in the light.
 SceneObject& AddShade(SceneObject& canvas) {
-  constexpr float kSolid = 240;
-  constexpr float kFade = 230;
-  const engine::Color ink = theme::kInk.WithAlpha(.92f);
+  const engine::Color dark = theme::kInk.WithAlpha(.5f), clear = theme::kInk.WithAlpha(0);
   const float width = ui::Canvas::kDesignSize.x;
   const Box shade = Box(canvas, "EndShade").Hidden();
-  const Panel base = Panel(shade, "Base", ink, 0).Sized(width, kSolid).At(ui::kBottom).Bleeding();
-  Panel(shade, "Fade", ink.WithAlpha(0), 0).FadingTo(ink).Sized(width, kFade).Above(base, 0).Bleeding();
+  Panel(shade, "Top", dark, 0).FadingTo(clear).Sized(width, 330).At(ui::kTop).Bleeding();
+  Panel(shade, "Bottom", clear, 0).FadingTo(dark).Sized(width, 440).At(ui::kBottom).Bleeding();
   shade.Add<ui::CanvasGroup>();
-  Play(shade, Clip("Open").Animate("", kAlphaProperty, {{kDelay, 0.f}, {kDelay + kRiseSeconds, 1.f}}));
+  Play(shade, Clip("Open").Animate("", kAlphaProperty, {{0, 0.f}, {kDelay + kRiseSeconds, 1.f}}));
   return shade;
 }
 
@@ -57,10 +57,10 @@ void AddPlace(SceneObject& panel, UiController& controller) {
   constexpr float kNumberSize = 170;
   constexpr float kLetterSize = 80;
   constexpr float kCapitalHeight = .66f;
-  const Box place = Row(panel, "Place", 0).Sized(440, kNumberSize * kCapitalHeight + 2).At(ui::kTop, 0, -100);
+  const Box place = Row(panel, "Place", 8).Sized(440, kNumberSize * kCapitalHeight + 2).At(ui::kTop, 0, -100);
   place.object().Require<ui::RowLayout>()._alignment = ui::kBottom;
   const auto part = [&](const char* name, float size) -> ui::Label& {
-    return Text::Literal(place, name, {}, size).Aligned(ui::kBottom).Shadowed().label();
+    return Text::Literal(place, name, {}, size).Aligned(ui::kBottom).Embossed().label();
   };
   controller._textRankNumber = part("RankNumber", kNumberSize);
   controller._textRankLetter = part("RankLetter", kLetterSize);
@@ -117,7 +117,7 @@ EndPanel AddChestButtons(SceneObject& sheet, UiController& controller) {
   const Button open = Button(holder, "end.open_chests", Tone::Coins)
                           .Named("OpenChestRoom")
                           .WithIcon(Symbol::Chest, 46)
-                          .Sized(420, 104)
+                          .Sized(400, 104)
                           .At(ui::kBottom, 0, 76);
   Pulse(open);
   const Button forAd = Button(sheet, "end.open_chests", Tone::Ad)
@@ -153,12 +153,13 @@ EndPanel BuildEndPanel(SceneObject& canvas, UiController& controller, engine::Ac
   AddPlace(panel, controller);
 
   const Box sheet(panel, "Sheet");
+  Panel(sheet, "Card", theme::kPanel).FadingTo(theme::kInk).Sized(kSheetWidth, kSheetHeight).At(ui::kBottom).image().SetContour({.cornerRadius = 40, .squareBottom = true});
   const Box keyBar = Row(sheet, "KeyBar", 14).Sized(400, kKeySize).At(ui::kBottom, 0, 218);
   for (int slot = 0; slot < kKeySlots; ++slot) controller._keySteps.emplace_back(AddKeySlot(keyBar));
-  const Text won = Text(sheet, "end.won", 42).Named("WinPanel").Shadowed().Above(keyBar, 12);
+  const Text won = Text(sheet, "end.won", 44).Sized(420, 44).Named("WinPanel").Shadowed().Above(keyBar, 12);
   won.Add<Gilding>(std::vector{controller._textRankNumber, controller._textRankLetter});
   controller._winPanel = won.object();
-  controller._losePanel = Text(sheet, "end.lost", 34).Named("LosePanel").Shadowed().Above(keyBar).object();
+  controller._losePanel = Text(sheet, "end.lost", 32).Sized(420, 44).Named("LosePanel").Shadowed().Above(keyBar, 12).object();
   AddContinue(sheet, controller);
   const EndPanel buttons = AddChestButtons(sheet, controller);
 

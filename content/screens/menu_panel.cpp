@@ -16,27 +16,29 @@ const engine::Vec2 kAboveWindow{0, 240};
 const engine::Vec2 kBelowWindow{0, -140};
 
 void AddStageCounter(SceneObject& panel, game::UiController& controller) {
-  const Box stage = Box(panel, "Stage").Sized(440, 120).At(ui::kTop, 0, -104);
-  const Text caption = Text(stage, "menu.stage", 28).Spaced(.16f).Shadowed().At(ui::kTop);
+  const Box stage = Box(panel, "Stage").Sized(440, 120).At(ui::kTop, 0, -92);
+  const Text caption = Text(stage, "menu.stage", 28).Spaced(.16f).Embossed().At(ui::kTop);
   controller._textCurrentStageMenu =
-      Text::Literal(stage, "StageCounter", {}, 88).Shadowed().Below(caption, 0).label();
+      Text::Literal(stage, "StageCounter", {}, 88).Embossed().Below(caption, 2).label();
 }
 
 void AddHint(SceneObject& panel) {
-  constexpr float kSwing = 78;
-  constexpr float kSwingSeconds = 1.8f;
-  const Box hint = Box(panel, "Hint").Sized(480, 130).At(ui::kBottom, 0, 126);
+  constexpr float kSwing = 11;
+  constexpr float kSwingSeconds = 1.2f;
+  const Box hint = Box(panel, "Hint").Sized(480, 96).At(ui::kBottom, 0, 122);
   const Text tap = Text(hint, "menu.tap_to_run", 38).Colored(theme::kInk).Outlined(kWhite).At(ui::kTop);
   Pulse(tap, .06f);
-  const Text drag =
-      Text(hint, "menu.drag_to_steer", 19).Colored(theme::kPanel).Outlined(kWhite).Spaced(.08f).Below(tap, 4);
 
-  const Panel track = Panel(hint, "Track", theme::kInk.WithAlpha(.22f), Panel::kRound)
-                          .Sized(2 * kSwing + 40, 12)
-                          .Below(drag, 14);
-  const Panel knob = Panel(track, "Knob", theme::kCoral, Panel::kRound).Sized(26, 26);
-  Icon(knob, Symbol::Hand, 54).At(ui::kCentre, 4, -20);
-  Play(knob,
+  const Panel tip = Panel(hint, "Tip", theme::kPanel, Panel::kRound).Sized(0, 38).Below(tap, 4);
+  auto& row = tip.Add<ui::RowLayout>(10);
+  row._padding = 16;
+  row._fitsContent = true;
+  const Box track = Box(tip, "Track").Sized(80, 38);
+  Icon(track, Symbol::Back, 16, theme::kYellow).At(ui::kLeftSide);
+  Icon(track, Symbol::Next, 16, theme::kYellow).At(ui::kRightSide);
+  const Panel hand = Icon(track, Symbol::Hand, 40).At(ui::kCentre, 0, -4);
+  Text(tip, "menu.drag_to_steer", 20).Spaced(.04f);
+  Play(hand,
        Clip("Swing")
            .Move("", {{0, {-kSwing, 0}}, {kSwingSeconds / 2, {kSwing, 0}}, {kSwingSeconds, {-kSwing, 0}}})
            .Looping());

@@ -60,7 +60,7 @@ RacePanel BuildRacePanel(SceneObject& canvas, game::UiController& controller) {
   const Panel badge = Panel(bar, "Badge", kWhite, Panel::kRound).Sized(58, 58).At(ui::kLeftSide, -48);
   const Text stage = Text::Literal(badge, "StageNumber", {}, 30).Colored(theme::kInk).Filling(7);
   const Panel flag = Panel(badge, "TownFlag", kWhite, Panel::kRound).Filling(3, 3);
-  const Text rank = Text::Literal(panel, "Place", {}, 104).Shadowed().Below(bar, 16);
+  const Text rank = Text::Literal(panel, "Place", {}, 104).Embossed().Spaced(.03f).Below(bar, 16);
 
   auto& gauges = panel.Add<RaceGauges>();
   gauges._bar = bar.control();

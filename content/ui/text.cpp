@@ -50,7 +50,7 @@ Text Text::Shadowed(Color color) const {
 Text Text::Outlined(Color color) const {
   return Restyled([&](ui::TextStyle& style) {
     style.outlineColor = color;
-    style.outlineWidth = 2 + style.size / 30;
+    style.outlineWidth = 2 + style.size / 45;
   });
 }
 

@@ -24,9 +24,10 @@ class Text final : public Placed<Text> {
   Text Aligned(engine::Vec2 alignment) const;
   /// Running text, in the lighter weight and on as many lines as it needs.
   Text Wrapped() const;
-  /// For text that lies over the world.
   Text Shadowed(engine::Color color = theme::kInk.WithAlpha(.4f)) const;
   Text Outlined(engine::Color color = theme::kInk) const;
+  /// Both, in solid ink: it reads over any part of the world.
+  Text Embossed() const { return Outlined().Shadowed(theme::kInk); }
   /// Extra room between the letters, in ems.
   Text Spaced(float tracking = .12f) const;
 
