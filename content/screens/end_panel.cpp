@@ -153,13 +153,19 @@ EndPanel BuildEndPanel(SceneObject& canvas, UiController& controller, engine::Ac
   AddPlace(panel, controller);
 
   const Box sheet(panel, "Sheet");
-  Panel(sheet, "Card", theme::kPanel).FadingTo(theme::kInk).Sized(kSheetWidth, kSheetHeight).At(ui::kBottom).image().SetContour({.cornerRadius = 40, .squareBottom = true});
+  Panel(sheet, "Card", theme::kPanel)
+      .FadingTo(theme::kInk)
+      .Sized(kSheetWidth, kSheetHeight)
+      .At(ui::kBottom)
+      .image()
+      .SetContour({.cornerRadius = 40, .squareBottom = true});
   const Box keyBar = Row(sheet, "KeyBar", 14).Sized(400, kKeySize).At(ui::kBottom, 0, 218);
   for (int slot = 0; slot < kKeySlots; ++slot) controller._keySteps.emplace_back(AddKeySlot(keyBar));
   const Text won = Text(sheet, "end.won", 44).Sized(420, 44).Named("WinPanel").Shadowed().Above(keyBar, 12);
   won.Add<Gilding>(std::vector{controller._textRankNumber, controller._textRankLetter});
   controller._winPanel = won.object();
-  controller._losePanel = Text(sheet, "end.lost", 32).Sized(420, 44).Named("LosePanel").Shadowed().Above(keyBar, 12).object();
+  controller._losePanel =
+      Text(sheet, "end.lost", 32).Sized(420, 44).Named("LosePanel").Shadowed().Above(keyBar, 12).object();
   AddContinue(sheet, controller);
   const EndPanel buttons = AddChestButtons(sheet, controller);
 

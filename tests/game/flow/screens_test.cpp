@@ -7,8 +7,8 @@
 #include "foundation/cache/data_cache.h"
 #include "game/audio/feedback_haptic_handler.h"
 #include "game/flow/coins_controller.h"
-#include "game/flow/exit_game_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/settings/gdpr_behaviour.h"
 #include "game/flow/ui_controller.h"
 #include "tests/game/game_test.h"
 
@@ -200,24 +200,33 @@ TEST_F(Screens, TheBackKeyPausesOnlyARaceAndOffersToQuit) {
   TapOn("ExitDialog/common.no");
   EXPECT_EQ(Time::scale(), 1);
 
-  Find<ExitGameController>().CanShow = false;
-  PressBack();
-  EXPECT_FALSE(IsShown("ExitDialog"));
-  Find<ExitGameController>().CanShow = true;
   PressBack();
   TapOn("ExitDialog/common.yes");
   EXPECT_TRUE(engine::Engine::Current().quitting());
 }
 
 TEST_F(Screens, AfterAFinishNoLeavesTimeStoppedWhateverIsOnScreen) {
-  LaunchAt(6);
-  Finish(2);
+  LaunchAt(0);
+  StartRace();
+  ASSERT_TRUE(RunUntil([&] { return !Racing(); }, 60));
+  PressBack();
+  EXPECT_FALSE(IsShown("ExitDialog")) << "not in the finish's first two seconds";
+  RunSeconds(1.5);
   for (bool endPanelUp : {true, false}) {
     if (!endPanelUp) Find<UiController>().CloseEndGame();
     PressBack();
     TapOn("ExitDialog/common.no");
     EXPECT_EQ(Time::scale(), 0);
   }
+}
+
+TEST_F(Screens, TheConsentTestComponentLogsWhatTheServiceDoes) {
+  host().deviceInfo.timeZone = "Europe/Paris";
+  Launch();
+  auto& consent = NewObject().Add<GDPRBehaviour>();
+  RunFrames(2);
+  consent.ShowPopUp();
+  EXPECT_EQ(CountLogged("GDPR PopUp Shown : main forced True provider "), 1);
 }
 
 }  // namespace
