@@ -146,6 +146,7 @@ class PieceReader {
       parts.Refuse("must begin with a roof of full width at y = 0, z = 0");
     if (last.max.y < 0 || !joins(last)) parts.Refuse("must end with a roof of full width at y = 0 or above");
     if (use == Piece::Use::Town && last.max.y != 0) parts.Refuse("must end at y = 0 in a town");
+    _piece.solids[*_lastRoof].last = true;
     _piece.end = {0, last.max.y, last.max.z};
   }
 

@@ -31,6 +31,8 @@ struct Piece {
     engine::Vec3 respawn{0};
     /// How much of its near face has to be climbed; 0 when a jump gets a runner onto it.
     float climbHeight = 0;
+    /// The next stretch of course begins where it ends.
+    bool last = false;
   };
 
   /// What stands on a roof and stops nobody.

@@ -13,8 +13,6 @@ namespace content {
 namespace {
 
 using engine::BoxCollider;
-using engine::kForward;
-using engine::kRight;
 using engine::kUp;
 using engine::SceneObject;
 using engine::Vec3;
@@ -27,6 +25,7 @@ constexpr float kSliderHeight = 1.6f;
 /// A low jump over a boost still takes it.
 constexpr float kBoostHeight = 3;
 constexpr float kWallBoostReach = 1;
+constexpr float kWallBoostFromEnd = 13;
 const engine::Vec2 kWallBoostPicture{3.5f, 6};
 /// A pad's zone lies this far past the edge, so that the runner has begun its jump when it is thrown.
 constexpr float kPadZoneStart = 0.5f;
@@ -42,7 +41,8 @@ void AddBoostZone(SceneObject& object, BoostType type, Vec3 centre, Vec3 size) {
 
 void AddWallBoost(SceneObject& root, const Extent& wall) {
   const float side = std::copysign(1.f, wall.centre().x);
-  SceneObject& boost = root.AddChild("Wall boost", wall.centre() - kRight * side * wall.size().x / 2.f);
+  SceneObject& boost = root.AddChild("Wall boost", {wall.centre().x - side * wall.size().x / 2,
+                                                    wall.centre().y, wall.max.z - kWallBoostFromEnd});
   AddBoostZone(boost, BoostType::WALL_BOOST, {}, {2 * kWallBoostReach, wall.size().y, 1});
   DressWallBoost(boost, kWallBoostPicture);
 }
@@ -122,12 +122,13 @@ SceneObject& AddSolid(SceneObject& parent, const Piece::Solid& solid) {
   SceneObject& object = parent.AddChild("Solid", solid.box.centre());
   object.SetLayer(kGroundLayer).Add<BoxCollider>(size);
   object.AddChild("Respawn", solid.respawn + kUp * kRespawnDrop - solid.box.centre());
+  const FarEnd end = solid.last ? FarEnd::Joint : FarEnd::Edge;
   if (solid.kind == Piece::Solid::Kind::Wall) {
     DressRunWall(object, size);
   } else if (solid.climbHeight > 0) {
-    DressClimbWall(object, size, solid.climbHeight);
+    DressClimbWall(object, size, solid.climbHeight, end);
   } else {
-    DressRoof(object, size);
+    DressRoof(object, size, end);
   }
   return object;
 }

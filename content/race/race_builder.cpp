@@ -35,20 +35,21 @@ constexpr float kCourseBegins = 10;
 constexpr float kFinishRoofLength = 90;
 const Vec3 kFinishZone{200, 400, 1};
 
-void AddRoof(SceneObject& parent, float begins, float ends) {
-  AddSolid(parent, {Piece::Solid::Kind::Roof,
-                    {{-kJointHalfWidth, kBuildingFoot, begins}, {kJointHalfWidth, 0, ends}}});
+Piece::Solid Roof(float begins, float ends) {
+  return {Piece::Solid::Kind::Roof, {{-kJointHalfWidth, kBuildingFoot, begins}, {kJointHalfWidth, 0, ends}}};
 }
 
 void AddStart(SceneObject& root) {
   SceneObject& start = root.AddChild("Start");
-  AddRoof(start, kStartRoofBegins, kCourseBegins);
+  Piece::Solid roof = Roof(kStartRoofBegins, kCourseBegins);
+  roof.last = true;
+  AddSolid(start, roof);
   DressStartLine(start.AddChild("Start line", {0, 0, kStartLine}), 2 * kJointHalfWidth);
 }
 
 SceneObject& AddFinish(SceneObject& root, game::PlayerController& manager) {
   SceneObject& finish = root.AddChild("Finish");
-  AddRoof(finish, 0, kFinishRoofLength);
+  AddSolid(finish, Roof(0, kFinishRoofLength));
   SceneObject& line = finish.AddChild("Finish line");
   line.Add<engine::BoxCollider>(kFinishZone).SetCentre({0, 0, kFinishZone.z / 2}).SetTrigger(true);
   line.Add<game::FinishLineBehaviour>()._playerController = manager;

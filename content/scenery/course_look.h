@@ -11,12 +11,16 @@ class SceneObject;
 // `size`, as its collider does. Runners go along Z.
 namespace content {
 
+/// Where the next roof joins on, level and without a gap, there is no edge to mark.
+enum class FarEnd { Edge, Joint };
+
 /// A white roof with teal edges, and its building all the way down into the fog.
-void DressRoof(engine::SceneObject& object, engine::Vec3 size);
+void DressRoof(engine::SceneObject& object, engine::Vec3 size, FarEnd end = FarEnd::Edge);
 /// A coral wall to run along, on either face, held up from below.
 void DressRunWall(engine::SceneObject& object, engine::Vec3 size);
 /// A roof whose near face has rungs, for `climbHeight` down from its top.
-void DressClimbWall(engine::SceneObject& object, engine::Vec3 size, float climbHeight);
+void DressClimbWall(engine::SceneObject& object, engine::Vec3 size, float climbHeight,
+                    FarEnd end = FarEnd::Edge);
 /// A coral block to vault over.
 void DressVault(engine::SceneObject& object, engine::Vec3 size);
 /// A coral bar on two legs; the lowest `clearance` of the box is open.

@@ -30,12 +30,12 @@ constexpr Color kWalls{0.66f, 0.6f, 0.86f};
 const Vec2 kWindow{2, 2.6f};
 
 /// Paving in bands across the way, which is what shows a runner's speed.
-void ModelPaving(MeshBuilder& mesh, Vec3 size) {
+void ModelPaving(MeshBuilder& mesh, Vec3 size, FarEnd end) {
   constexpr float kSlabSide = 3;
   constexpr float kLipLength = 0.5f;
   constexpr Color kTones[] = {kGround, Color::Hex(0xf3f5fb), Color::Hex(0xe6eaf6), Color::Hex(0xedf0f9)};
   const Vec2 half(size.x / 2, size.z / 2);
-  const Vec2 area(size.x, size.z - kLipLength);
+  const Vec2 area(size.x, size.z - (end == FarEnd::Edge ? kLipLength : 0));
   const engine::IVec2 slabs = glm::max(glm::round(area / kSlabSide), 1.f);
   const Vec2 slab = area / Vec2(slabs);
   for (int row = 0; row < slabs.y; ++row) {
@@ -44,7 +44,7 @@ void ModelPaving(MeshBuilder& mesh, Vec3 size) {
       AddPatch(mesh, slab * Vec2(column, row) - half, slab * Vec2(column + 1, row + 1) - half, size.y / 2);
     }
   }
-  AddPatch(mesh.Paint(kEdge), {-half.x, area.y - half.y}, half, size.y / 2);
+  if (end == FarEnd::Edge) AddPatch(mesh.Paint(kEdge), {-half.x, area.y - half.y}, half, size.y / 2);
 }
 
 void ModelEdges(MeshBuilder& mesh, Vec3 size) {
@@ -135,9 +135,10 @@ void ModelRunWall(MeshBuilder& mesh, Vec3 size) {
 
 }  // namespace
 
-void DressRoof(SceneObject& object, Vec3 size) {
-  AddLook(object, "Paving", size, [size](MeshBuilder& mesh) { ModelPaving(mesh, size); }).receivesShadows =
-      true;
+void DressRoof(SceneObject& object, Vec3 size, FarEnd end) {
+  AddLook(object, end == FarEnd::Edge ? "Paving" : "Joined paving", size, [=](MeshBuilder& mesh) {
+    ModelPaving(mesh, size, end);
+  }).receivesShadows = true;
   AddLook(object, "Edges", size, [size](MeshBuilder& mesh) { ModelEdges(mesh, size); }).castsShadows =
       size.y <= kTallestBlock;
   auto& building =
@@ -146,8 +147,8 @@ void DressRoof(SceneObject& object, Vec3 size) {
   building.castsShadows = size.y <= kTallestBlock;
 }
 
-void DressClimbWall(SceneObject& object, Vec3 size, float climbHeight) {
-  DressRoof(object, size);
+void DressClimbWall(SceneObject& object, Vec3 size, float climbHeight, FarEnd end) {
+  DressRoof(object, size, end);
   AddLook(object, fmt::format("Rungs {:.2f}", climbHeight), size,
           [=](MeshBuilder& mesh) { ModelRungs(mesh, size, climbHeight); });
 }

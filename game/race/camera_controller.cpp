@@ -59,6 +59,8 @@ void CameraController::Reset() {
   _animator->SetEnabled(false);
   _mainCamera->fieldOfView = _initFOV;
   _ontyrolienne = false;
+  // A cut: following the runner back from the finish would lead through every building on the way.
+  transform().SetPosition(_targetRigidBody->transform().position() + _offSet).SetRotation(_initQuaternion);
   EnableShadow();
 }
 
@@ -88,6 +90,7 @@ engine::Task CameraController::WinShot() {
   for (float elapsed = 0; elapsed < kWinShotSeconds; elapsed += kRealStep) {
     MoveTowards(_targetRigidBody->transform().position() - kWinShotDrop * kUp,
                 _speed * kWinShotHaste * kRealStep);
+    transform().SkipInterpolation();
     ZoomTowards(FieldOfViewAt(kWinShotSpeed), _dezoomSpeed * kWinShotHaste * kRealStep);
     co_await engine::NextFrame();
   }
