@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Usage: play_in_window.sh GAME
+# Plays the first stage in a real window with a real pointer, in a throw-away folder. Run it under xvfb-run.
+set -euo pipefail
+game=$1
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+export XDG_DATA_HOME=$folder TZ=America/New_York ALSOFT_DRIVERS=null
+mkdir "$folder/frelto"
+echo '{"timeServer": ""}' >"$folder/frelto/settings.json"
+
+fail() {
+  echo "FAILED: $1"
+  cat "$folder"/*.log
+  exit 1
+}
+
+# Usage: expect_refusal TEXT COMMAND...
+expect_refusal() {
+  if "${@:2}" 2>"$folder/refusal.log"; then fail "it started, and should have said: $1"; fi
+  grep -q "$1" "$folder/refusal.log" || fail "it did not say: $1"
+}
+
+stage_is_saved() { grep -qs '"SaveCurrentStage":' "$folder/frelto/preferences.json"; }
+
+expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+
+"$game" 2>"$folder/game.log" &
+running=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Frelto$') || fail "no window opened"
+
+# The first drag that finds the menu starts the race, and the later ones steer.
+until stage_is_saved; do
+  kill -0 $running 2>/dev/null || fail "the game stopped"
+  ((SECONDS < 400)) || fail "the first stage was not won"
+  xdotool mousemove --window "$window" 270 480 mousedown 1 sleep 0.2 mousemove_relative 12 0 sleep 0.2 \
+    mousemove_relative -- -24 0 sleep 0.2 mouseup 1 sleep 0.2
+done
+
+expect_refusal "already running" "$game"
+
+for size in "1 1" "3000 200" "360 640"; do xdotool windowsize "$window" $size sleep 0.3; done
+
+kill -TERM $running
+wait $running || fail "the game did not quit in an orderly way"
+if grep -E '^(fault|error):' "$folder/game.log" | grep -v 'NO PROVIDER BRIDGE'; then fail "it logged errors"; fi
