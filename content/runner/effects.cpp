@@ -3,9 +3,6 @@
 #include "content/runner/figure/colours.h"
 #include "content/runner/figure/skeleton.h"
 #include "content/runner/motifs.h"
-#include "engine/animation/animator.h"
-#include "engine/render/builders/mesh_builder.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 
 namespace content {
@@ -21,7 +18,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 /// Bluish, to show on the white ground.
-const std::vector<Color> kDust = {Color::Hex(0xc3cdf0, .8f), Color::Hex(0xdbe3fa, .8f)};
+const std::vector<Color> kDust = {Color::Hex(0xb9c5ee, .85f), Color::Hex(0xd3dcf8, .85f)};
 const Vec3 kFeet{0, .08f - kOriginHeight, 0};
 
 ParticleSystem& AddEffect(SceneObject& runner, const std::string& name, Vec3 position,
@@ -41,9 +38,9 @@ ParticleSystem& SpeedStreaks(SceneObject& runner, bool isPlayer) {
                     .spread = 0,
                     .speed = {16, 24},
                     .lifetime = {.2f, .3f},
-                    .size = {.035f, .06f},
-                    .stretch = .07f,
-                    .colors = {kSnow, kIce, kLemon}});
+                    .size = {.06f, .1f},
+                    .stretch = .09f,
+                    .colors = {kSnow, kTeal, kGold}});
 }
 
 ParticleSystem& BoostRing(SceneObject& runner) {
@@ -73,18 +70,16 @@ ParticleSystem& AirWake(SceneObject& runner) {
 
 ParticleSystem& RunningDust(SceneObject& runner) {
   return AddEffect(runner, "Dust", kFeet,
-                   {.ratePerUnit = 1.1f,
+                   {.ratePerUnit = 1.5f,
                     .area = {.3f, 0, .1f},
                     .direction = kUp + kForward * 5.f,
                     .spread = 8,
                     .speed = {4, 6},
                     .lifetime = {.2f, .3f},
-                    .size = {.14f, .22f},
+                    .size = {.12f, .26f},
                     .endSizeFactor = 1.9f,
-                    .spin = 90,
-                    .colors = kDust,
-                    .fade = .8f},
-                   motif::Puff);
+.colors = kDust,
+.fade = .9f});
 }
 
 /// Carried along with the runner, or it would be behind the camera before it had spread.
@@ -140,22 +135,6 @@ ParticleSystem& TakeOffRing(SceneObject& runner) {
                    motif::Ring);
 }
 
-void ModelCrown(engine::MeshBuilder& mesh) {
-  constexpr int kPoints = 5;
-  mesh.Paint(kGold).Glow(.35f).Sides(2 * kPoints);
-  mesh.Lathe({}, {{.15f, 0}, {.18f, 0}, {.18f, 0}, {.235f, .25f}, {.235f, .25f}, {.15f, 0}});
-  // Every other corner of the rim dips, which leaves the points.
-  mesh.Reshape([](engine::Vertex& vertex) {
-    if (std::cos(kPoints * std::atan2(vertex.position.z, vertex.position.x)) > 0) return;
-    if (vertex.position.y > 0) vertex.position *= Vec3(.87f, .45f, .87f);
-  });
-  for (int point = 0; point < kPoints; ++point) {
-    mesh.At({}, {0, 360.f * static_cast<float>(point) / kPoints, 0}).Sides(5);
-    mesh.Paint(kLemon).Sphere({.235f, .26f, 0}, .035f);
-    mesh.Paint(point % 2 ? kTeal : kRed).Sphere({.195f, .08f, 0}, .033f);
-  }
-}
-
 }  // namespace
 
 std::vector<engine::Ref<ParticleSystem>> AddRunnerEffects(SceneObject& runner, bool isPlayer) {
@@ -171,14 +150,14 @@ std::vector<engine::Ref<ParticleSystem>> AddRunnerEffects(SceneObject& runner, b
 }
 
 ParticleSystem& AddConfetti(SceneObject& runner) {
-  auto& confetti = AddEffect(runner, "Confetti", {0, 3.6f, 0},
+  auto& confetti = AddEffect(runner, "Confetti", {0, 3.2f, 0},
                              {.burst = 110,
-                              .rate = 55,
-                              .duration = 3,
+                              .rate = 40,
+                              .duration = 6,
                               .timeBase = engine::TimeBase::Real,
                               .local = true,
-                              .area = {5, 2, 5},
-                              .speed = {1, 4},
+                              .area = {3.6f, 2, 3.6f},
+                              .speed = {1, 3},
                               .lifetime = {2.2f, 3},
                               .gravity = 3.4f,
                               .drag = 2,
@@ -190,23 +169,6 @@ ParticleSystem& AddConfetti(SceneObject& runner) {
                               .fade = .15f});
   confetti.material().SetTexture("_MainTex", nullptr);
   return confetti;
-}
-
-SceneObject& AddCrown(SceneObject& visual) {
-  SceneObject& crown = visual.AddChild("Crown", {0, 1.62f, 0});
-  crown.SetActive(false);
-  crown.AddChild("Model").Add<engine::MeshRenderer>(engine::ModelMesh("Runner/Crown", ModelCrown));
-  using engine::Clip;
-  using engine::Ease;
-  const auto graph = engine::AnimatorGraph()
-                         .State(Clip("Appear").Scale("Model", {{0, 0}, {.45f, 1, Ease::Spring}}))
-                         .NewLayer()
-                         .State(Clip("Hover")
-                                    .Turn("Model", {{0, 0}, {2.4f, {0, 216}, Ease::Linear}})
-                                    .Move("Model", {{0, 0}, {1.2f, {0, .06f}}, {2.4f, 0}})
-                                    .Looping());
-  crown.Add<engine::Animator>(graph, engine::TimeBase::Real).cosmetic = true;
-  return crown;
 }
 
 }  // namespace content

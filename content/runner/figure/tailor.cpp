@@ -22,6 +22,9 @@ const std::vector<Vec2> kTorso = {{0, .655f},     {.125f, .68f},  {.178f, .76f},
                                   {.196f, 1.08f}, {.188f, 1.18f}, {.13f, 1.25f}, {.06f, 1.29f}};
 constexpr float kWaist = .83f;
 
+/// Keeps a figure bright against the sun, which is how the finish shows it.
+constexpr float kGlow = .3f;
+
 constexpr float kTagSize = .29f;
 constexpr float kTagY = 1.035f;
 
@@ -73,7 +76,7 @@ engine::MeshBuilder& Tailor::On(Joint joint, const Cloth& cloth, int sides) {
       .Paint(cloth.color)
       .Bone(static_cast<int>(joint))
       .Sides(sides)
-      .Glow(0);
+      .Glow(kGlow);
 }
 
 void Tailor::Bend(Joint from, Vec3 start, Joint to, Vec3 end) {

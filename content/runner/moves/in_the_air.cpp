@@ -91,14 +91,14 @@ Clip Fall() {
 }
 
 Clip ZipLine() {
-  // The runner's origin rides the cable, so the figure hangs below it.
+  // The runner's origin rides the cable, so the figure hangs below it, swung out to where the cable does not hide it.
   const auto hang = [](float sway) {
-    return Pose{.shift = {.06f * sway, -1.14f, -.22f},
-                .body = {16, 0, 5 * sway},
+    return Pose{.shift = {-.48f + .06f * sway, -1.04f, -.22f},
+                .body = {16, 0, -20 + 4 * sway},
                 .chest = {-8, 0, 7},
-                .head = {-10, 0, 14},
-                .leftArm = {-20, 68 + 8 * sway, 25},
-                .rightArm = {184, 7, 0},
+                .head = {-10, 0, 22},
+                .leftArm = {-20, 62 + 8 * sway, 30},
+                .rightArm = {184, 14, 0},
                 .leftLeg = {30 + 12 * sway, 85, 35, 8},
                 .rightLeg = {-10 - 10 * sway, 40, 40, 6},
                 .wind = 1.8f};
@@ -113,7 +113,7 @@ Clip Victory() {
                     .rightArm = {10, 30, 110},
                     .leftLeg = {70, 85, -25},
                     .rightLeg = {40, 95, 10}};
-  const Pose joy{.shift = {0, .38f, 0},
+  const Pose joy{.shift = {0, .18f, 0},
                  .body = {0, 0, -3},
                  .chest = {-12, 0, 3},
                  .head = {-6, 0, 7},

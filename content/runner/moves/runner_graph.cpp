@@ -53,7 +53,7 @@ void LinkRaceStates(AnimatorGraph& graph) {
         .Link({{wall}, "Run", {IfFalse(wall)}, 0, .15f});
   }
   graph.Link({{"Run", "Land", "Pull Up"}, "Jump", {IfTrue("On Air")}, 0, .07f})
-      .Link({{"Vault"}, "Fall", {IfTrue("On Air")}, .8f, .2f})
+      .Link({{"Vault"}, "Fall", {IfTrue("On Air")}, .65f, .2f})
       // A ride's end sets "On Air" a frame late.
       .Link({{"Jump"}, "Land", {IfFalse("On Air")}, .1f, .08f})
       .Link({{"Fall"}, "Land", {IfFalse("On Air")}, 0, .05f})

@@ -24,15 +24,15 @@ Clip Vault(std::string name, const Pose& rising, const Pose& over, const Pose& f
 
 Clip Slide() {
   const Pose low{.shift = {0, -.63f, 0},
-                 .body = {-68, 14, -8},
+                 .body = {-66, 36, -8},
                  .chest = {4, 0, 0},
-                 .head = {26, -10, 0},
+                 .head = {24, -24, 0},
                  .leftArm = {35, 62, 50},
                  .rightArm = {-18, 48, 18},
                  .leftLeg = {20, 6, 25, 6},
                  .rightLeg = {48, 88, 30, 20},
                  .wind = 0};
-  const Pose rising{.body = {-10, 8, 0},
+  const Pose rising{.body = {-10, 16, 0},
                     .chest = {24, 0, 0},
                     .leftArm = {50, 35, 70},
                     .rightArm = {-30, 40, 40},

@@ -17,9 +17,9 @@ using engine::Vec2;
 
 void AddRibbon(const TrailDesign& design, engine::SceneObject& hand) {
   auto& ribbon = hand.Add<engine::TrailRenderer>();
-  ribbon.seconds = .2f;
-  ribbon.width = .15f;
-  ribbon.endWidthFactor = .25f;
+  ribbon.seconds = .17f;
+  ribbon.width = .21f;
+  ribbon.endWidthFactor = .15f;
   ribbon.colors = {engine::kWhite, engine::kWhite.WithAlpha(.9f), engine::kWhite.WithAlpha(0)};
   ribbon.materials = {engine::Material::Unlit("Trail")};
   ribbon.material().SetTexture(
@@ -29,11 +29,11 @@ void AddRibbon(const TrailDesign& design, engine::SceneObject& hand) {
 }
 
 void AddScatter(const TrailDesign& design, engine::SceneObject& hand) {
-  auto& scatter = hand.Add<engine::ParticleSystem>(engine::ParticleSettings{.rate = 16,
+  auto& scatter = hand.Add<engine::ParticleSystem>(engine::ParticleSettings{.rate = 22,
                                                                             .playOnEnable = true,
                                                                             .speed = {.3f, .9f},
                                                                             .lifetime = {.25f, .4f},
-                                                                            .size = {.13f, .2f},
+                                                                            .size = {.17f, .26f},
                                                                             .endSizeFactor = .5f,
                                                                             .spin = 120,
                                                                             .colors = design.motifColors});
