@@ -78,8 +78,8 @@ ParticleSystem& RunningDust(SceneObject& runner) {
                     .lifetime = {.2f, .3f},
                     .size = {.12f, .26f},
                     .endSizeFactor = 1.9f,
-.colors = kDust,
-.fade = .9f});
+                    .colors = kDust,
+                    .fade = .9f});
 }
 
 /// Carried along with the runner, or it would be behind the camera before it had spread.

@@ -42,7 +42,10 @@ Shape Blossom() { return Rosette(Shape::Ellipse({50, 70}, {15, 22}) - Shape::Cir
 
 Shape Square() { return Shape::Box(kMiddle, {64, 64}, 3); }
 
-Shape Puff() { return Shape::Circle({26, 42}, 20) | Shape::Circle({50, 58}, 28) | Shape::Circle({76, 44}, 19) | Shape::Circle({52, 36}, 19); }
+Shape Puff() {
+  return Shape::Circle({26, 42}, 20) | Shape::Circle({50, 58}, 28) | Shape::Circle({76, 44}, 19) |
+         Shape::Circle({52, 36}, 19);
+}
 
 Shape Note() { return Shape::Ellipse({38, 26}, {19, 15}) | Shape::Line({{52, 28}, {52, 84}, {76, 68}}, 10); }
 

@@ -71,13 +71,17 @@ void TrailRenderer::Follow() {
 void TrailRenderer::Submit(DrawList& list) {
   Follow();
   std::vector<Knot> knots;
+  float covered = 0;
   for (const Mark& mark : _marks) {
-    Knot knot{mark.position, static_cast<float>(_marks.front().time - mark.time) / std::max(seconds, 1e-3f)};
-    if (knot.along > 1) {
-      const Knot& newer = knots.back();
-      knot = {Lerp(newer.position, knot.position, InverseLerp(newer.along, knot.along, 1)), 1};
+    if (!knots.empty()) covered += glm::distance(knots.back().position, mark.position);
+    const float age = static_cast<float>(_marks.front().time - mark.time) / std::max(seconds, 1e-3f);
+    const float along = std::max(age, covered / length);
+    if (along > 1) {
+      const Knot newer = knots.back();
+      knots.push_back({Lerp(newer.position, mark.position, InverseLerp(newer.along, along, 1)), 1});
+      break;
     }
-    knots.push_back(knot);
+    knots.push_back({mark.position, along});
   }
   SubmitRibbon(list, knots);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -55,6 +56,8 @@ class TrailRenderer final : public RibbonRenderer {
 
   /// How long a point of the path lasts.
   float seconds = 0.3f;
+  /// However fast the object goes, the trail is no longer than this.
+  float length = std::numeric_limits<float>::infinity();
   TimeBase timeBase = TimeBase::Game;
   /// A move longer than this within one frame is a jump, and begins the trail afresh.
   float longestMove = 8;

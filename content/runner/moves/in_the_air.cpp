@@ -91,7 +91,8 @@ Clip Fall() {
 }
 
 Clip ZipLine() {
-  // The runner's origin rides the cable, so the figure hangs below it, swung out to where the cable does not hide it.
+  // The runner's origin rides the cable, so the figure hangs below it, swung out to where the cable does not
+  // hide it.
   const auto hang = [](float sway) {
     return Pose{.shift = {-.48f + .06f * sway, -1.04f, -.22f},
                 .body = {16, 0, -20 + 4 * sway},

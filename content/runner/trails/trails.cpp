@@ -17,7 +17,9 @@ using engine::Vec2;
 
 void AddRibbon(const TrailDesign& design, engine::SceneObject& hand) {
   auto& ribbon = hand.Add<engine::TrailRenderer>();
-  ribbon.seconds = .17f;
+  // Its age ends it in the shop, where only the hands move, and its length in the race.
+  ribbon.seconds = .42f;
+  ribbon.length = 3;
   ribbon.width = .21f;
   ribbon.endWidthFactor = .15f;
   ribbon.colors = {engine::kWhite, engine::kWhite.WithAlpha(.9f), engine::kWhite.WithAlpha(0)};

@@ -163,6 +163,9 @@ TEST_F(Drawing, ATrailLiesWhereItsObjectWasButDoesNotSpanAJump) {
     RunFrames();
   }
   EXPECT_THAT(SeenAt({-2, 0, 0}), Shows(kRed));
+  trail.length = 1.2f;
+  EXPECT_THAT(SeenAt({-1, 0, 0}), Shows(kRed));
+  EXPECT_THAT(SeenAt({-1.4f, 0, 0}), Shows(kBlack));
   trail.transform().SetPosition({3, 0, 0});
   EXPECT_THAT(SeenAt({1.5f, 0, 0}), Shows(kBlack));
 }
