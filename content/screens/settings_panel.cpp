@@ -5,6 +5,7 @@
 #include "game/flow/settings/change_langage.h"
 #include "game/flow/settings/setting_toggles.h"
 #include "game/flow/settings/settings_buttons.h"
+#include "sdk/monetization/gdpr/gdpr_bridge.h"
 
 namespace content {
 namespace {
@@ -14,6 +15,22 @@ using game::SettingsController;
 
 constexpr int kLines = 6;
 constexpr float kLineGap = 12;
+
+/// Where no consent is asked for, its line would open nothing: it goes, and the card closes up.
+class ConsentLineWhereAsked final : public engine::Behaviour {
+ public:
+  ConsentLineWhereAsked(SceneObject& line, ui::Widget& card) : _line(line), _card(card) {}
+
+ private:
+  void OnFirstFrame() override {
+    if (Velkor::Services::ExternalServices::GDPR::GDPRBridge::Instance().ConsentLawApplies()) return;
+    _line->SetActive(false);
+    _card->SetSize(_card->size() - engine::Vec2(0, ListLine::kSize.y + kLineGap));
+  }
+
+  engine::Ref<SceneObject> _line;
+  engine::Ref<ui::Widget> _card;
+};
 
 template <class Toggle>
 void AddSwitchLine(SceneObject& list, const std::string& key, Symbol symbol, SettingsController& controller) {
@@ -76,10 +93,13 @@ SettingsPanel BuildSettingsPanel(SceneObject& root) {
   const Box list = Column(dialog.card, "Lines", kLineGap)
                        .Sized(ListLine::kSize.x, listHeight)
                        .At(ui::kTop, 0, -Dialog::kHeaderHeight);
+  list.object().Require<ui::RowLayout>()._alignment = ui::kTop;
   AddSwitchLine<game::UIFlowSoundToggle>(list, "settings.sound", Symbol::Sound, controller);
   AddSwitchLine<game::UIFlowHapticToggle>(list, "settings.haptics", Symbol::Haptics, controller);
   AddLanguageLine(list);
-  AddLinkLine(list, "settings.consent", Symbol::Check).Add<game::UIFlowGDPRButton>();
+  const Button consent = AddLinkLine(list, "settings.consent", Symbol::Check);
+  consent.Add<game::UIFlowGDPRButton>();
+  screen.Add<ConsentLineWhereAsked>(consent, dialog.card.widget());
   return {controller, AddLinkLine(list, "settings.policy", Symbol::Shield),
           AddLinkLine(list, "settings.agreement", Symbol::Page)};
 }

@@ -185,6 +185,18 @@ TEST_F(Screens, SettingsApplyAtOnceAndAfterARestart) {
   EXPECT_EQ(TextOf("ShopButton"), "SHOP");
 }
 
+TEST_F(Screens, SettingsLeadToTheLegalPagesAndOfferNoConsentWhereNoneIsAsked) {
+  for (auto [line, page] :
+       {std::pair{"settings.policy", "PrivacyPolicy"}, {"settings.agreement", "UserAgreement"}}) {
+    Launch();
+    TapOn("SettingsButton");
+    TapOn(line);
+    RunSeconds(.5);
+    EXPECT_TRUE(IsShown(page));
+    EXPECT_FALSE(IsShown("settings.consent"));
+  }
+}
+
 TEST_F(Screens, TheBackKeyPausesOnlyARaceAndOffersToQuit) {
   LaunchAt(6);
   PressBack();
