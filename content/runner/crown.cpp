@@ -19,15 +19,17 @@ using engine::Vec3;
 /// Above the runner's origin.
 constexpr float kRestHeight = 1.4f;
 
-/// Rises and ducks with whichever skin is worn beside it, but stays upright through a somersault.
+/// Rises, ducks and leans with whichever skin is worn beside it, but stays on top through a somersault.
 class KeepsAboveHead final : public engine::Behaviour {
   void OnAfterFrame() override {
     if (!engine::CurrentHost().drawing()) return;
-    const SceneObject& visual = *object().parent();
-    if (!_hips) _hips = visual.FindDescendant(PathOf(Joint::Hips));
+    if (!_hips) _hips = object().parent()->FindDescendant(PathOf(Joint::Hips));
     if (!_hips) return;
-    const Vec3 atRest = RestPosition(Joint::Hips) - engine::kUp * kOriginHeight;
-    transform().SetLocalPosition(engine::kUp * kRestHeight + _hips->transform().localPosition() - atRest);
+    const engine::Transform& hips = _hips->transform();
+    const float hipsToCrown = kRestHeight + kOriginHeight - RestPosition(Joint::Hips).y;
+    const float lean = (hips.localRotation() * engine::kUp).x;
+    transform().SetLocalPosition(hips.localPosition() +
+                                 Vec3(.7f * lean, 1 - .3f * lean * lean, 0) * hipsToCrown);
   }
 
   engine::Ref<SceneObject> _hips;
