@@ -140,7 +140,7 @@ void BuildChest(SceneObject& root, const engine::SharedAnimatorGraph& graph) {
   const Vec2 size(kChestTileSize * .88f);
   view.chestHolder = chest.Add<ui::CanvasGroup>();
   SpriteImage(chest, "OpenLid", ChestOpenLidPicture(), size).Hidden();
-  SpriteImage(chest, "Body", ChestBodyPicture(), size);
+  SpriteImage(chest, "Body", ChestBodyPicture(), size).Solid();
   SpriteImage(chest, "Lid", ChestLidPicture(), size);
   AddRewardLayers(view, kChestTileSize);
   for (int i = 0; i < kSparks; ++i) {

@@ -1,6 +1,7 @@
 #include "content/music/sound_catalogue.h"
-#include "game/audio/sound_manager/sound_manager_component.h"
-#include "tests/support/engine_test.h"
+#include "engine/ui/probe.h"
+#include "game/audio/sound_manager/test_sound.h"
+#include "tests/game/game_test.h"
 #include "tests/support/listening.h"
 
 namespace Velkor::Services::GameTools::Sound {
@@ -109,6 +110,23 @@ TEST_F(Sounds, TheCatalogueRefusesWhatItLacks) {
   EXPECT_THAT([] { Catalogue::Play("Fx", "Gong"); },
               testing::ThrowsMessage<std::exception>(testing::StrEq("INVALID AUDIO CLIP ID")));
   EXPECT_TRUE(Catalogue::Play("Single", "Gong"));
+}
+
+using SoundTestScene = GameTest;
+
+TEST_F(SoundTestScene, ItsButtonsAndSwitchesDriveTheManager) {
+  using engine::ui::TapWidget;
+  Launch("SoundTest");
+  TapWidget(*this, "Play music");
+  TapWidget(*this, "MusicSwitch");
+  EXPECT_TRUE(testSound::playedMusic()->IsMuted());
+  EXPECT_FALSE(SoundManager::IsFXMuted());
+  TapWidget(*this, "AllSwitch");
+  EXPECT_TRUE(SoundManager::IsFXMuted());
+  TapWidget(*this, "AllSwitch");
+  EXPECT_FALSE(testSound::playedMusic()->IsMuted());
+  TapWidget(*this, "Stop");
+  EXPECT_EQ(CountLogged("ONEND Music"), 1);
 }
 
 }  // namespace
