@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "content/scenes/race_scene.h"
+#include "content/scenes/sound_test_scene.h"
 #include "content/screens/boot_scenes.h"
 #include "content/screens/consent_popup.h"
 #include "desktop/native/native_side.h"
@@ -15,7 +16,7 @@ namespace {
 // Each boot scene goes on to the one after it.
 void RegisterScenes() {
   for (const auto& scene : {content::BrandSplashScene(), content::MakerSplashScene(),
-                            content::LoadingScreenScene(), content::RaceScene()}) {
+                            content::LoadingScreenScene(), content::RaceScene(), content::SoundTestScene()}) {
     engine::Scenes::Register(scene);
   }
 }

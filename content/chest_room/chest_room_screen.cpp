@@ -3,6 +3,7 @@
 #include "content/chest_room/chest_views.h"
 #include "content/popups/spotlight.h"
 #include "content/ui/builders.h"
+#include "content/ui/world_cover.h"
 #include "foundation/util/ui/adjust_grid_layout_cell_size.h"
 #include "game/meta/ads/rewarded_button_lock.h"
 #include "game/meta/chest_room/sub_chest_room_ui.h"
@@ -121,6 +122,7 @@ engine::AnimatorGraph RoomGraph(SubChestRoomUI& room) {
 SubChestRoomUI& BuildChestRoomScreen(engine::SceneObject& parent, int nbKeys) {
   const Box screen = Screen(parent, "ChestRoomScreen", Order::ChestRoom).Hidden();
   auto& room = screen.Add<SubChestRoomUI>();
+  screen.Add<WorldCover>();
   Backdrop(screen, engine::Color::Hex(0x2a2170)).FadingTo(theme::kInk.Shaded(.85f));
 
   const Box card = Box(screen, "Card").Sized(ui::Canvas::kDesignSize.x, ui::Canvas::kDesignSize.y);

@@ -1,12 +1,16 @@
 #include "content/scenes/race_scene.h"
 
+#include "content/chest_room/chest_room.h"
 #include "content/music/music_player.h"
+#include "content/popups/popups.h"
 #include "content/race/race_builder.h"
 #include "content/scenery/scenery.h"
+#include "content/scenes/ab_tests.h"
 #include "content/screens/race_screens.h"
 #include "content/shop/shop_builder.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/meta/popups/sub_popup_free_skin.h"
 #include "game/meta/shop/sub_shop_controller.h"
 
 namespace content {
@@ -34,6 +38,15 @@ void WireShop(SubShopController& shop, const RaceParts& race, const RaceScreens&
   shop.OnCloseShop.Add(race.manager, &game::PlayerController::EquipPlayer);
 }
 
+void WireChestRoom(const ChestRoomParts& room, const RaceScreens& screens, GameController& game) {
+  game._chestRoomWrapper = room.wrapper;
+  room.wrapper._buttonGetMyLoot = screens.end.openChests.button();
+  screens.end.openChests.OnClick(room.wrapper, &game::ChestRoomWrapper::OpenChestRoom);
+  screens.end.openChestsForAd.OnClick(room.wrapper, &game::ChestRoomWrapper::OpenWithRewarded);
+  room.controller.OnChestRoomOpen.Add(screens.controller, &game::UiController::ClickOnReturnToMenu);
+  room.controller.OnChestRoomClose.Add(game, &GameController::ReturnToMenu, false);
+}
+
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
 void Build(SceneObject& root) {
   const RaceParts race = BuildRace(root);
@@ -42,14 +55,19 @@ void Build(SceneObject& root) {
   auto& coins = root.AddChild("Coins").Add<game::CoinsController>();
   BuildMusicPlayer(root);
   SubShopController& shop = BuildShop(root);
+  const ChestRoomParts chestRoom = BuildChestRoom(root, shop);
+  BuildAbTests(root);
+  BuildPopupManager(root);
   const RaceScreens screens = BuildRaceScreens(root);
   auto& game = root.AddChild("Game").Add<GameController>();
 
   game._coinsController = coins;
+  game._subPopupFreeSkin = BuildFreeItemPopup(root);
   race.camera._directionalLight = scenery.sun;
   scenery.background._playerController = race.manager;
   WireRace(race, screens, game);
   WireShop(shop, race, screens);
+  WireChestRoom(chestRoom, screens, game);
 }
 
 }  // namespace

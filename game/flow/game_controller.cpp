@@ -12,6 +12,8 @@
 #include "game/audio/sound_controller.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/ui_controller.h"
+#include "game/meta/chest_room/chest_room_wrapper.h"
+#include "game/meta/popups/sub_popup_free_skin.h"
 #include "game/meta/shop/sub_shop_controller.h"
 #include "game/race/camera_controller.h"
 #include "game/race/course/pattern_controller.h"
@@ -32,6 +34,7 @@ using Velkor::DataCache;
 using Velkor::HyperCasualGameEvents;
 
 constexpr int kFramesPerSecond = 60;
+constexpr int kStagesBetweenFreeItems = 3;
 /// Leaves the screens room to count on from it.
 constexpr int kLastStage = INT_MAX / 2;
 
@@ -59,6 +62,7 @@ void GameController::Init() {
   _patternController->Init(_currentStage);
   _cameraController->Init();
   _fixedDeltaTime = Time::step();
+  Velkor::Orvan::ChestRoom::ChestRoomController::Instance().Init();
   _playerController->Init(_patternController->GetPatternSpawneds());
   _updateCam = true;
   // The game runs whether or not consent, analytics and ads come up.
@@ -134,8 +138,10 @@ void GameController::EndClassicRace(int place) {
                                  static_cast<float>(_currentStage), std::to_string(place), won ? 1 : 0);
   if (won) {
     DataCache::CacheValue(kStageKey, ++_currentStage);
+    _chestRoomWrapper->WinKey();
   }
-  _uiController->EndGamePanel(won, place, 0, false);
+  _uiController->EndGamePanel(won, place, _chestRoomWrapper->KeysCount(),
+                              _chestRoomWrapper->ChestRoomUnlocked());
 }
 
 void GameController::ReturnToMenu(bool /*goToDaily*/) {
@@ -150,8 +156,19 @@ void GameController::ReturnToMenu(bool /*goToDaily*/) {
 }
 
 bool GameController::PopupHandler() {
-  if (_chestRoomOpened) ++_nbTimeChestRoomOpened;
-  return _chestRoomOpened;
+  if (_chestRoomOpened) {
+    ++_nbTimeChestRoomOpened;
+    return true;
+  }
+  // A visit to the chest room took a pop-up's turn, so it puts the later ones off by a stage.
+  const int turn = _currentStage - _nbTimeChestRoomOpened;
+  if (turn % kStagesBetweenFreeItems == 0 &&
+      Varnex::ADManager::Instance().IsAdReady(SubPopupFreeSkin::kPlacement) &&
+      SubPopupFreeSkin::GetRandomRewardedItem()) {
+    _subPopupFreeSkin->Show();
+    return true;
+  }
+  return false;
 }
 
 void GameController::GoToMenu() {

@@ -27,8 +27,9 @@ class AnalyticsLog {
     bool IsReady() const override { return true; }
     void Init() override {}
     void SendTransaction(const Velkor::Services::ExternalServices::Analytics::Transaction&) override {}
-    void SendEvent(const std::string& key, float,
-                   const Velkor::Services::ExternalServices::Analytics::EventParameters& parameters) override {
+    void SendEvent(
+        const std::string& key, float,
+        const Velkor::Services::ExternalServices::Analytics::EventParameters& parameters) override {
       std::string& line = events.emplace_back(key);
       for (const auto& [name, value] : parameters) line += ", " + name + "=" + value.ToText();
     }

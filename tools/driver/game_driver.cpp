@@ -21,7 +21,16 @@ constexpr double kLongestRace = 180;
 constexpr double kSettling = 0.5;
 
 /// The buttons that lead back to the menu, the topmost screens' first.
-constexpr std::array kWaysOn{"new_item.close", "free_item.no_thanks", "Later", "NoThanks", "Continue"};
+constexpr std::array kWaysOn{"new_item.close",
+                             "free_item.no_thanks",
+                             "chest_room.no_thanks",
+                             "chest_room.leave",
+                             "ChestTile/Chest",
+                             "ShopScreen/Back",
+                             "OpenChestRoom",
+                             "Later",
+                             "NoThanks",
+                             "Continue"};
 
 constexpr std::array kExpectedErrors{"YOU HAVE NO PROVIDER BRIDGE IMPORTED", "OFFLINE SELECTED",
                                      "SETUP NO INTERNET", "No random weight for this set of keys"};

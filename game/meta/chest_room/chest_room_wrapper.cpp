@@ -90,6 +90,8 @@ std::vector<ShopItemPtr> ChestRoomWrapper::ChooseRewards() const {
 }
 
 void ChestRoomWrapper::ChestOpened(const Reward& reward) {
+  // Moving the best reward to another chest redraws it, which puts the skin back in its resting pose.
+  if (_presentedItem) StartTask(SkinPresentation::Begin(_presentedItem));
   if (reward->linkedShopItem) {
     SubShopController::Instance().UnlockItem(reward->linkedShopItem, true);
     if (reward->isBestReward) _chestRoomBestReward = reward;
@@ -101,6 +103,7 @@ void ChestRoomWrapper::ChestOpened(const Reward& reward) {
 void ChestRoomWrapper::ChestRoomClosed() {
   engine::Fog::Current().enabled = true;
   GameController::Instance()->SetPopupShown(true);
+  StopAllTasks();
   if (_presentedItem) SkinPresentation::End(_presentedItem);
   if (!_chestRoomBestReward) return CameraController::Instance()->CloseAllCamera();
 

@@ -99,7 +99,7 @@ TEST_F(Screens, TheMenuCountsStagesAndOpensUpByDegrees) {
 }
 
 TEST_F(Screens, ALossContinuesAnywhereAndAWinOnlyOnItsButton) {
-  LaunchAt(6);
+  LaunchAt(7);
   Finish(11);
   EXPECT_EQ(TextOf("RankNumber") + TextOf("RankLetter"), "11TH");
   EXPECT_TRUE(IsShown("LosePanel") && !IsShown("WinPanel") && CanTap("RewardedChestRoom"));
@@ -115,7 +115,7 @@ TEST_F(Screens, ALossContinuesAnywhereAndAWinOnlyOnItsButton) {
   TapOn("Continue");
   EXPECT_FALSE(CanTap("Continue")) << "a closing panel is deaf at once";
   RunSeconds(1);
-  EXPECT_EQ(TextOf("Menu/StageCounter"), "8/100");
+  EXPECT_EQ(TextOf("Menu/StageCounter"), "9/100");
 }
 
 TEST_F(Screens, TheKeyBarFillsAndThreeKeysLeaveOnlyTheChestRoom) {

@@ -33,7 +33,9 @@ class ChestRoomVisit : public EngineTest {
     room.Show(ChestRoomItems{prize});
   }
 
-  std::vector<engine::Ref<ChestRoomItemUI>> Chests() { return screen.ChestsHolder->GetAllInChildren<ChestRoomItemUI>(); }
+  std::vector<engine::Ref<ChestRoomItemUI>> Chests() {
+    return screen.ChestsHolder->GetAllInChildren<ChestRoomItemUI>();
+  }
 
   /// Of the closed chests, the prize's if `aimAtPrize`, or else the first.
   void OpenChest(bool aimAtPrize = false) {
@@ -113,8 +115,9 @@ TEST_F(ChestRoomVisit, KeysRunOutAndComeBackForAWatchedAdUntilNoChestIsLeft) {
   EXPECT_FALSE(IsShown("chest_room.more_keys"));
   TapWidget(*this, "chest_room.leave");
   EXPECT_FALSE(CanTap("chest_room.leave"));
-  EXPECT_THAT(analytics.Take(),
-              ElementsAre("chest room close, chests opened=9, all chests opened=true, best item unlocked=true"));
+  EXPECT_THAT(
+      analytics.Take(),
+      ElementsAre("chest room close, chests opened=9, all chests opened=true, best item unlocked=true"));
   RunSeconds(0.5);
   EXPECT_FALSE(screen.object().active());
 }

@@ -111,7 +111,8 @@ TEST_F(Popups, ARefusedPurchaseLeavesTheNoAdsOfferOpen) {
   manager.GetPopupOfType<PopupNoAds>()->OnBuyClicked();
   EXPECT_THAT(analytics.Take(), ElementsAre());
   Get("N").Hide();
-  EXPECT_THAT(analytics.Take(), ElementsAre("popup no ads closed, no ads button clicked=false, no ads bought=false"));
+  EXPECT_THAT(analytics.Take(),
+              ElementsAre("popup no ads closed, no ads button clicked=false, no ads bought=false"));
 }
 
 }  // namespace
