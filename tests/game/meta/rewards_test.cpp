@@ -11,6 +11,7 @@
 #include "game/meta/shop/sub_shop_controller.h"
 #include "kits/shop/screen/shop_item_ui.h"
 #include "tests/game/game_test.h"
+#include "tools/driver/game_driver.h"
 
 namespace game {
 namespace {
@@ -63,10 +64,13 @@ class Rewards : public GameTest {
 
 TEST_F(Rewards, ThreeWinsOpenTheChestRoomAndItsPrizeIsWornFromTheShopOn) {
   Launch();
-  for (int win = 1; win <= 3; ++win) {
-    Finish(1);
-    ASSERT_EQ(IsShown("OpenChestRoom"), win == 3);
-    if (win < 3) TapAndWait("Continue");
+  driver::GameDriver player(*this);
+  for (int wins = 0, races = 0; wins < 3; ++races) {
+    ASSERT_LT(races, 8);
+    player.ReachMenu();
+    wins += player.Race(driver::Pilot::Steer).place == 1;
+    RunSeconds(2);
+    ASSERT_EQ(IsShown("OpenChestRoom"), wins == 3);
   }
   const int coinsBefore = coins();
   TapAndWait("OpenChestRoom");
@@ -205,6 +209,26 @@ TEST_F(Rewards, TheNewItemPopUpPresentsWhatWasUnlockedOutsideTheShopOnce) {
   EXPECT_TRUE(showsUp());
   TapAndWait("new_item.close");
   EXPECT_FALSE(showsUp());
+}
+
+TEST_F(Rewards, TheKitsOwnOfferShowsOnlyALockedItemOfTheRewardedType) {
+  Launch();
+  engine::SceneObject& object = NewObject();
+  object.SetActive(false);
+  auto& offer = object.Add<Velkor::Orvan::PopupsManager::PopupFreeSkin>();
+  offer.animator = object.Add<engine::Animator>();
+  offer.image2D = object.AddChild("Picture").Add<engine::ui::Image>();
+  offer.image3D = object.AddChild("Item").Add<engine::ui::TextureImage>();
+  offer.Show();
+  EXPECT_FALSE(object.active());
+
+  const ShopItemPtr trail = shop().GetItem("trail_fire");
+  trail->type = Velkor::Orvan::Shop::ShopItemType::Rewarded;
+  EXPECT_FALSE(offer.CanBeShown()) << "the ad stack has not started";
+  offer.Show();
+  EXPECT_EQ(offer.image3D->texture(), trail->previewImage->texture);
+  trail->Unlock(false);
+  EXPECT_FALSE(offer.GetRandomRewardedItem());
 }
 
 }  // namespace
