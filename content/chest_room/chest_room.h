@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/meta/chest_room/chest_room_wrapper.h"
+#include "game/meta/chest_room/sub_chest_room_controller.h"
 
 namespace content {
 
 struct ChestRoomParts {
-  Velkor::Orvan::ChestRoom::ChestRoomController& controller;
+  game::SubChestRoomController& controller;
   game::ChestRoomWrapper& wrapper;
 };
 

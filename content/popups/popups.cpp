@@ -10,7 +10,6 @@
 namespace content {
 namespace {
 
-using engine::OnTrigger;
 using engine::SceneObject;
 
 constexpr float kStageHeight = 350;
@@ -30,13 +29,7 @@ struct ItemDialog : Dialog {
     popup.image2D = SpriteImage(stage, "Picture", nullptr, engine::Vec2(imageSize)).Hidden().image();
     popup.image3D = Box(stage, "Item").Sized(imageSize, imageSize).template Add<ui::TextureImage>();
     popup.image3D->SetKeepsAspect(true);
-
-    engine::AnimatorGraph graph;
-    graph.State(OpenClip())
-        .State(CloseClip(engine::Callback(screen, &SceneObject::SetActive, false)))
-        .Link({.to = "Open", .when = {OnTrigger("open")}})
-        .Link({.from = {"Open"}, .to = "Close", .when = {OnTrigger("close")}});
-    popup.animator = screen.Add<engine::Animator>(graph, engine::TimeBase::Real);
+    popup.animator = AnimatePopup(screen);
   }
 
   Text Caption(const std::string& key) const {
@@ -60,6 +53,15 @@ void BuildNewSkinPopup(SceneObject& root) {
 }
 
 }  // namespace
+
+engine::Animator& AnimatePopup(SceneObject& screen) {
+  engine::AnimatorGraph graph;
+  graph.State(OpenClip())
+      .State(CloseClip(engine::Callback(screen, &SceneObject::SetActive, false)))
+      .Link({.to = "Open", .when = {engine::OnTrigger("open")}})
+      .Link({.from = {"Open"}, .to = "Close", .when = {engine::OnTrigger("close")}});
+  return screen.Add<engine::Animator>(graph, engine::TimeBase::Real);
+}
 
 game::SubPopupFreeSkin& BuildFreeItemPopup(SceneObject& scene) {
   using Bridge = game::PopupFreeSkinButtonBridge;

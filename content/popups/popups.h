@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
@@ -7,6 +8,9 @@ class SubPopupFreeSkin;
 }
 
 namespace content {
+
+/// Has a screen answer a pop-up's triggers "open" and "close", and hide itself once it has closed.
+engine::Animator& AnimatePopup(engine::SceneObject& screen);
 
 /// The offer of a free item, hidden.
 game::SubPopupFreeSkin& BuildFreeItemPopup(engine::SceneObject& scene);

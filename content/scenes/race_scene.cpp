@@ -1,6 +1,8 @@
 #include "content/scenes/race_scene.h"
 
 #include "content/chest_room/chest_room.h"
+#include "content/daily/daily_builder.h"
+#include "content/daily/daily_offers.h"
 #include "content/music/music_player.h"
 #include "content/popups/popups.h"
 #include "content/race/race_builder.h"
@@ -8,6 +10,7 @@
 #include "content/scenes/ab_tests.h"
 #include "content/screens/race_screens.h"
 #include "content/shop/shop_builder.h"
+#include "game/daily/sub_popup_daily_race.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/meta/popups/sub_popup_free_skin.h"
@@ -47,6 +50,19 @@ void WireChestRoom(const ChestRoomParts& room, const RaceScreens& screens, GameC
   room.controller.OnChestRoomClose.Add(game, &GameController::ReturnToMenu, false);
 }
 
+void WireDailyRace(game::DailyRaceController& daily, const RaceParts& race, const SceneryParts& scenery,
+                   const ChestRoomParts& room, GameController& game) {
+  game._dailyRaceController = daily;
+  daily._gameController = game;
+  daily._playerController = race.manager;
+  daily._patternController = race.course;
+  daily._initSpawnPoint = race.course._initSpawnPoint;
+  daily._dailyParentTransf = race.course._dailyParentTransf;
+  daily._backgroundController = scenery.background;
+  daily._subChestRoomController = room.controller;
+  scenery.background._dailyRaceButton = daily._dailyRaceButton;
+}
+
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
 void Build(SceneObject& root) {
   const RaceParts race = BuildRace(root);
@@ -54,20 +70,23 @@ void Build(SceneObject& root) {
       BuildScenery(root, *race.course._normalParentTransf, *race.course._dailyParentTransf);
   auto& coins = root.AddChild("Coins").Add<game::CoinsController>();
   BuildMusicPlayer(root);
-  SubShopController& shop = BuildShop(root);
+  SubShopController& shop = BuildShop(root, ShopDailyBanner());
   const ChestRoomParts chestRoom = BuildChestRoom(root, shop);
   BuildAbTests(root);
   BuildPopupManager(root);
   const RaceScreens screens = BuildRaceScreens(root);
+  auto& daily = BuildDailyRace(root, screens, shop.items);
   auto& game = root.AddChild("Game").Add<GameController>();
 
   game._coinsController = coins;
   game._subPopupFreeSkin = BuildFreeItemPopup(root);
+  game._subPopupDailyRace = BuildDailyInvitation(root);
   race.camera._directionalLight = scenery.sun;
   scenery.background._playerController = race.manager;
   WireRace(race, screens, game);
   WireShop(shop, race, screens);
   WireChestRoom(chestRoom, screens, game);
+  WireDailyRace(daily, race, scenery, chestRoom, game);
 }
 
 }  // namespace

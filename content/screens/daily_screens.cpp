@@ -2,6 +2,7 @@
 
 #include "content/screens/veil.h"
 #include "content/ui/builders.h"
+#include "game/meta/ads/rewarded_button_lock.h"
 
 namespace content {
 namespace {
@@ -23,6 +24,17 @@ class ShownInstead final : public engine::Behaviour {
   void OnAfterFrame() override { _shown->SetActive(!_other->active()); }
 
   engine::Ref<SceneObject> _shown, _other;
+};
+
+/// Shows a button that hid itself once more, whenever its own object is shown.
+class BringsBack final : public engine::Component {
+ public:
+  explicit BringsBack(SceneObject& button) : _button(button) {}
+
+ private:
+  void OnEnabled() override { _button->SetActive(true); }
+
+  engine::Ref<SceneObject> _button;
 };
 
 DailyButton AddDailyButton(SceneObject& bar, UiController& controller) {
@@ -60,7 +72,27 @@ RetryButtons AddRetryButtons(SceneObject& parent, float height) {
                            .WithIcon(Symbol::Ad)
                            .Sized(kWidth, 88)
                            .RightOf(forCoins);
+  forAd.Add<ui::CanvasGroup>();
+  forAd.Add<game::RewardedDailyChanceButtonLock>();
   return {forCoins, forAd};
+}
+
+void AddShade(SceneObject& sheet) {
+  const engine::Color ink = theme::kInk.WithAlpha(.92f);
+  const float width = ui::Canvas::kDesignSize.x;
+  const Panel base = Panel(sheet, "Base", ink, 0).Sized(width, 220).At(ui::kBottom).Bleeding();
+  Panel(sheet, "Fade", ink.WithAlpha(0), 0).FadingTo(ink).Sized(width, 200).Above(base, 0).Bleeding();
+}
+
+/// The finish has the screen to itself at first, and a player who is still steering cannot press anything.
+engine::Clip EndOpening() {
+  using engine::Ease;
+  constexpr float kDelay = .6f;
+  constexpr float kRisen = 1;
+  return engine::Clip("Open")
+      .Animate("", kInteractableProperty, {{0, 0.f}, {kRisen, 1.f, Ease::Step}})
+      .Move("Verdict", {{0, {0, 300}}, {kDelay, 0.f, Ease::Overshoot}})
+      .Move("Sheet", {{kDelay, {0, -500}}, {kRisen, 0.f, Ease::Out}});
 }
 
 }  // namespace
@@ -85,10 +117,14 @@ DailyScreens BuildDailyScreens(SceneObject& canvas, const MenuPanel& menu, UiCon
                              .At(ui::kBottomRight, -theme::kMargin, theme::kMargin);
 
   const Box endPanel = Box(canvas, "DailyEndPanel").Hidden();
-  const Dialog end(endPanel, "daily.title", 340);
-  const RetryButtons endRetry = AddRetryButtons(end.card, 92);
-  Text(end.card, "daily.try_again").Colored(theme::kMuted).At(ui::kBottom, 0, 196);
-  const Button noThanks = Button(end.card, "common.no_thanks", Tone::Quiet).At(ui::kBottom, 0, 20);
+  const Box verdict(endPanel, "Verdict");
+  const Box sheet(endPanel, "Sheet");
+  AddShade(sheet);
+  const Text tryAgain = Text(sheet, "daily.try_again").Colored(theme::kMuted).At(ui::kBottom, 0, 184);
+  const RetryButtons endRetry = AddRetryButtons(sheet, 86);
+  endPanel.Add<BringsBack>(endRetry.forAd);
+  const Button noThanks =
+      Button(sheet, "common.no_thanks", Tone::Quiet).Named("NoThanks").Sized(300, 64).At(ui::kBottom, 0, 14);
 
   controller._dailyCanvasGo = layout.object();
   controller._playDailyRaceButton = play.button();
@@ -98,10 +134,11 @@ DailyScreens BuildDailyScreens(SceneObject& canvas, const MenuPanel& menu, UiCon
   controller._textDailyPrice = menuRetry.forCoins.label();
   controller._dailyEndGamePanel = endPanel.object();
   controller._dailyEndGameAnimator =
-      AnimateScreen(endPanel, OpenClip(), Veil::ClosingClip(endPanel, std::move(onEndClosed)));
+      AnimateScreen(endPanel, EndOpening(), Veil::ClosingClip(endPanel, std::move(onEndClosed)));
   controller._coinsDailyRaceEndGameButton = endRetry.forCoins.button();
   controller._textDailyPriceEndGame = endRetry.forCoins.label();
-  return {enter.button, enter.countdown, layout, play, menuRetry, classic, end.card, endRetry, noThanks};
+  return {enter.button, enter.countdown, layout,   play,     menuRetry, classic,
+          verdict,      sheet,           tryAgain, endRetry, noThanks};
 }
 
 }  // namespace content

@@ -21,8 +21,10 @@ struct DailyScreens {
   RetryButtons menuRetry;
   Button classic;
 
-  /// The end panel's card.
-  Box endCard;
+  /// The end panel: room for the score at its top, and what rises from its bottom.
+  Box verdict;
+  Box endSheet;
+  Text tryAgain;
   RetryButtons endRetry;
   /// Not wired: its handlers must run in an order that only the daily race's builder can give.
   Button noThanks;

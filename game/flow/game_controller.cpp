@@ -10,6 +10,8 @@
 #include "foundation/cache/data_cache.h"
 #include "foundation/util/ui/event_system_extensions.h"
 #include "game/audio/sound_controller.h"
+#include "game/daily/daily_race_controller.h"
+#include "game/daily/sub_popup_daily_race.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/ui_controller.h"
 #include "game/meta/chest_room/chest_room_wrapper.h"
@@ -18,6 +20,7 @@
 #include "game/race/camera_controller.h"
 #include "game/race/course/pattern_controller.h"
 #include "game/race/player_controller.h"
+#include "kits/chest_room/chest_room_controller.h"
 #include "kits/game_link.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 #include "sdk/monetization/analytics/hyper_casual_game_events.h"
@@ -34,9 +37,10 @@ using Velkor::DataCache;
 using Velkor::HyperCasualGameEvents;
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kStagesBetweenFreeItems = 3;
 /// Leaves the screens room to count on from it.
 constexpr int kLastStage = INT_MAX / 2;
+constexpr int kStagesBetweenDailyInvitations = 5;
+constexpr int kStagesBetweenFreeItems = 3;
 
 int SavedStage() {
   const double stage = DataCache::GetValue(GameController::kStageKey, 0).ToDouble();
@@ -64,6 +68,7 @@ void GameController::Init() {
   _fixedDeltaTime = Time::step();
   Velkor::Orvan::ChestRoom::ChestRoomController::Instance().Init();
   _playerController->Init(_patternController->GetPatternSpawneds());
+  _dailyRaceController->Init();
   _updateCam = true;
   // The game runs whether or not consent, analytics and ads come up.
   Velkor::MonetizationManager::Instance().Init();
@@ -103,14 +108,18 @@ bool GameController::TappedToStart() const {
 }
 
 void GameController::LaunchGame() {
+  // Half-way through a change of scenery, the course would be swapped under the runners' feet.
+  if (_dailyRaceController->IsChangingScenery()) return;
   _launching = true;
   _playerController->BeforePlay();
   _playerController->PlayersUpdate();
   _uiController->ClickOnPlay();
+  if (_dailyRaceMode) _dailyRaceController->SetCanRace(false);
 }
 
 void GameController::Play() {
   ReportStart();
+  if (_dailyRaceMode) _dailyRaceController->Play();
   RestoreTime();
   _playerController->Play();
   _uiController->GamePanel();
@@ -122,14 +131,22 @@ void GameController::Play() {
 
 void GameController::ReportStart() const {
   const std::string skin = SubShopController::Instance().GetSelectedItem(kSkins)->id;
-  HyperCasualGameEvents::StartGame("classic", _currentStage, skin);
+  if (_dailyRaceMode) {
+    HyperCasualGameEvents::StartGame("dailyrace", _dailyRaceController->GetCurrentDailyRaceIndex(), skin);
+  } else {
+    HyperCasualGameEvents::StartGame("classic", _currentStage, skin);
+  }
 }
 
 void GameController::EndGame(int place) {
   _cameraController->CameraWin();
   _inGame = _updateCam = false;
   _lost = place > 1;
-  EndClassicRace(place);
+  if (_dailyRaceMode) {
+    EndDailyRace(place);
+  } else {
+    EndClassicRace(place);
+  }
 }
 
 void GameController::EndClassicRace(int place) {
@@ -142,6 +159,15 @@ void GameController::EndClassicRace(int place) {
   }
   _uiController->EndGamePanel(won, place, _chestRoomWrapper->KeysCount(),
                               _chestRoomWrapper->ChestRoomUnlocked());
+}
+
+void GameController::EndDailyRace(int place) {
+  DailyRaceController& daily = *_dailyRaceController;
+  daily.FinishRace();
+  HyperCasualGameEvents::EndGame(COMPLETION_STATUS::COMPLETE,
+                                 static_cast<float>(daily.GetCurrentDailyRaceIndex()), std::to_string(place),
+                                 static_cast<int>(daily.GetCurrentDailyRace().PlayerLastPourcent));
+  _uiController->DailyEndGamePanel();
 }
 
 void GameController::ReturnToMenu(bool /*goToDaily*/) {
@@ -162,6 +188,11 @@ bool GameController::PopupHandler() {
   }
   // A visit to the chest room took a pop-up's turn, so it puts the later ones off by a stage.
   const int turn = _currentStage - _nbTimeChestRoomOpened;
+  if (turn % kStagesBetweenDailyInvitations == 0 && _currentStage >= DailyRaceController::kFirstStage &&
+      _dailyRaceController->CanRace() && _dailyRaceController->GetCurrentDailyRace().NbCoinsReward <= 0) {
+    _subPopupDailyRace->Show();
+    return true;
+  }
   if (turn % kStagesBetweenFreeItems == 0 &&
       Varnex::ADManager::Instance().IsAdReady(SubPopupFreeSkin::kPlacement) &&
       SubPopupFreeSkin::GetRandomRewardedItem()) {
@@ -186,14 +217,17 @@ void GameController::SetDailyMode(bool active) {
   Velkor::AnalyticsCenter::SendGamePlayEvent(active ? "click on daily" : "click on classic", 1);
   _dailyRaceMode = active;
   _uiController->SetDailyCanvasActive(active);
-  _uiController->SetButtonDailyGo(active);
+  _uiController->SetButtonDailyGo(active && _dailyRaceController->CanRace());
   _uiController->SetDailyCoinsRetry(_coinsController->IsEnoughToBuyDailyTry());
 }
 
-void GameController::ApplyDailyMode(bool active) { SetDailyMode(active); }
+void GameController::ApplyDailyMode(bool active) {
+  if (!active && _dailyRaceMode) _dailyRaceController->ClickOnDailyRaces();
+  SetDailyMode(active);
+}
 
 void GameController::BuyDailyChance() {
-  if (!_coinsController->IsEnoughToBuyDailyTry()) return;
+  if (_dailyRaceController->CanRace() || !_coinsController->IsEnoughToBuyDailyTry()) return;
   _coinsController->BuyDailyTry();
   GrantDailyTry();
 }
@@ -210,6 +244,8 @@ void GameController::TempAction() {
 }
 
 void GameController::GrantDailyTry() {
+  _dailyRaceController->SetCanRace(true);
+  _dailyRaceController->GetCurrentDailyRace().Save();
   _uiController->SetButtonDailyGo(true);
   _uiController->ClickOnReturnToMenu();
 }

@@ -1,0 +1,172 @@
+#include "desktop/native/notification_schedule.h"
+#include "engine/ui/probe.h"
+#include "foundation/cache/data_cache.h"
+#include "game/daily/daily_race_controller.h"
+#include "game/flow/coins_controller.h"
+#include "game/flow/game_controller.h"
+#include "game/meta/shop/sub_shop_controller.h"
+#include "tests/game/game_test.h"
+#include "tools/driver/game_driver.h"
+
+namespace game {
+namespace {
+
+using driver::Pilot;
+using engine::ui::CanTap;
+using engine::ui::IsShown;
+using engine::ui::TapWidget;
+using engine::ui::TextOf;
+using Velkor::DataCache;
+
+constexpr double kDay = 24 * 3600;
+
+class DailyJourney : public GameTest {
+ protected:
+  void Begin(const std::string& group, int coins = 0, int stage = DailyRaceController::kFirstStage) {
+    DataCache::CacheValue("AB_GROUP_DailyRace", group);
+    DataCache::CacheValue("SaveCurrentCoins", coins);
+    player.StartAt(stage);
+  }
+
+  void Tap(std::string_view widget, double thenWait = 1.5) {
+    TapWidget(*this, widget);
+    RunSeconds(thenWait);
+  }
+
+  /// Until the end panel's bar has come to rest.
+  void Race(Pilot pilot) {
+    TapWidget(*this, "PlayDaily");
+    player.FinishRace(pilot);
+    RunSeconds(3.5);
+  }
+
+  DailyRace& today() { return Find<DailyRaceController>().GetCurrentDailyRace(); }
+  int coins() { return Find<CoinsController>().GetCurrentCoins(); }
+  int ItemsWon() {
+    return static_cast<int>(
+        std::ranges::count_if(today().ShopItems, [](auto& item) { return item->IsUnlocked(); }));
+  }
+
+  driver::GameDriver player{*this};
+};
+
+class DailyJourneyOfGroup : public DailyJourney, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DailyJourneyOfGroup, ThreeCleanTriesWinTheTownsItemsAndTheShopOpensOnTheLast) {
+  Begin(GetParam(), 500);
+  Tap("DailyButton");
+  EXPECT_EQ(TextOf("RewardBoard/Town"), "NEW YORK");
+  EXPECT_EQ(IsShown("PointBar"), GetParam() == "WithPoint");
+  EXPECT_NE(IsShown("PercentageBar"), IsShown("PointBar"));
+
+  Race(Pilot::Steer);
+  EXPECT_EQ(ItemsWon(), GetParam() == "WithPoint" ? 1 : 2);
+  Tap("DailyEndPanel/RetryForCoins");
+  EXPECT_EQ(coins(), 0);
+
+  Race(Pilot::Steer);
+  EXPECT_EQ(ItemsWon(), 2);
+  EXPECT_FALSE(CanTap("DailyEndPanel/RetryForCoins"));
+  Tap("DailyEndPanel/RetryForAd", 5);
+
+  Race(Pilot::Steer);
+  EXPECT_EQ(ItemsWon(), 3);
+  EXPECT_TRUE(CanTap("DailyEndPanel/RetryForAd"));
+  Tap("NoThanks");
+  EXPECT_TRUE(Find<SubShopController>().IsOpen());
+  EXPECT_EQ(Find<SubShopController>().GetSelectedItem(kSkins), today().ShopItems.back());
+  EXPECT_EQ(Find<GameController>().GetCurrentStage(), DailyRaceController::kFirstStage);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailyJourneyOfGroup,
+                         testing::Values("WithPoint", "WithoutPointAndNerf", "WithNerf"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(DailyJourney, ABoughtTryIsChargedOnceAndKeptAcrossARestart) {
+  Begin("WithNerf", 1200);
+  Tap("DailyButton");
+  Race(Pilot::Idle);
+  EXPECT_EQ(ItemsWon(), 1);
+
+  player.Start();
+  Tap("DailyButton");
+  EXPECT_FALSE(IsShown("PlayDaily"));
+  Tap("DailyCanvas/RetryForCoins");
+  Find<GameController>().BuyDailyChance();
+  EXPECT_EQ(coins(), 700);
+
+  for (const char* quitWhen : {"in the menu", "during the race"}) {
+    SCOPED_TRACE(quitWhen);
+    player.Start();
+    Tap("DailyButton");
+    Tap("PlayDaily");
+  }
+}
+
+TEST_F(DailyJourney, MidnightWaitsForTheRaceAndThenBringsTheClocksTown) {
+  Begin("WithNerf");
+  Tap("DailyButton");
+  Tap("PlayDaily");
+  host().Advance(2 * kDay);
+  player.FinishRace(Pilot::Idle);
+  RunSeconds(3);
+  EXPECT_EQ(today().TownType, TownType::NewYork);
+  EXPECT_EQ(ItemsWon(), 1);
+
+  Tap("NoThanks", 3);
+  EXPECT_EQ(today().TownType, TownType::Tokyo);
+  EXPECT_TRUE(today().CanPlay);
+  EXPECT_FALSE(Find<GameController>().IsDailyModeActive());
+}
+
+TEST_F(DailyJourney, AnItemThatIsOwnedPaysCoinsWhenItsTownComesRoundAgain) {
+  Begin("WithNerf");
+  for (const int coinsAfter : {0, 100}) {
+    Tap("DailyButton");
+    Race(Pilot::Idle);
+    EXPECT_EQ(coins(), coinsAfter);
+    host().utcSeconds += 4 * kDay;
+    player.Start();
+  }
+
+  host().utcSeconds -= 30 * kDay;
+  player.Start();
+  Tap("DailyButton");
+  EXPECT_TRUE(CanTap("PlayDaily"));
+}
+
+TEST_F(DailyJourney, TheFifthWinBringsAnInvitationAndTheClassicRaceStillRunsAfterAVisit) {
+  Begin("WithNerf");
+  ASSERT_EQ(player.Race(Pilot::Steer).place, 1);
+  Tap("Continue");
+  Tap("GoToDaily");
+  EXPECT_TRUE(CanTap("PlayDaily"));
+
+  Tap("ClassicButton");
+  EXPECT_EQ(player.Race(Pilot::Steer).respawns, 0);
+}
+
+TEST_F(DailyJourney, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {
+  const auto hoursAhead = [&] {
+    SetFocus(false);
+    std::multiset<long> hours;
+    const auto schedule = engine::ReadFile(desktop::NotificationSchedule::Path());
+    for (const auto& reminder : Velkor::JSONNode::Parse(schedule.value_or("[]")).Children()) {
+      hours.insert(std::lround((reminder["dueUtcMs"].ToDouble() / 1000 - host().utcSeconds) / 3600));
+    }
+    SetFocus(true);
+    EXPECT_FALSE(exists(desktop::NotificationSchedule::Path()));
+    return hours;
+  };
+  host().utcSeconds -= 4 * 3600;
+  Begin("WithNerf");
+  EXPECT_THAT(hoursAhead(), testing::ElementsAre(1, 10, 25, 34, 49)) << "at 08:00 with a try left";
+  today().SetCanPlay(false);
+  EXPECT_THAT(hoursAhead(), testing::ElementsAre(25, 34, 49)) << "at 08:00 with the try used";
+  today().SetCanPlay(true);
+  host().Advance(12 * 3600);
+  EXPECT_THAT(hoursAhead(), testing::ElementsAre(13, 22, 37, 46)) << "at 20:00";
+}
+
+}  // namespace
+}  // namespace game
