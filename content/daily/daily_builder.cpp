@@ -23,9 +23,15 @@ constexpr DailyRaceController::PerSlot<int> kCoinRewards{100, 250, 500};
 /// Slow enough to watch each reward being passed.
 constexpr float kBarSpeed = .5f;
 
+ui::Label& AddBestScore(SceneObject& row) {
+  Text(row, "daily.best", 19).Colored(theme::kMuted);
+  return Text::Literal(row, "Best", {}, 23).Colored(theme::kYellow).label();
+}
+
 void FillMenu(const DailyScreens& screens, DailyRaceController& daily, UiController& controller) {
   const RewardBoard board(screens.canvas, daily, controller);
-  board.panel.At(ui::kTop, 0, -88);
+  // Between the skyline and the runners, so that the town has its landmark seen.
+  board.panel.At(ui::kTop, 0, -238);
   daily._imgFlagDailyRace = SpriteImage(board.card.title, "Flag", nullptr, {39, 26}).image();
   daily._textRemainingTimeMain = board.card.banner.RemainingText;
   daily._imgMainCheckmark = board.checkmarks;
@@ -33,42 +39,45 @@ void FillMenu(const DailyScreens& screens, DailyRaceController& daily, UiControl
   daily._sliderBestProgress = board.percentageBar;
   daily._imgSliderMainWith = board.pointBar;
 
-  const Box best = Row(screens.canvas, "BestScore", 8).Sized(300, 30).Below(board.panel, 8);
-  Text(best, "daily.best", theme::kSmall).Outlined();
-  daily._textFasterThanMainWithout =
-      Text::Literal(best, "Score", {}, 26).Colored(theme::kYellow).Outlined().label();
+  const Panel best = Panel(screens.canvas, "BestScore", theme::kInk.WithAlpha(.96f), Panel::kRound)
+                         .Sized(0, 38)
+                         .Above(board.panel, 6);
+  auto& row = best.Add<ui::RowLayout>(8);
+  row._padding = 18;
+  row._fitsContent = true;
+  daily._textFasterThanMainWithout = AddBestScore(best);
   controller._goTestWithoutPoint.emplace_back(best.object());
 }
 
 /// "Faster than 91.25% of players", at the top of the end panel.
 struct Verdict {
   Verdict(SceneObject& parent, std::string name)
-      : box(Box(parent, std::move(name)).Sized(480, 190).At(ui::kTop, 0, -78)),
-        score(Text::Literal(box, "Score", {}, 100).Colored(theme::kYellow).Shadowed().At(ui::kTop, 0, -28)),
-        footnote(Row(box, "Footnote", 8).Sized(400, 30).At(ui::kBottom)) {
-    Text(box, "daily.faster_than", 28).Spaced().Outlined().Above(score, -2);
-    Text(box, "daily.of_players", 28).Spaced().Outlined().Below(score, -4);
+      : box(Panel(parent, std::move(name), theme::kInk.WithAlpha(.96f), 28)
+                .Sized(340, 178)
+                .At(ui::kTop, 0, -84)),
+        score(
+            Text::Literal(box, "Score", {}, 78).Colored(theme::kYellow).Sized(310, 72).At(ui::kTop, 0, -38)),
+        footnote(Row(box, "Footnote", 8).Sized(310, 28).At(ui::kBottom, 0, 10)) {
+    Text(box, "daily.faster_than", 22).Spaced().Above(score, 0);
+    Text(box, "daily.of_players", 22).Spaced().Below(score, -2);
   }
 
-  Box box;
+  Panel box;
   Text score;
   Box footnote;
 };
 
 void AddVerdicts(SceneObject& parent, DailyRaceController& daily, UiController& controller) {
   const Verdict percentage(parent, "PercentageVerdict");
-  Text(percentage.footnote, "daily.best", theme::kSmall).Outlined();
-  daily._textFasterThanWithout =
-      Text::Literal(percentage.footnote, "Best", {}, 26).Colored(theme::kYellow).Outlined().label();
+  daily._textFasterThanWithout = AddBestScore(percentage.footnote);
   daily._textBestScore = percentage.score.label();
   controller._goTestWithoutPoint.emplace_back(percentage.box.object());
 
   const Box bands(parent, "PointVerdicts");
   for (std::size_t band = 0; band < DailyRace::kPointsOfTry.size(); ++band) {
     const Verdict verdict(bands, "PointVerdict");
-    Text::Literal(verdict.footnote, "Points", {}, 30)
+    Text::Literal(verdict.footnote, "Points", {}, 26)
         .Colored(theme::kGreen)
-        .Outlined()
         .label()
         .SetKey("daily.points_won", DailyRace::kPointsOfTry[band]);
     daily._textFasterThanWith[band] = verdict.score.label();

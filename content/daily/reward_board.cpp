@@ -10,7 +10,7 @@ using engine::SceneObject;
 using game::DailyRace;
 
 const engine::Vec2 kCellSize{144, 108};
-const engine::Vec2 kBarSize{420, 14};
+const engine::Vec2 kBarSize{420, 18};
 
 /// The check mark is a single image, since the controller switches only that.
 std::shared_ptr<engine::Sprite> EarnedBadge() {
@@ -24,7 +24,7 @@ std::shared_ptr<engine::Sprite> EarnedBadge() {
 /// A bar with a notch and a caption where each reward is earned.
 ControlElement<ui::Slider> AddBar(SceneObject& panel, std::string name, const game::RewardBar::Marks& marks,
                                   const auto& needed, const char* captionKey) {
-  const auto bar = ProgressBar(panel, std::move(name), theme::kGreen, theme::kSunk)
+  const auto bar = ProgressBar(panel, std::move(name), theme::kGreen, theme::kRaised)
                        .Sized(kBarSize.x, kBarSize.y)
                        .At(ui::kBottomLeft, 18, 40);
   for (int slot = 0; slot < DailyRace::kRewardSlots; ++slot) {
@@ -44,7 +44,7 @@ ControlElement<ui::Slider> AddBar(SceneObject& panel, std::string name, const ga
 
 RewardBoard::RewardBoard(SceneObject& parent, const game::DailyRaceController& daily,
                          game::UiController& screens)
-    : panel(Panel(parent, "RewardBoard", theme::kInk.WithAlpha(.84f), 28).Sized(kSize.x, kSize.y)),
+    : panel(Panel(parent, "RewardBoard", theme::kInk.WithAlpha(.96f), 28).Sized(kSize.x, kSize.y)),
       card(panel, kCellSize) {
   for (int slot = 0; slot < DailyRace::kRewardSlots; ++slot) {
     const Panel cell = card.cells[slot];
