@@ -1,0 +1,82 @@
+#include <set>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "engine/host/scripted_run.h"
+#include "engine/ui/probe.h"
+#include "game/meta/shop/sub_shop_controller.h"
+#include "kits/preview/renderer_3d_controller.h"
+#include "tools/driver/game_driver.h"
+
+namespace game {
+namespace {
+
+using Velkor::Tools::UI::Renderer3DController;
+
+constexpr int kFirstStageWithShop = 2;
+constexpr double kSettleSeconds = .35;
+
+/// The real game at its menu, with every item unlocked so that every figure moves.
+class ShopVisit : public engine::ScriptedRun {
+ public:
+  ShopVisit() {
+    driver::GameDriver(*this).StartAt(kFirstStageWithShop);
+    SubShopController::Instance().UnlockAllItems();
+  }
+
+  void TapAndSettle(std::string_view widget) {
+    engine::ui::TapWidget(*this, widget);
+    RunSeconds(kSettleSeconds);
+  }
+};
+
+std::vector<Velkor::Tools::UI::RenderPtr> FilmedRenders() {
+  std::vector<Velkor::Tools::UI::RenderPtr> filmed;
+  for (const auto& studio : engine::Scenes::FindAll<Renderer3DController>()) {
+    std::ranges::copy(studio->GetActiveRenderers(), std::back_inserter(filmed));
+  }
+  return filmed;
+}
+
+/// A whole drawn frame. The pages hold 9, 6 and 4 of the 19 figures, and the large preview is one more.
+void ShopFrame(benchmark::State& state, const char* tab, int page) {
+  ShopVisit visit;
+  visit.TapAndSettle("ShopButton");
+  visit.TapAndSettle(tab);
+  for (int turned = 0; turned < page; ++turned) visit.Drag({450, 400}, {100, 400});
+  visit.host().drawFrames = true;
+  visit.RunSeconds(1);
+  for (auto _ : state) visit.RunFrames();
+  state.counters["filmed"] = static_cast<double>(FilmedRenders().size());
+}
+BENCHMARK_CAPTURE(ShopFrame, nine_skins, "Skins Tab", 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(ShopFrame, four_skins, "Skins Tab", 2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(ShopFrame, nine_trails, "Trails Tab", 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// Both counters are what has been added since the first few visits, and should stay near zero.
+void OpeningAndClosingTheShop(benchmark::State& state) {
+  ShopVisit visit;
+  std::set<std::weak_ptr<engine::RenderTexture>, std::owner_less<>> textures;
+  const auto openAndClose = [&] {
+    visit.TapAndSettle("ShopButton");
+    for (const auto& render : FilmedRenders()) textures.insert(render->renderTexture);
+    visit.host().drawFrames = true;
+    visit.RunFrames();
+    visit.host().drawFrames = false;
+    visit.TapAndSettle("ShopScreen/Back");
+    visit.host().log.clear();
+  };
+  const auto heapKilobytes = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; };
+
+  for (int warmUp = 0; warmUp < 10; ++warmUp) openAndClose();
+  const std::size_t texturesBefore = textures.size();
+  const double heapBefore = heapKilobytes();
+  for (auto _ : state) openAndClose();
+  state.counters["new_textures"] = static_cast<double>(textures.size() - texturesBefore);
+  state.counters["heap_growth_kB"] = heapKilobytes() - heapBefore;
+}
+BENCHMARK(OpeningAndClosingTheShop)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace game
