@@ -50,9 +50,18 @@ void ShopFrame(benchmark::State& state, const char* tab, int page) {
   for (auto _ : state) visit.RunFrames();
   state.counters["filmed"] = static_cast<double>(FilmedRenders().size());
 }
-BENCHMARK_CAPTURE(ShopFrame, nine_skins, "Skins Tab", 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(ShopFrame, four_skins, "Skins Tab", 2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(ShopFrame, nine_trails, "Trails Tab", 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(ShopFrame, nine_skins, "Skins Tab", 0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ShopFrame, four_skins, "Skins Tab", 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ShopFrame, nine_trails, "Trails Tab", 0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// Both counters are what has been added since the first few visits, and should stay near zero.
 void OpeningAndClosingTheShop(benchmark::State& state) {
@@ -67,7 +76,9 @@ void OpeningAndClosingTheShop(benchmark::State& state) {
     visit.TapAndSettle("ShopScreen/Back");
     visit.host().log.clear();
   };
-  const auto heapKilobytes = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; };
+  const auto heapKilobytes = [] {
+    return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
+  };
 
   for (int warmUp = 0; warmUp < 10; ++warmUp) openAndClose();
   const std::size_t texturesBefore = textures.size();

@@ -17,7 +17,7 @@ constexpr float kRingWidth = 5;
 constexpr float kBadgeSize = 30;
 /// Larger than the cell, which shows the figure from the knees up.
 constexpr float kFigureSize = 178;
-constexpr float kPictureSize = 98;
+constexpr float kPictureMargin = 16;
 constexpr Color kLockedTint{.42f, .44f, .62f, 1};
 
 Panel Outline(SceneObject& parent, Color color) {
@@ -54,7 +54,7 @@ Panel WalkLight(SceneObject& cell) {
 
 Panel NewBadge(SceneObject& cell) {
   const Panel badge =
-      Panel(cell, "New", theme::kCoral, Panel::kRound).Sized(66, 28).At(ui::kTopLeft, -5, 5).Hidden();
+      Panel(cell, "New", theme::kCoral, Panel::kRound).Sized(54, 26).At(ui::kTopLeft, 4, -6).Hidden();
   Text(badge, "shop.new", 17).Filling(7, 0);
   Pulse(badge, .1f);
   return badge;
@@ -88,7 +88,7 @@ void BuildCell(SceneObject& root) {
   cell.SelectedUIHolder = SelectedLook(root).object();
   cell.randomUnlockAnimationIndicator = WalkLight(root).object();
   cell.rawImageToDrawTexture = Figure(root);
-  const Panel picture = SpriteImage(root, "Picture", nullptr, engine::Vec2(kPictureSize));
+  const Panel picture = SpriteImage(root, "Picture", nullptr, {}).Filling(kPictureMargin, kPictureMargin);
   cell.previewImage = picture.image();
   cell.CellItemPreviewAnimator = picture.Add<Animator>();
   cell.notificationUIImage = NewBadge(root).object();

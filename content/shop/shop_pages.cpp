@@ -25,6 +25,21 @@ const Vec2 kCellSize{152, 132};
 const Vec2 kTownCellSize{111, 132};
 const Vec2 kOfferSize{340, 78};
 
+/// Words that lie over a button and outlast it: they sink with its face, and fade while it is away.
+class LooseCaption final : public ui::OnWidget<engine::Behaviour> {
+ public:
+  explicit LooseCaption(ui::Widget& face) : _face(face) {}
+
+ private:
+  void OnAfterFrame() override {
+    const bool offered = _face->object().activeInHierarchy();
+    widget().SetPosition(offered ? _face->position() + Vec2(_face->transform().localPosition()) : Vec2(0));
+    object().Require<ui::CanvasGroup>().SetAlpha(offered ? 1 : .5f);
+  }
+
+  engine::Ref<ui::Widget> _face;
+};
+
 Box Header(SceneObject& page, const std::string& key, engine::Color color) {
   const Box header = Box(page, "Header").Sized(kWidth - 8, kHeaderHeight).At(ui::kTop, 0, -2);
   Text(header, key, theme::kSmall).Filling().Aligned(ui::kLeftSide).Spaced().Colored(color);
@@ -70,9 +85,9 @@ void AddCoinOffer(SceneObject& page) {
   Panel(offer, "Plate", theme::kSunk);
   const Button buy = Button::Blank(offer, "Buy", Tone::Coins).Filling();
 
-  // The words lie over the button, not in it, as they outlast it.
   const Box words = Row(offer, "Words", 10).Filling(theme::kMargin, 0);
-  words.widget().SetPosition({0, 3});
+  words.Add<ui::CanvasGroup>();
+  words.Add<LooseCaption>(buy.face().widget());
   const engine::Color shadow = theme::kInk.WithAlpha(.3f);
   Text(words, "shop.random", 29).Shadowed(shadow);
   Icon(Panel(words, "Coin", theme::kInk.WithAlpha(.25f), Panel::kRound).Sized(42, 42), Symbol::Coin, 36);

@@ -24,6 +24,11 @@ std::vector<const Material*> PassesOf(const Camera& camera) {
 
 void ViewPainter::Paint(const Camera& camera) {
   CurrentSurface();
+  // Behind a screen that covers the window there are no edges to smooth.
+  if (!camera.target && camera.cullingMask == 0 && camera.clear == Camera::Clear::SolidColor) {
+    BindWindowUncleared();
+    return ClearTo(camera.backgroundColor);
+  }
   const SmoothTarget& picture = SmoothTargetOf(camera.pixelSize());
   _world.Paint(camera, picture);
 

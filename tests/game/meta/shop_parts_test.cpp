@@ -58,7 +58,8 @@ TEST_F(ShopParts, ScrollsEitherWayUntilAChildIsOnScreen) {
   auto& scroll = canvas->AddChild("Scroll").Add<ui::ScrollView>();
   scroll._content = ui::Widget::Of(scroll.object().AddChild("List")).Pin(ui::kTop, {}, {500, 3000});
   for (const float depth : {2400.f, 300.f}) {
-    ui::Widget& row = ui::Widget::Of(scroll._content->object().AddChild("Row")).Pin(ui::kTop, {0, -depth}, {400, 100});
+    ui::Widget& row =
+        ui::Widget::Of(scroll._content->object().AddChild("Row")).Pin(ui::kTop, {0, -depth}, {400, 100});
     EXPECT_FALSE(foundation::HullanRectTrasformExtensions::IsVisible(row));
     shop().ScrollTo(scroll, row);
     RunSeconds(1);

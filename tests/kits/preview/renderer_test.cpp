@@ -24,7 +24,10 @@ class Previews : public EngineTest {
   Previews() { canvas.Add<ui::Canvas>(); }
 
   ui::TextureImage& NewImage(Vec2 corner = {}) {
-    return ui::Widget::Of(canvas.AddChild("Image")).Pin(ui::kBottomLeft, corner, kSize).object().Add<ui::TextureImage>();
+    return ui::Widget::Of(canvas.AddChild("Image"))
+        .Pin(ui::kBottomLeft, corner, kSize)
+        .object()
+        .Add<ui::TextureImage>();
   }
   RenderPtr Show(const std::string& id, ui::TextureImage& image, Color color = kWhite) {
     studio.StartRendering(id, Cube(id, color), kSize, image, false, nullptr);
@@ -61,7 +64,8 @@ TEST_F(Previews, ObjectsLineUpBehindTheMainCamera) {
   NewObject().Add<Camera>().transform().SetPosition({0, 0, -50});
   EXPECT_EQ(Show("b", NewImage())->GetPosition(), Vec3(300, 250, -250));
   EXPECT_EQ(&Renderer3DController::GetOrCreate3DRenderer("Studio", true, false, true), &studio);
-  EXPECT_NE(ShopRendererController::GetOrCreateRenderer("Other", true, false, true).rendererIndex(), studio.rendererIndex());
+  EXPECT_NE(ShopRendererController::GetOrCreateRenderer("Other", true, false, true).rendererIndex(),
+            studio.rendererIndex());
 }
 
 TEST_F(Previews, ATextureOnlyGrowsAndItsImagesFollow) {
@@ -131,7 +135,9 @@ TEST_F(Previews, RendersAreReusedByIdOrByTemplateAndSettings) {
 
 TEST_F(Previews, AShopsItemStandsOnItsContainersHolder) {
   auto& shop = ShopRendererController::GetOrCreateRenderer("Shop", true, false, true);
-  const Template stand{"Stand", [](SceneObject& root) { root.Add<Shop3DItemContainer>().holder = root.AddChild("Holder", kUp); }};
+  const Template stand{"Stand", [](SceneObject& root) {
+                         root.Add<Shop3DItemContainer>().holder = root.AddChild("Holder", kUp);
+                       }};
   EXPECT_FALSE(shop.GetOrCreateRendererFor("empty", Template(), stand, kSize, nullptr));
 
   const auto render = shop.GetOrCreateRendererFor("neon_Locked", Cube("neon"), stand, kSize, nullptr);

@@ -28,8 +28,11 @@ class RandomUnlock : public ShopKitTest {
 
   template <class Kind>
   Kind& AddButton(int page) {
-    SceneObject& shelf = shop().GetActiveCategory()->pages[page].pageObject->AddChild("Footer").AddChild("Shelf");
-    const auto build = [](SceneObject& root) { root.Add<Kind>()._button = root.AddChild("Press").Add<engine::ui::Button>(); };
+    SceneObject& shelf =
+        shop().GetActiveCategory()->pages[page].pageObject->AddChild("Footer").AddChild("Shelf");
+    const auto build = [](SceneObject& root) {
+      root.Add<Kind>()._button = root.AddChild("Press").Add<engine::ui::Button>();
+    };
     return shelf.Instantiate({"Offer", build}).template Require<Kind>();
   }
   Purse& AddPurse(int coins) {
@@ -43,7 +46,8 @@ class RandomUnlock : public ShopKitTest {
     std::vector<std::string> lights;
     for (; button.walking(); RunFrames()) {
       const SceneObject* light = engine::Scenes::FindObject("Light");
-      if (light && (lights.empty() || lights.back() != light->parent()->name())) lights.push_back(light->parent()->name());
+      if (light && (lights.empty() || lights.back() != light->parent()->name()))
+        lights.push_back(light->parent()->name());
     }
     return lights;
   }

@@ -21,7 +21,9 @@ class ShopKit : public ShopKitTest {
     }
     return shown;
   }
-  static engine::AnimatorId PoseOf(std::string_view id) { return item(id).shopItemUi->GetFirstAnimator()->CurrentState().name; }
+  static engine::AnimatorId PoseOf(std::string_view id) {
+    return item(id).shopItemUi->GetFirstAnimator()->CurrentState().name;
+  }
 };
 
 TEST_F(ShopKit, AFirstRunSelectsEachCategorysFirstItemAndLaterOnesWhatWasSaved) {
@@ -36,13 +38,15 @@ TEST_F(ShopKit, AFirstRunSelectsEachCategorysFirstItemAndLaterOnesWhatWasSaved) 
   EXPECT_FALSE(shop().SelectItem("nothing"));
   shop().UnlockItem("helmet", true);
   shop().UnlockItem("crown", true);
-  for (int twice = 0; twice < 2; ++twice) EXPECT_TRUE(shop().SelectItem("crown") && shop().UnlockItem("crown", true));
+  for (int twice = 0; twice < 2; ++twice)
+    EXPECT_TRUE(shop().SelectItem("crown") && shop().UnlockItem("crown", true));
   EXPECT_THAT(events, ElementsAre("unlocked helmet", "unlocked crown", "selected crown"));
   EXPECT_TRUE(DataCache::GetValue("VelkorShopItemUnlocked-helmet").ToBool());
   EXPECT_TRUE(DataCache::GetValue("VelkorShopShowUnlockNotificationUI-helmet").ToBool());
 
   Wake();
-  EXPECT_THAT((std::array{item("cap").status(), item("crown").status(), item("halo").status()}), ElementsAre(Unlocked, Selected, Locked));
+  EXPECT_THAT((std::array{item("cap").status(), item("crown").status(), item("halo").status()}),
+              ElementsAre(Unlocked, Selected, Locked));
   EXPECT_EQ(shop().GetNbNewItems(), 1);
   shop().ResetNewItems();
   EXPECT_EQ(shop().GetNbNewItems(), 0);
@@ -63,13 +67,15 @@ TEST_F(ShopKit, ChangesAreAlsoAnnouncedByName) {
   const auto& listener = NewObject().Add<foundation::ComponentListenerRef>();
   std::vector<std::string> heard;
   for (const std::string name : {"ShopItemUnlocked", "ShopItemSelected", "LockedShopItemClicked"}) {
-    foundation::EventDispatcher::Listen<std::string>(listener, "Orvan-" + name + "Notification",
-                                                     [&heard, name](std::string id) { heard.push_back(name + " " + id); });
+    foundation::EventDispatcher::Listen<std::string>(
+        listener, "Orvan-" + name + "Notification",
+        [&heard, name](std::string id) { heard.push_back(name + " " + id); });
   }
   item("crown").OnClick();
   shop().UnlockItem("crown", false);
   item("crown").OnClick();
-  EXPECT_THAT(heard, ElementsAre("LockedShopItemClicked crown", "ShopItemUnlocked crown", "ShopItemSelected crown"));
+  EXPECT_THAT(heard,
+              ElementsAre("LockedShopItemClicked crown", "ShopItemUnlocked crown", "ShopItemSelected crown"));
 }
 
 TEST_F(ShopKit, LockingEverythingLeavesTheDefaultsSelectedOnAFreshScreen) {
@@ -83,12 +89,16 @@ TEST_F(ShopKit, LockingEverythingLeavesTheDefaultsSelectedOnAFreshScreen) {
   EXPECT_FALSE(oldCell);
   EXPECT_THAT(HoldersOf("halo"), ElementsAre("Locked"));
   EXPECT_THAT(HoldersOf("cap"), ElementsAre("Selected"));
-  EXPECT_EQ(shop().SelectedItemPreviewRenderTexture->texture(), item("cap").renderers.at(Selected)->renderTexture);
+  EXPECT_EQ(shop().SelectedItemPreviewRenderTexture->texture(),
+            item("cap").renderers.at(Selected)->renderTexture);
 }
 
 TEST_F(ShopKit, ALockedItemsTypeDecidesItsLookAndWhatATapDoes) {
   using enum ShopItemType;
-  for (auto [id, type] : {std::pair{"Rewarded", Rewarded}, {"MultiRewarded", MultiRewarded}, {"Premium", Premium}, {"Twitter", Social}}) {
+  for (auto [id, type] : {std::pair{"Rewarded", Rewarded},
+                          {"MultiRewarded", MultiRewarded},
+                          {"Premium", Premium},
+                          {"Twitter", Social}}) {
     AddItem(id, "Hats").type = type;
     items.back().socialNetwork = ShopItemSocialNetwork::Twitter;
   }
@@ -153,7 +163,9 @@ TEST_F(ShopKit, StatusesThatLookAlikeShareAnObjectButALockedPreviewHasItsOwn) {
   for (const char* id : {"crown", "helmet"}) item(id).Unlock(false);
   item("halo").OnClick();
   RunFrames(2);
-  const auto objectOf = [](const char* id, ShopItemStatus status) { return item(id).renderers.at(status)->object3D; };
+  const auto objectOf = [](const char* id, ShopItemStatus status) {
+    return item(id).renderers.at(status)->object3D;
+  };
   EXPECT_EQ(objectOf("crown", Locked), objectOf("crown", Unlocked));
   EXPECT_TRUE(objectOf("crown", Unlocked)->active());
   EXPECT_FALSE(objectOf("helmet", Locked)->active());
@@ -186,7 +198,8 @@ TEST_F(ShopKit, ANewItemLooksLockedUntilItsCellIsSeen) {
 TEST_F(ShopKit, AnItemIsCopiedIntoASubclassAndPrinted) {
   items[0].subTypeData = {{"size", 7}};
   const auto copy = items[0].ToType<Example::SubShopItemExample>();
-  EXPECT_THAT(copy->ToString(), testing::AllOf(testing::StartsWith("SubShopItemExample\n{\n\tid = cap\n"), HasSubstr("\tflag = false\n")));
+  EXPECT_THAT(copy->ToString(), testing::AllOf(testing::StartsWith("SubShopItemExample\n{\n\tid = cap\n"),
+                                               HasSubstr("\tflag = false\n")));
   EXPECT_THROW(items[0].ToType<std::string>(), InvalidCastError);
   EXPECT_EQ(copy->subTypeData[0].GetValue<int>(), 7);
   ExpectError(R"(Data is of type "int" and the requested type is "float")");

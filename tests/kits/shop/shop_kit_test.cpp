@@ -7,7 +7,9 @@ namespace {
 
 using namespace engine;
 
-SceneObject& AddWidget(SceneObject& parent, std::string name) { return ui::Widget::Of(parent.AddChild(std::move(name))).object(); }
+SceneObject& AddWidget(SceneObject& parent, std::string name) {
+  return ui::Widget::Of(parent.AddChild(std::move(name))).object();
+}
 
 void BuildCell(SceneObject& root) {
   ui::Widget::Of(root).Pin(ui::kCentre, {}, {100, 100});
@@ -43,7 +45,9 @@ void BuildView(SceneObject& root) {
 
 void BuildFigure(SceneObject& root) {
   AnimatorGraph moves;
-  moves.Triggered(Clip("Unlocked").Lasting(1)).Triggered(Clip("Locked").Lasting(1)).Triggered(Clip("Unlocking").Lasting(1));
+  moves.Triggered(Clip("Unlocked").Lasting(1))
+      .Triggered(Clip("Locked").Lasting(1))
+      .Triggered(Clip("Unlocking").Lasting(1));
   root.AddChild("Body").Add<Animator>(moves);
 }
 
@@ -67,7 +71,9 @@ void ShopKitTest::Wake() {
   publisher.Install();
   Scenes::ActiveRoot().Instantiate({"Shop", [this](SceneObject& root) { BuildShop(root); }});
   events.clear();
-  const auto note = [this](const char* what) { return [=, this](const auto& which) { events.push_back(fmt::format("{} {}", what, which)); }; };
+  const auto note = [this](const char* what) {
+    return [=, this](const auto& which) { events.push_back(fmt::format("{} {}", what, which)); };
+  };
   shop().OnItemSelected.Add(note("selected"));
   shop().OnItemUnlocked.Add(note("unlocked"));
   shop().OnLockedItemClicked.Add(note("refused"));

@@ -23,7 +23,8 @@ class ShopKitTest : public EngineTest {
   static ShopItem& item(std::string_view id) { return *shop().GetItem(id); }
   static std::string SelectedIn(std::string_view category) { return shop().GetSelectedItem(category)->id; }
 
-  /// "cap", "crown" and "helmet" on the first page of "Hats" and "halo" on its second; "boot" in "Fast Shoes".
+  /// "cap", "crown" and "helmet" on the first page of "Hats" and "halo" on its second; "boot" in "Fast
+  /// Shoes".
   std::vector<ShopItem> items;
   std::function<void(ShopController&)> configure;
   /// The shop's events since it woke, as "selected cap".
