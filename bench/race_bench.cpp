@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,37 @@ void RaceWithoutDrawing(benchmark::State& state) {
   state.counters["x_real_time"] = {gameSeconds, benchmark::Counter::kIsRate};
 }
 BENCHMARK(RaceWithoutDrawing)->ArgName("course_lengths")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+/// The real game with its picture, from the menu through a race to the next course. A hitch is a slow frame.
+void RaceWithDrawing(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  engine::ScriptedRun run;
+  run.host().drawFrames = true;
+  driver::GameDriver game(run);
+  game.StartAt(kStage);
+
+  std::vector<double> racing, returning;
+  Clock::time_point last;
+  std::uint64_t lastFrame = 0;
+  game.OnFrame.Add([&] {
+    const std::chrono::duration<double, std::milli> elapsed =
+        Clock::now() - std::exchange(last, Clock::now());
+    // A tap runs frames of its own in between.
+    const bool single = std::exchange(lastFrame, engine::Time::frame()) + 1 == engine::Time::frame();
+    if (single) (GameController::Instance()->IsInGame() ? racing : returning).push_back(elapsed.count());
+  });
+  for (auto _ : state) {
+    game.Race(driver::Pilot::Steer);
+    game.ReachMenu();
+    game.Wait(1);
+  }
+
+  std::ranges::sort(racing);
+  state.counters["median_frame_ms"] = racing[racing.size() / 2];
+  state.counters["worst_in_race_ms"] = racing.back();
+  state.counters["worst_between_races_ms"] = std::ranges::max(returning);
+}
+BENCHMARK(RaceWithDrawing)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// Drives the runners in the game controller's place, to count what each physics step allocates.
 class StepMeter final : public engine::Behaviour {

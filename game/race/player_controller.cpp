@@ -63,8 +63,9 @@ void PlayerController::ReplacePlayer(bool dailyRace) {
   const std::vector<Vec3> starts =
       DrawStarts(dailyRace ? _dailyPattern->GetPlayerSpawnTransform() : CourseSpawns());
   player().SpawnAtPosition(starts[0]);
+  // Not merely moved: one that fell before its first landing would respawn where the other course was.
   for (std::size_t i = _playerBehaviours.size(); i < _allPlayers.size(); ++i)
-    _allPlayers[i]->SpawnAtPosition(starts[i]);
+    _allPlayers[i]->Reset(starts[i]);
   SetActivePlayers(true);
 }
 

@@ -50,6 +50,9 @@ Options Options::Parse(std::span<char*> arguments) {
     if (name == "--stages") {
       options.mode = PlayStages;
       ReadStages(value(), options);
+    } else if (name == "--daily") {
+      options.mode = PlayDaily;
+      options.day = ReadCount<int>(value());
     } else if (name == "--pilot") {
       options.pilot = ReadPilot(value());
     } else if (name == "--seed") {

@@ -10,7 +10,8 @@
 namespace autoplay {
 
 inline constexpr std::string_view kUsage =
-    "usage: frelto-autoplay --stages A..B [--pilot steer|idle] [--seed N] [--frames DIR]\n";
+    "usage: frelto-autoplay --stages A..B [--pilot steer|idle] [--seed N] [--frames DIR]\n"
+    "       frelto-autoplay --daily DAY [--pilot steer|idle] [--seed N] [--frames DIR]\n";
 
 struct Options {
   /// What is to be played. It prints a JSON line for each race, and throws when something goes wrong.
@@ -22,6 +23,7 @@ struct Options {
   Mode mode = nullptr;
   int firstStage = 0;
   int lastStage = 0;
+  int day = 0;
   driver::Pilot pilot = driver::Pilot::Steer;
   std::uint64_t seed = 1;
   /// Where pictures go; empty for none.

@@ -20,6 +20,11 @@ TEST_F(CourseTest, EveryPieceCanBeRunAndRewardsSteering) {
   for (const Piece& piece : tables.pieces) ExpectRunnable(piece, {0, 2, 5});
 }
 
+TEST_F(CourseTest, SoCanEveryTown) {
+  for (const DataValue& town : DataValue::Load("courses/towns.json").Items())
+    ExpectRunnable(Piece::Read(town, Piece::Use::Town));
+}
+
 TEST_F(CourseTest, TheStagesUseEveryPieceAndTheLastDrawsAtRandom) {
   const CourseTables tables = CourseTables::Load();
   ASSERT_EQ(tables.stages.size(), 30u);

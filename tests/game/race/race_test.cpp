@@ -173,6 +173,40 @@ TEST_F(RaceTest, AFinishBlocksTheBackKeyForTwoSecondsOrUntilTheMenu) {
   EXPECT_TRUE(canShow);
 }
 
+TEST_F(RaceTest, TheDebugKeyNeedsATargetAndARace) {
+  game.StartAt(0);
+  engine::SceneObject& target = engine::Scenes::ActiveRoot().AddChild("Target", {0, 1, 150});
+  player().FinishLane = target;
+  TapKey(engine::Key::A);
+  Tap({270, 480});
+  ASSERT_TRUE(RunUntil([&] { return Find<GameController>().IsInGame(); }));
+  player().FinishLane = nullptr;
+  TapKey(engine::Key::A);
+  EXPECT_LT(player().GetZPosition(), 5);
+
+  player().FinishLane = target;
+  TapKey(engine::Key::A);
+  EXPECT_NEAR(player().GetZPosition(), 150, 1);
+}
+
+TEST_F(RaceTest, MoreBotsDressUpAsTheStagesGoOn) {
+  const auto mostDressedUp = [&](int stage) {
+    game.StartAt(stage);
+    const auto dressedUp = [&](const auto& runner) {
+      return runner->_currentSkinGo->name() != player()._currentSkinGo->name();
+    };
+    std::ptrdiff_t most = 0;
+    for (int i = 0; i < 20; ++i) {
+      manager().EquipEnemies();
+      most = std::max(most, std::ranges::count_if(manager().runners(), dressedUp));
+    }
+    return most;
+  };
+  EXPECT_EQ(mostDressedUp(1), 0);
+  EXPECT_EQ(mostDressedUp(2), 1);
+  EXPECT_THAT(mostDressedUp(20), testing::AllOf(testing::Ge(7), testing::Le(9)));
+}
+
 TEST_F(RaceTest, NamesAreDealtTenAtATimeUntilTooFewAreLeft) {
   game.StartAt(0);
   auto& names = Find<NameController>();
