@@ -19,6 +19,7 @@ using Velkor::Orvan::Shop::UnlockRandomCoinItemButton;
 using Velkor::Orvan::Shop::UnlockRandomItemButton;
 
 constexpr float kWidth = 480;
+constexpr float kHintWidth = 400;
 constexpr float kHeaderHeight = 48;
 constexpr float kSpacing = 12;
 const Vec2 kCellSize{152, 132};
@@ -69,10 +70,6 @@ Box Grid(SceneObject& page, int rows) {
   return cells;
 }
 
-void Hint(SceneObject& parent, const std::string& key) {
-  Text(parent, key, theme::kBody).Filling(2 * theme::kMargin, theme::kGap).Wrapped().Colored(theme::kMuted);
-}
-
 /// The object of a random unlock, which finds its page three levels up.
 Box Offer(SceneObject& page) {
   const Box footer = Box(page, "Footer").Sized(kOfferSize.x, kOfferSize.y).At(ui::kBottom, 0, 18);
@@ -114,7 +111,12 @@ void BuildCoinPage(SceneObject& page, const std::string& category) {
 void BuildAdPage(SceneObject& page, const std::string& category) {
   AddTally(Header(page, TownTextKey(TownType::Rewarded), engine::Color::Hex(0xb99cff)), category,
            TownType::Rewarded);
-  Hint(Box(page, "Hint").Sized(kWidth, kCellSize.y).Below(Grid(page, 2), kSpacing), "shop.rare_hint");
+  const Box cells = Grid(page, 2);
+  Text(page, "shop.rare_hint")
+      .Sized(kHintWidth, kCellSize.y)
+      .Below(cells, kSpacing)
+      .Wrapped()
+      .Colored(theme::kMuted);
   AddAdOffer(page);
 }
 
@@ -141,11 +143,7 @@ void BuildTownPage(SceneObject& page, const engine::Template& dailyBanner) {
 
   const Box place =
       Box(page, "DailyBanner").Sized(kShopBannerSize.x, kShopBannerSize.y).Below(towns, 2 * kSpacing);
-  if (dailyBanner) {
-    place.object().Instantiate(dailyBanner);
-  } else {
-    Hint(place, "shop.towns_hint");
-  }
+  place.object().Instantiate(dailyBanner);
 }
 
 }  // namespace

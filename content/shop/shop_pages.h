@@ -12,8 +12,7 @@ inline constexpr float kShopDotsHeight = 114;
 /// The room for the daily race's banner.
 inline const engine::Vec2 kShopBannerSize{480, 196};
 
-/// A category's three pages, in the order of `ShopShelf`. `dailyBanner`, if there is one, is built on the
-/// last.
+/// A category's three pages, in the order of `ShopShelf`. `dailyBanner` is built on the last.
 std::vector<Velkor::Orvan::Shop::ShopPage> ShopPages(const std::string& category,
                                                      const engine::Template& dailyBanner);
 

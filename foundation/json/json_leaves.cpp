@@ -1,11 +1,11 @@
 #include <bit>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "foundation/core/plain_text.h"
 #include "foundation/json/json_value.h"
+#include "foundation/util/easing/value_extension.h"
 
 namespace Velkor::Libs::JSON {
 namespace {
@@ -114,14 +114,11 @@ JSONBinary::JSONBinary(std::string pairs) : JSONNode(JSONValue::Make<BinaryValue
 
 JSONNode::Bytes JSONNode::AsBytes() const {
   if (!IsBinary()) return {};
-  const std::string pairs = Value();
-  Bytes bytes;
-  for (const char *at = pairs.data(), *end = at + pairs.size(); at < end; ++at) {
-    const auto [next, error] = std::from_chars(at, end, bytes.emplace_back(), 16);
-    if (error != std::errc() || (next != end && *next != '-')) return {};
-    at = next;
+  try {
+    return Tools::Extensions::ValueExtension::ToByteArray(Value());
+  } catch (const std::invalid_argument&) {
+    return {};
   }
-  return bytes;
 }
 
 }  // namespace Velkor::Libs::JSON

@@ -2,6 +2,8 @@
 #include "foundation/core/event_dispatcher.h"
 #include "kits/shop/example/sub_shop_item_example.h"
 #include "kits/shop/render/shop_renderer_controller.h"
+#include "sdk/monetization/ads/editor_ads_provider.h"
+#include "sdk/monetization/monetization_manager.h"
 #include "tests/kits/shop/shop_kit_test.h"
 
 namespace Velkor::Orvan::Shop {
@@ -116,6 +118,23 @@ TEST_F(ShopKit, ALockedItemsTypeDecidesItsLookAndWhatATapDoes) {
   EXPECT_EQ(item("MultiRewarded").shopItemUi->multiRewardedCountText->text(), "2");
   item("MultiRewarded").SetRemainingRewardedToUnlock(1);
   EXPECT_EQ(DataCache::GetValue("VelkorShopItemRemainingRewarded-MultiRewarded").ToInt(), 1);
+}
+
+TEST_F(ShopKit, WithAnAdNetworkEachViewCountsTowardAnItem) {
+  namespace Ads = Services::Monetization::Ads;
+  items[1].type = ShopItemType::Rewarded;
+  items[2].type = ShopItemType::MultiRewarded;
+  Wake();
+  MonetizationConfig::Instance().ads.editorConfig = {
+      .rewardedAvailable = true, .loadingTime = .1f, .displayTime = .1f, .adFinishesWithSuccess = true};
+  Ads::AdsManager::RegisterProvider<Ads::Provider::EditorAdsProvider>();
+  Await(MonetizationManager::Instance().Init());
+  for (const char* id : {"helmet", "crown", "helmet"}) {
+    item(id).OnClick();
+    RunSeconds(1);
+  }
+  EXPECT_THAT(events, ElementsAre("unlocked crown", "unlocked helmet"));
+  EXPECT_EQ(shop().GetNbNewItems(), 0);
 }
 
 TEST_F(ShopKit, PagesHoldTheirItemsAndTurnASecondAfterOpening) {
