@@ -1,0 +1,137 @@
+#include "foundation/cache/data_cache.h"
+#include "sdk/monetization/analytics/ads_events.h"
+#include "sdk/monetization/analytics/common_events.h"
+#include "sdk/monetization/analytics/hyper_casual_game_events.h"
+#include "tests/sdk/monetization/recorded_analytics.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/scripted_publisher.h"
+
+namespace Velkor {
+namespace {
+
+using Services::ExternalServices::Ads::AdsEvents;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using PROVIDERS = AnalyticsCenter::PROVIDERS;
+
+class Analytics : public EngineTest {
+ protected:
+  /// What has been delivered since the last call.
+  std::vector<std::string> Delivered() {
+    RunFrames(2);
+    return std::exchange(recorded->lines, {});
+  }
+
+  void Restart() {
+    StartEngine();
+    publisher.Install();
+    recorded = RecordedAnalytics::Start();
+  }
+
+  void Play(int level, COMPLETION_STATUS status) {
+    HyperCasualGameEvents::StartGame("classic", level);
+    HyperCasualGameEvents::EndGame(status, 0);
+  }
+
+  ScriptedPublisher publisher;
+  std::shared_ptr<RecordedAnalytics> recorded;
+};
+
+TEST_F(Analytics, ReportsWaitForTheCentreAndThenForTheProvider) {
+  AnalyticsCenter::SendGamePlayEvent("early");
+  RunSeconds(1);
+  recorded = RecordedAnalytics::Start();
+  recorded->ready = false;
+  RunSeconds(1);
+  EXPECT_THAT(Delivered(), IsEmpty());
+  recorded->ready = true;
+  RunSeconds(0.05);
+  EXPECT_THAT(Delivered(), ElementsAre("early=1"));
+}
+
+TEST_F(Analytics, OnlyRegisteredProvidersThatAreNamedHearOfAReport) {
+  Restart();
+  AnalyticsCenter::SendEvent("all", 2, {{"a", true}}, {PROVIDERS::FLURRY, PROVIDERS::ALL});
+  AnalyticsCenter::SendEvent("other", 1, {}, {PROVIDERS::FLURRY});
+  AnalyticsCenter::SendUAEvent("nobody");
+  AnalyticsCenter::SetUserProperty("unlisted", 1);
+  AnalyticsCenter::SetUserProperty("listed", "text", AnalyticsCenter::GetGamePlayProviders());
+  AnalyticsCenter::SendTransaction({.productId = "coins"});
+  EXPECT_THAT(Delivered(), ElementsAre("all=2 a:true", "property listed", "bought coins"));
+  EXPECT_EQ(CountLogged("[analytics]: No providers defined, not sending anything!"), 1);
+  EXPECT_EQ(CountLogged("Event nobody couldn't be sent because no provider was given."), 1);
+}
+
+TEST_F(Analytics, TheServiceGetsKeysValuesAndAmountsButNoParameters) {
+  AnalyticsCenter::Init();
+  AnalyticsCenter::Init();
+  AnalyticsCenter::SendGamePlayEvent("chest opened", 3, {{"item id", "secret"}});
+  AnalyticsCenter::SendTransaction({.productId = "coins", .currencyCode = "EUR", .unitPrice = 4.99});
+  RunFrames(2);
+  EXPECT_THAT(publisher.analytics,
+              ElementsAre(StartsWith(R"({"category":"design","event":"chest opened","value":3,"time":)"),
+                          StartsWith(R"({"category":"business","currency":"EUR","amount":499,"itemType":"IAP","itemId":"coins")")));
+}
+
+TEST_F(Analytics, TheFirstMenuOfARunCountsItsSession) {
+  Restart();
+  CommonEvents::CloseMenu("Shop");
+  Restart();
+  CommonEvents::OpenMenu("Shop");
+  EXPECT_THAT(Delivered(), ElementsAre(StartsWith("reachability=1 status:"), "session count=2", "open menu=1 name:Shop"));
+  RunSeconds(3);
+  CommonEvents::OpenMenu("ChestRoom");
+  EXPECT_THAT(Delivered(), ElementsAre("close menu=3 name:Shop time:3", "open menu=1 name:ChestRoom"));
+}
+
+TEST_F(Analytics, AGameIsReportedWithItsDerivedEvents) {
+  Restart();
+  HyperCasualGameEvents::EndGame(COMPLETION_STATUS::FAIL, 0);
+  EXPECT_THAT(Delivered(), IsEmpty());
+  EXPECT_EQ(CountLogged("EndGame without StartGame"), 1);
+
+  HyperCasualGameEvents::StartGame("classic", 0, "fox", {{"mode", "custom"}, {"extra", 1}});
+  RunSeconds(2);
+  HyperCasualGameEvents::EndGame(COMPLETION_STATUS::COMPLETE, 7, "((a(b)(", 1);
+  EXPECT_THAT(Delivered(),
+              ElementsAre("play skin=1 name:fox", "start game=1 mode:classic level:0 skin name:fox attempt:1 retry:0 extra:1",
+                          "end game=1 mode:classic score:7 status:COMPLETE level:0 death item:a(b) completion:1 time:2",
+                          "game score=1 mode:classic level:0 score:7", "game attempt=1 mode:classic level:0",
+                          "game reached=1 mode:classic level:0", "game time=2 mode:classic level:0"));
+}
+
+TEST_F(Analytics, AttemptsAndRetriesOutliveTheRunButNotALogout) {
+  Restart();
+  Play(0, COMPLETION_STATUS::COMPLETE);
+  Play(1, COMPLETION_STATUS::FAIL);
+  Restart();
+  Play(1, COMPLETION_STATUS::FAIL);
+  EXPECT_THAT(Delivered(), Contains("game attempt=2 mode:classic level:1"));
+  Play(0, COMPLETION_STATUS::COMPLETE);
+  EXPECT_THAT(Delivered(), testing::IsSupersetOf({"start game=1 mode:classic level:0 skin name:NONE attempt:2 retry:1",
+                                                  "game retry=1 mode:classic level:0"}));
+  DataCache::RemoveAll();
+  Restart();
+  Play(0, COMPLETION_STATUS::FAIL);
+  EXPECT_THAT(Delivered(), Contains("game attempt=1 mode:classic level:0"));
+}
+
+TEST_F(Analytics, OnlySuccessfulRewardedAdsAndInterstitialsAreCounted) {
+  using enum AdsEvents::AD_TYPE;
+  Restart();
+  AdsEvents::AdsShown(REWARDED, true, "shop");
+  DataCache::RemoveAll();
+  Restart();
+  AdsEvents::AdsShown(REWARDED, false, "");
+  AdsEvents::AdsShown(REWARDED, true, "shop");
+  AdsEvents::AdsShown(BANNER, true, "");
+  AdsEvents::PrintCrossPromotion("Other", AdsEvents::CROSSPROMOTION_FORMAT::BANNER_728_90, "menu");
+  EXPECT_THAT(Delivered(), ElementsAre("shown rewarded=1 success:false", "shown rewarded=2 location:shop success:true",
+                                       "shown banner=0 success:true", "print CP banner_728_90=1 location:menu name:Other"));
+  EXPECT_EQ(DataCache::GetJSONObject("ADS_EVENTS_DATA").ToString(), R"({"REWARDED count":2,"INTERSTITIAL count":0})");
+}
+
+}  // namespace
+}  // namespace Velkor
