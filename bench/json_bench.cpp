@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "foundation/json/json.h"
@@ -43,6 +44,14 @@ struct Nlohmann {
   static std::string Write(const nlohmann::json& node) { return node.dump(); }
 };
 
+/// Left to itself, the allocator returns freed pages to the system or not depending on what happens to lie above
+/// them, and fetching them again can cost more than the work measured. So both libraries keep theirs, and
+/// `JsonParseCold` makes both fetch them.
+void KeepFreedPages() {
+  mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+}
+
 void Report(benchmark::State& state, const std::string& text) {
   state.SetBytesProcessed(state.iterations() * std::ssize(text));
   state.SetComplexityN(state.range());
@@ -51,13 +60,24 @@ void Report(benchmark::State& state, const std::string& text) {
 /// Freeing the tree is part of it.
 template <class Library, auto Document>
 void JsonParse(benchmark::State& state) {
+  KeepFreedPages();
   const std::string text = Document(state.range());
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(Library::Parse(text));
   Report(state, text);
 }
 
+template <class Library>
+void JsonParseCold(benchmark::State& state) {
+  const std::string text = Catalogue(kMegabyte);
+  for ([[maybe_unused]] auto iteration : state) {
+    malloc_trim(0);
+    benchmark::DoNotOptimize(Library::Parse(text));
+  }
+}
+
 template <class Library, auto Document>
 void JsonWrite(benchmark::State& state) {
+  KeepFreedPages();
   const std::string text = Document(state.range());
   const auto tree = Library::Parse(text);
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(Library::Write(tree));
@@ -74,6 +94,8 @@ void Keys(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(JsonParse<Ours, Catalogue>)->Apply(Bytes);
 BENCHMARK(JsonParse<Nlohmann, Catalogue>)->Apply(Bytes);
+BENCHMARK(JsonParseCold<Ours>)->Unit(benchmark::kMillisecond);
+BENCHMARK(JsonParseCold<Nlohmann>)->Unit(benchmark::kMillisecond);
 BENCHMARK(JsonWrite<Ours, Catalogue>)->Apply(Bytes);
 BENCHMARK(JsonWrite<Nlohmann, Catalogue>)->Apply(Bytes);
 BENCHMARK(JsonParse<Ours, Wide>)->Apply(Keys);

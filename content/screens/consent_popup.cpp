@@ -156,23 +156,19 @@ void AddSurePage(VelkorGDPRPopUp& popUp) {
   LeavingBy(goOn, page, &GDPRPopUpPage::SecondaryClick);
 }
 
-/// A strip between the screens' corner buttons and their titles, which goes away by itself.
+/// A strip in the gap between the menu's gear and the coin counter, which goes away by itself.
 void AddReminder(VelkorGDPRPopUp& popUp) {
   auto& page = AddPage<GDPRPopUpPage>(popUp, "ConsentReminder",
                                       {STATE::NOTIFICATION, STATE::CONSENT_CHOICE, STATE::ANYTHING});
   page.needBackground = false;
   page.object().Require<PageExit>()._patience = kReminderSeconds;
 
-  const Panel strip =
-      Panel(page.object(), "Card", theme::kInk.WithAlpha(.92f)).Sized(496, 60).At(ui::kTop, 0, -92);
-  const Panel icon = Icon(strip, Symbol::Shield, 28, theme::kTeal).At(ui::kLeftSide, 16);
-  Text(strip, "consent.reminder", theme::kSmall).Aligned(ui::kLeftSide).Sized(250, 30).RightOf(icon, 10);
-  const Button dismiss = Button::Blank(strip, "Dismiss", Tone::Quiet).Sized(52, 52).At(ui::kRightSide, -4);
+  const Box strip = Box(page.object(), "Card").Sized(244, 52).At(ui::kTopLeft, 94, -theme::kMargin);
+  const Button review = Button(strip, "consent.reminder", Tone::Glass).WithTextSize(19).WithIcon(Symbol::Shield, 24);
+  LeavingBy(review.Sized(186, 52).At(ui::kLeftSide), page, &GDPRPopUpPage::MainClick);
+  const Button dismiss = Button::Blank(strip, "Dismiss", Tone::Glass).Sized(52, 52).At(ui::kRightSide);
   dismiss.AddIcon(Symbol::Close, 20);
   LeavingBy(dismiss, page, &GDPRPopUpPage::SecondaryClick);
-  const Button review =
-      Button(strip, "consent.review", Tone::Plain).WithTextSize(19).Sized(124, 46).LeftOf(dismiss, 0);
-  LeavingBy(review, page, &GDPRPopUpPage::MainClick);
 }
 
 void AddBackground(VelkorGDPRPopUp& popUp) {

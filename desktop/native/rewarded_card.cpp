@@ -6,6 +6,7 @@
 #include "desktop/native/overlay.h"
 #include "engine/core/engine.h"
 #include "engine/host/native_bridge.h"
+#include "engine/render/builders/picture.h"
 #include "sdk/monetization/native_names.h"
 
 namespace desktop {
@@ -63,12 +64,22 @@ class Countdown final : public engine::Behaviour {
   float _elapsed = 0;
 };
 
+std::shared_ptr<engine::Sprite> RingSprite() {
+  return engine::PaintSprite("rewarded/ring", engine::IVec2(2 * kDialSize), [](engine::Picture& picture) {
+    const engine::Vec2 centre(kDialSize / 2);
+    const float radius = kDialSize / 2 - 1;
+    picture.SetExtent(engine::Vec2(kDialSize))
+        .Fill(engine::Shape::Circle(centre, radius) - engine::Shape::Circle(centre, radius - kRingWidth), engine::kWhite);
+  });
+}
+
 Box AddDial(engine::SceneObject& card, Countdown& countdown) {
   const Box dial = Box(card, "Dial").Sized(kDialSize, kDialSize).At(ui::kTop, 0, -Dialog::kHeaderHeight - 40);
   Spin(Icon(dial, Symbol::Rays, 1.9f * kDialSize, theme::kViolet));
-  Panel(dial, "Face", theme::kSunk, Panel::kRound);
-  Panel(dial, "Track", theme::kInk, Panel::kRound).Ring(kRingWidth);
-  countdown._ring = Panel(dial, "Ring", theme::kYellow, Panel::kRound).Ring(kRingWidth).image();
+  Panel(dial, "Face", theme::kSunk, Panel::kRound).Filling(2, 2);
+  SpriteImage(dial, "Track", RingSprite(), engine::Vec2(kDialSize)).image().SetColor(theme::kInk);
+  countdown._ring = SpriteImage(dial, "Ring", RingSprite(), engine::Vec2(kDialSize)).image();
+  countdown._ring->SetColor(theme::kYellow);
   countdown._ring->SetFillMode(ui::FillMode::Clockwise);
   countdown._secondsLeft = Text::Literal(dial, "SecondsLeft", {}, 120).Shadowed().label();
   countdown._done = Icon(dial, Symbol::Check, 100, theme::kGreen).Hidden().object();

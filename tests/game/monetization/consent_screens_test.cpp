@@ -87,7 +87,7 @@ TEST_F(ConsentScreens, TheSettingsOpenOnTheStoredAnswersAndChangeThem) {
   Launch();
   TapThrough({"SettingsButton", "settings.consent", "consent.ads", "ConsentChoice/Back"});
   EXPECT_FALSE(GDPRManager::Instance().IsAccepted(ADS));
-  TapThrough({"ConsentReminder/consent.review", "consent.ads", "consent.save"});
+  TapThrough({"consent.reminder", "consent.ads", "consent.save"});
   EXPECT_FALSE(GDPRManager::Instance().IsGDPRNotFullyAccepted());
 
   const std::string recorded = Statistics();

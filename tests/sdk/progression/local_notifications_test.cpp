@@ -50,6 +50,7 @@ TEST_F(Notifications, LeavingSchedulesTheQueueInOrderAndReturningCancelsIt) {
     handler().AddNotification(kToday + 24h + 9h, "New race", "morning");
   });
   const auto expected = ElementsAre("Scripted morning 19h", "Scripted default 24h", "Scripted evening 28h");
+  RunFrames();
   SetFocus(false);
   EXPECT_THAT(scheduled, expected);
   handler().SendLocalNotifications();
