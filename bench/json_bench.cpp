@@ -44,9 +44,9 @@ struct Nlohmann {
   static std::string Write(const nlohmann::json& node) { return node.dump(); }
 };
 
-/// Left to itself, the allocator returns freed pages to the system or not depending on what happens to lie above
-/// them, and fetching them again can cost more than the work measured. So both libraries keep theirs, and
-/// `JsonParseCold` makes both fetch them.
+/// Left to itself, the allocator returns freed pages to the system or not depending on what happens to lie
+/// above them, and fetching them again can cost more than the work measured. So both libraries keep theirs,
+/// and `JsonParseCold` makes both fetch them.
 void KeepFreedPages() {
   mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
@@ -86,7 +86,11 @@ void JsonWrite(benchmark::State& state) {
 
 // Each size is four times the one before, which shows whether the time is linear.
 void Bytes(benchmark::internal::Benchmark* run) {
-  run->Arg(kMegabyte / 16)->Arg(kMegabyte / 4)->Arg(kMegabyte)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+  run->Arg(kMegabyte / 16)
+      ->Arg(kMegabyte / 4)
+      ->Arg(kMegabyte)
+      ->Unit(benchmark::kMillisecond)
+      ->Complexity(benchmark::oN);
 }
 void Keys(benchmark::internal::Benchmark* run) {
   run->Arg(6'250)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

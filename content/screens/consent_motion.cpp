@@ -1,12 +1,17 @@
 #include "content/screens/consent_motion.h"
 
 #include "engine/animation/animator.h"
+#include "engine/host/input.h"
 #include "engine/ui/canvas.h"
 
 namespace content {
 namespace {
 
 constexpr float kFadeSeconds = .18f;
+
+bool PressedOutside(const engine::ui::Widget& widget) {
+  return engine::Input::pointerPressed() && !widget.windowRect().Contains(engine::Input::pointerPosition());
+}
 
 }  // namespace
 
@@ -24,7 +29,11 @@ void PageExit::OnEnabled() {
 }
 
 engine::Task PageExit::LeaveUnanswered() {
-  co_await engine::RealSeconds(_patience);
+  const auto& card = engine::ui::Widget::Of(*object().FindChild("Card"));
+  const double deadline = engine::Time::realNow() + _patience;
+  do {
+    co_await engine::NextFrame();
+  } while (engine::Time::realNow() < deadline && !PressedOutside(card));
   Leave(&Page::SecondaryClick);
 }
 

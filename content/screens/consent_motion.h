@@ -13,7 +13,8 @@ class PageExit final : public engine::Behaviour {
   using Click = void (Page::*)();
 
   // Set by the scene.
-  /// Above 0, the page leaves by its second button after that many real seconds.
+  /// Above 0, the page leaves by its second button after that many real seconds, or at a press outside its
+  /// card.
   float _patience = 0;
 
   void Leave(Click click);

@@ -164,7 +164,8 @@ void AddReminder(VelkorGDPRPopUp& popUp) {
   page.object().Require<PageExit>()._patience = kReminderSeconds;
 
   const Box strip = Box(page.object(), "Card").Sized(244, 52).At(ui::kTopLeft, 94, -theme::kMargin);
-  const Button review = Button(strip, "consent.reminder", Tone::Glass).WithTextSize(19).WithIcon(Symbol::Shield, 24);
+  const Button review =
+      Button(strip, "consent.reminder", Tone::Glass).WithTextSize(19).WithIcon(Symbol::Shield, 24);
   LeavingBy(review.Sized(186, 52).At(ui::kLeftSide), page, &GDPRPopUpPage::MainClick);
   const Button dismiss = Button::Blank(strip, "Dismiss", Tone::Glass).Sized(52, 52).At(ui::kRightSide);
   dismiss.AddIcon(Symbol::Close, 20);

@@ -69,7 +69,8 @@ std::shared_ptr<engine::Sprite> RingSprite() {
     const engine::Vec2 centre(kDialSize / 2);
     const float radius = kDialSize / 2 - 1;
     picture.SetExtent(engine::Vec2(kDialSize))
-        .Fill(engine::Shape::Circle(centre, radius) - engine::Shape::Circle(centre, radius - kRingWidth), engine::kWhite);
+        .Fill(engine::Shape::Circle(centre, radius) - engine::Shape::Circle(centre, radius - kRingWidth),
+              engine::kWhite);
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/cache/cached_data.h"
 #include "foundation/core/environment.h"
+#include "foundation/util/collections/dictionary_extensions.h"
 
 namespace Velkor::Services::DevTools::Cache {
 
@@ -64,16 +65,10 @@ class DataCache {
   }
   /// From any map of text to records or plain values.
   static void CacheDictionary(const std::string& key, const auto& map, auto... terms) {
-    const JSONObject object;
-    for (const auto& [name, value] : map) object.Add(name, JSONNode::FromObject(value));
-    CacheJSONObject(key, object, terms...);
+    CacheJSONObject(key, Tools::Extensions::DictionnaryExtensions::ConvertToJSON(map), terms...);
   }
-  static void CacheListedDictionary(const std::string& key, const auto& map, auto... terms) {
-    const JSONObject object;
-    for (const auto& [name, list] : map) {
-      object.Add(name, Tools::Extensions::JSONExtensions::ConvertIntoJSONArray(list));
-    }
-    CacheJSONObject(key, object, terms...);
+  static void CacheListedDictionary(const std::string& key, const auto& lists, auto... terms) {
+    CacheDictionary(key, lists, terms...);
   }
 
   /// A copy, except on the first read of a stored entry.

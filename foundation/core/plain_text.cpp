@@ -70,6 +70,17 @@ std::optional<bool> ParseBool(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<std::vector<std::uint8_t>> ParseHexPairs(std::string_view text) {
+  std::vector<std::uint8_t> bytes;
+  const char* const end = text.data() + text.size();
+  for (const char* pair = text.data();;) {
+    const auto [rest, error] = std::from_chars(pair, end, bytes.emplace_back(), 16);
+    if (error != std::errc() || (rest != end && *rest != '-')) return std::nullopt;
+    if (rest == end) return bytes;
+    pair = rest + 1;
+  }
+}
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, Lowered, Lowered);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Numbers and bools as text, the same whatever the device's language.
 namespace foundation {
@@ -17,6 +19,9 @@ std::optional<double> ParseNumber(std::string_view text);
 
 /// "true" or "false" in any letter case, amid white space.
 std::optional<bool> ParseBool(std::string_view text);
+
+/// Hexadecimal bytes joined by dashes, "0A-1B-FF"; none for anything else.
+std::optional<std::vector<std::uint8_t>> ParseHexPairs(std::string_view text);
 
 // These three know the letter cases of ASCII only.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);

@@ -5,7 +5,6 @@
 
 #include "foundation/core/plain_text.h"
 #include "foundation/json/json_value.h"
-#include "foundation/util/easing/value_extension.h"
 
 namespace Velkor::Libs::JSON {
 namespace {
@@ -113,12 +112,7 @@ JSONNull::JSONNull() : JSONNode(JSONValue::Make<NullValue>()) {}
 JSONBinary::JSONBinary(std::string pairs) : JSONNode(JSONValue::Make<BinaryValue>(std::move(pairs))) {}
 
 JSONNode::Bytes JSONNode::AsBytes() const {
-  if (!IsBinary()) return {};
-  try {
-    return Tools::Extensions::ValueExtension::ToByteArray(Value());
-  } catch (const std::invalid_argument&) {
-    return {};
-  }
+  return IsBinary() ? foundation::ParseHexPairs(Value()).value_or(Bytes()) : Bytes();
 }
 
 }  // namespace Velkor::Libs::JSON

@@ -1,9 +1,9 @@
 #include "foundation/util/easing/value_extension.h"
 
 #include <bit>
-#include <charconv>
 
 #include "engine/core/random.h"
+#include "foundation/core/plain_text.h"
 #include "foundation/tasks/main_thread_executor.h"
 #include "foundation/util/image/image_extensions.h"
 
@@ -100,16 +100,8 @@ engine::Rect ValueExtension::WithPadding(engine::Rect rect, int padding) {
 }
 
 std::vector<std::uint8_t> ValueExtension::ToByteArray(std::string_view str) {
-  std::vector<std::uint8_t> bytes;
-  const char* const end = str.data() + str.size();
-  for (const char* part = str.data();;) {
-    const auto [rest, error] = std::from_chars(part, end, bytes.emplace_back(), 16);
-    if (error != std::errc() || (rest != end && *rest != '-')) {
-      throw std::invalid_argument("The text is not hexadecimal bytes joined by dashes");
-    }
-    if (rest == end) return bytes;
-    part = rest + 1;
-  }
+  if (auto bytes = foundation::ParseHexPairs(str)) return std::move(*bytes);
+  throw std::invalid_argument("The text is not hexadecimal bytes joined by dashes");
 }
 
 std::shared_ptr<engine::Texture> ValueExtension::ToTexture2D(std::span<const std::uint8_t> array, int width,

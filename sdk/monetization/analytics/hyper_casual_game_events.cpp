@@ -4,6 +4,7 @@
 #include "foundation/cache/data_cache.h"
 #include "foundation/core/hullan_log.h"
 #include "foundation/tasks/game_timer.h"
+#include "foundation/util/collections/dictionary_extensions.h"
 #include "sdk/monetization/analytics/catalogue.h"
 
 namespace Velkor::Services::ExternalServices::Analytics {
@@ -33,9 +34,7 @@ Counts LoadCounts(std::string_view section) {
 }
 
 JSONObject ToJSON(const Counts& counts) {
-  JSONObject json;
-  for (const auto& [key, count] : counts) json.Add(key, count);
-  return json;
+  return Tools::Extensions::DictionnaryExtensions::ConvertToJSON(counts);
 }
 
 struct Progress {

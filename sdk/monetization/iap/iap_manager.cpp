@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "foundation/cache/data_cache.h"
 #include "foundation/core/hullan_log.h"
+#include "foundation/util/collections/dictionary_extensions.h"
 
 namespace Velkor::Services::Monetization::IAP {
 
@@ -11,9 +12,7 @@ void IAPSaves::Init(const JSONObject& json) {
 }
 
 JSONObject IAPSaves::ToJSON() const {
-  JSONObject json;
-  for (const auto& [name, bought] : _hasBought) json.Add(name, bought);
-  return json;
+  return Tools::Extensions::DictionnaryExtensions::ConvertToJSON(_hasBought);
 }
 
 IAPManager::IAPManager() { _iapSaves.Init(DataCache::GetJSONObject(IAP_CACHE_KEY)); }

@@ -18,7 +18,8 @@ TEST_F(Cache, AnEntryIsStoredInItsFixedFormAndOutlivesTheRun) {
   DataCache::CacheValue("coins", 12, 2, TIME_UNIT::Months);
   DataCache::CacheValue("name", "");
   StartEngine();
-  EXPECT_EQ(Preferences::GetText("coins"), R"({"data":[{"value":12}],"lifetime":5184000000,"date":1709553600000})");
+  EXPECT_EQ(Preferences::GetText("coins"),
+            R"({"data":[{"value":12}],"lifetime":5184000000,"date":1709553600000})");
   EXPECT_EQ(DataCache::GetValue("coins", 0), 12);
   EXPECT_EQ(DataCache::GetValue("missing", 7), 7);
   EXPECT_EQ(DataCache::GetValue("name", "default"), nullptr);

@@ -53,7 +53,8 @@ TEST_F(Events, EachHandlerGetsItsOwnCloneAndFiltersOnlySkip) {
   using Shared = std::shared_ptr<Basket>;
   const auto add = [&](const Shared& basket) { notes += std::to_string(++basket->items); };
   EventDispatcher::Listen<Shared>(listener, "buy", add);
-  EventDispatcher::Listen<Shared>(listener, "buy", add, [](const Shared& basket) { return basket->items > 0; });
+  EventDispatcher::Listen<Shared>(listener, "buy", add,
+                                  [](const Shared& basket) { return basket->items > 0; });
   for (const int items : {0, 4}) EventDispatcher::Trigger("buy", std::make_shared<Basket>(Basket{items}));
   EXPECT_EQ(notes, "155");
 }
@@ -136,7 +137,8 @@ TEST_F(Events, AMethodIsSubscribedOnceAndUntilItsLastTargetIsDestroyed) {
 TEST(ObservableProperties, AnnounceAWriteBeforeItTakesEffect) {
   ObservableProperty<int> property(1);
   std::vector<int> seen;
-  property.OnValueChanged.Add([&](int previous, int current) { seen = {previous, current, property.Value()}; });
+  property.OnValueChanged.Add(
+      [&](int previous, int current) { seen = {previous, current, property.Value()}; });
   property.SetValue(2);
   EXPECT_THAT(seen, ElementsAre(1, 2, 1));
   EXPECT_EQ(property.Value(), 2);

@@ -78,14 +78,16 @@ TEST_F(Singletons, APublisherSingletonNeedsAHiddenConstructorAndLastsUntilDispos
   EXPECT_EQ(Bridge::Instance().uses, 2);
   Bridge::Instance().Dispose();
   EXPECT_EQ(Bridge::Instance().uses, 1);
-  EXPECT_THAT([] { OpenBridge::Instance(); }, testing::ThrowsMessage<std::logic_error>(
-                                        testing::StrEq("Non-Public Constructor() not found! in sample.OpenBridge")));
+  EXPECT_THAT([] { OpenBridge::Instance(); },
+              testing::ThrowsMessage<std::logic_error>(
+                  testing::StrEq("Non-Public Constructor() not found! in sample.OpenBridge")));
 }
 
 TEST_F(Singletons, ASettingsAssetIsLoadedByItsShortNameOrHasItsDefaults) {
   EXPECT_EQ(Tuning::Instance().speed, 1);
   StartEngine();
-  engine::Resources::Register<Tuning>("HullanData/Tuning", [] { return std::make_shared<Tuning>(Tuning{.speed = 2}); });
+  engine::Resources::Register<Tuning>("HullanData/Tuning",
+                                      [] { return std::make_shared<Tuning>(Tuning{.speed = 2}); });
   EXPECT_EQ(Tuning::Instance().speed, 2);
 }
 

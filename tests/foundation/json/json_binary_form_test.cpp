@@ -14,7 +14,8 @@ namespace {
 using Bytes = JSONNode::Bytes;
 
 TEST(JsonBinaryForm, HasItsFixedLayout) {
-  const Bytes bytes = {2, 1, 0, 0, 0, 1, 'a', 1, 3, 0, 0, 0, 6, 1, 3, 2, 'h', 'i', 4, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
+  const Bytes bytes = {2, 1, 0,   0,   0, 1, 'a', 1, 3, 0, 0, 0,    6,   1,
+                       3, 2, 'h', 'i', 4, 0, 0,   0, 0, 0, 0, 0xF0, 0x3F};
   EXPECT_EQ(Serialize(Parse(R"({"a":[true,"hi",1]})")), bytes);
   EXPECT_EQ(Deserialize(Bytes{1, 2, 0, 0, 0, 5, 6, 0}).ToString(), "[false]");
 }
@@ -26,7 +27,8 @@ TEST(JsonBinaryForm, SurvivesStreamsFilesAndBase64) {
   std::stringstream stream;
   SaveToFile(json, file);
   SaveToStream(json, stream);
-  for (const JSONNode& copy : {LoadFromFile(file), LoadFromStream(stream), LoadFromBase64(SaveToBase64(json))}) {
+  for (const JSONNode& copy :
+       {LoadFromFile(file), LoadFromStream(stream), LoadFromBase64(SaveToBase64(json))}) {
     EXPECT_EQ(copy["long"], json["long"]);
     EXPECT_EQ(copy["pi"], json["pi"]);
   }
@@ -48,7 +50,8 @@ TEST(JsonBinaryForm, RefusesBytesThatHoldNoTree) {
       {deep, "too deeply"},
   };
   for (const auto& row : rows) {
-    EXPECT_THAT([&] { Deserialize(row.first); }, testing::ThrowsMessage<JSONParseError>(testing::HasSubstr(row.second)));
+    EXPECT_THAT([&] { Deserialize(row.first); },
+                testing::ThrowsMessage<JSONParseError>(testing::HasSubstr(row.second)));
   }
 }
 

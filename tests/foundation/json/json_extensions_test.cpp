@@ -49,12 +49,14 @@ TEST(Records, DictionariesKeepOrderAndPassKeysAsIds) {
   json.Add("record", records.at("z"));
   json["empty"].Add(records.at("z"));
   EXPECT_EQ(SetIntoDictionary<NamedRecord>(json), (RecordMap<NamedRecord>{{"record", records.at("z")}}));
-  EXPECT_EQ(SetIntoListedDictionary<NamedRecord>(json), (RecordListMap<NamedRecord>{{"empty", {records.at("z")}}}));
+  EXPECT_EQ(SetIntoListedDictionary<NamedRecord>(json),
+            (RecordListMap<NamedRecord>{{"empty", {records.at("z")}}}));
 }
 
 TEST(JsonMerge, KeepsOrReplaces) {
   const auto merged = [](bool replace) {
-    return Merge(Parse("{a:1,o:{x:1},l:[1,2]}").AsObject(), Parse("{a:2,o:{x:2,y:2},l:[2],n:3}").AsObject(), replace)
+    return Merge(Parse("{a:1,o:{x:1},l:[1,2]}").AsObject(), Parse("{a:2,o:{x:2,y:2},l:[2],n:3}").AsObject(),
+                 replace)
         .ToString();
   };
   EXPECT_EQ(merged(false), R"({"a":1,"o":{"x":1,"y":2},"l":[1,2,2],"n":3})");
@@ -65,7 +67,8 @@ TEST(JsonMerge, KeepsOrReplaces) {
 TEST(JsonMerge, PairsNewElementsOnlyWithTheBasesOwn) {
   const JSONArray incoming = Parse("[{a:1},{b:2},{c:3}]").AsArray();
   EXPECT_EQ(Merge(Parse("[0]").AsArray(), incoming, false).ToString(), R"([0,{"a":1},{"b":2},{"c":3}])");
-  EXPECT_EQ(Merge(Parse("[0,{z:0}]").AsArray(), incoming, true).ToString(), R"([{"a":1},{"z":0,"b":2},{"c":3}])");
+  EXPECT_EQ(Merge(Parse("[0,{z:0}]").AsArray(), incoming, true).ToString(),
+            R"([{"a":1},{"z":0,"b":2},{"c":3}])");
 }
 
 TEST(JsonImages, ComeBackPixelForPixel) {

@@ -40,15 +40,26 @@ TEST(JsonNodes, ConversionsLeaveAMissingMemberMissingAndAccessorsCreateIt) {
   const JSONNode twice = json["twice"];
   twice.Add("x", 1);
   twice.Add("y", 2);
-  EXPECT_EQ(json.ToString(), R"({"a":{"b":0},"flag":false,"list":[1],"nested":[{"deep":2}],"twice":{"x":1,"y":2}})");
+  EXPECT_EQ(json.ToString(),
+            R"({"a":{"b":0},"flag":false,"list":[1],"nested":[{"deep":2}],"twice":{"x":1,"y":2}})");
 }
 
 TEST(JsonNodes, LeavesConvertThroughTheirText) {
   const std::vector<std::tuple<JSONNode, int, bool>> rows = {
-      {0, 0, true},          {2.9, 2, true},          {-2.9, -2, true}, {1e30, INT_MAX, true},
-      {" 12 ", 12, true},    {"12abc", 0, true},      {"no", 0, true},  {" False", 0, false},
-      {"", 0, false},        {JSONNull(), 0, false},  {true, 0, true},  {std::nan(""), 0, true},
-      {JSONNumber("x"), 0, true}, {JSONBool("TRUE"), 0, true},
+      {0, 0, true},
+      {2.9, 2, true},
+      {-2.9, -2, true},
+      {1e30, INT_MAX, true},
+      {" 12 ", 12, true},
+      {"12abc", 0, true},
+      {"no", 0, true},
+      {" False", 0, false},
+      {"", 0, false},
+      {JSONNull(), 0, false},
+      {true, 0, true},
+      {std::nan(""), 0, true},
+      {JSONNumber("x"), 0, true},
+      {JSONBool("TRUE"), 0, true},
   };
   for (const auto& [node, whole, flag] : rows) {
     EXPECT_EQ(node.AsInt(), whole) << node.ToString();
@@ -67,9 +78,12 @@ TEST(JsonNodes, LeavesConvertThroughTheirText) {
 TEST(JsonNodes, LeavesAreEqualByValueAndContainersByIdentity) {
   const JSONObject object;
   const std::vector<std::tuple<JSONNode, JSONNode, bool>> rows = {
-      {true, true, true},     {true, false, false},       {1, 1.0, true},      {1, "1", false},
-      {"a", "a", true},       {"a", "A", false},          {0.0, -0.0, true},   {JSONNull(), object["x"], true},
-      {object, object, true}, {object, JSONObject(), false}, {0, nullptr, false},
+      {true, true, true},     {true, false, false},
+      {1, 1.0, true},         {1, "1", false},
+      {"a", "a", true},       {"a", "A", false},
+      {0.0, -0.0, true},      {JSONNull(), object["x"], true},
+      {object, object, true}, {object, JSONObject(), false},
+      {0, nullptr, false},
   };
   for (const auto& [a, b, equal] : rows) {
     EXPECT_EQ(a == b, equal) << a.ToString() << " and " << b.ToString();

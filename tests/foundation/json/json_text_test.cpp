@@ -16,7 +16,8 @@ void ExpectRead(const Rows& rows) {
 
 TEST(JsonReader, ReadsStrictJson) {
   ExpectRead({
-      {" {\"a\" : [1, -2.5e3, true, false],\r\n\t\"b\": {\"c\": \"x y\"}} ", R"({"a":[1,-2500,true,false],"b":{"c":"x y"}})"},
+      {" {\"a\" : [1, -2.5e3, true, false],\r\n\t\"b\": {\"c\": \"x y\"}} ",
+       R"({"a":[1,-2500,true,false],"b":{"c":"x y"}})"},
       {R"(["\"\\\/\b\f\n\r\t", "{[:,]}", "12", "true"])", R"(["\"\\/\b\f\n\r\t","{[:,]}","12","true"])"},
       {R"(["\u0041\u00e9\u20AC\ud83d\ude00"])", R"(["Aé€😀"])"},
       {R"(["\ud83dx", "\ude00", "\ud83d\u0041"])", "[\"\uFFFDx\",\"\uFFFD\",\"\uFFFDA\"]"},
@@ -77,9 +78,16 @@ TEST(JsonReader, RefusesWhatIsMalformed) {
 
 TEST(JsonWriter, WritesNumbersWithFifteenDigits) {
   const std::vector<std::pair<double, std::string>> rows = {
-      {1709553600123, "1709553600123"}, {999999999999999, "999999999999999"}, {1e15, "1E+15"},
-      {0.0001, "0.0001"}, {1.5e-5, "1.5E-05"}, {0.1 + 0.2, "0.3"}, {0.1f, "0.100000001490116"},
-      {-2.5, "-2.5"}, {-0.0, "0"}, {std::numeric_limits<double>::infinity(), "null"},
+      {1709553600123, "1709553600123"},
+      {999999999999999, "999999999999999"},
+      {1e15, "1E+15"},
+      {0.0001, "0.0001"},
+      {1.5e-5, "1.5E-05"},
+      {0.1 + 0.2, "0.3"},
+      {0.1f, "0.100000001490116"},
+      {-2.5, "-2.5"},
+      {-0.0, "0"},
+      {std::numeric_limits<double>::infinity(), "null"},
   };
   for (const auto& [number, text] : rows) EXPECT_EQ(JSONNode(number).ToString(), text);
 }

@@ -33,8 +33,10 @@ TEST_F(Streaming, NamesAreMappedByEnvironment) {
 }
 
 TEST_F(Streaming, AnObjectIsTheFirstElementOfAnArray) {
-  for (const auto& [content, object] :
-       {std::pair{R"([{"a":1},{}])", R"({"a":1})"}, {"[]", "null"}, {"[1]", "null"}, {R"({"a":1})", "null"}}) {
+  for (const auto& [content, object] : {std::pair{R"([{"a":1},{}])", R"({"a":1})"},
+                                        {"[]", "null"},
+                                        {"[1]", "null"},
+                                        {R"({"a":1})", "null"}}) {
     Ship("data.json", content);
     EXPECT_EQ(Await(StreamingAssets::GetObject("data.json")).ToString(), object) << content;
   }
@@ -47,7 +49,8 @@ TEST_F(Streaming, AnObjectIsTheFirstElementOfAnArray) {
 TEST_F(Streaming, NoNameLeadsOutOfTheFolderOrChangesIt) {
   Ship("inside", "[{}]");
   Ship("../secret", "secret");
-  const std::vector<std::string> names = {"../secret", "./../secret", "/inside", std::string("inside\0.png", 11)};
+  const std::vector<std::string> names = {"../secret", "./../secret", "/inside",
+                                          std::string("inside\0.png", 11)};
   for (const std::string& name : names) {
     EXPECT_THAT(AwaitError(StreamingAssets::GetFile(name)), StartsWith("Cannot find "));
     EXPECT_THAT(AwaitError(StreamingAssets::GetAssetBundle(name)), StartsWith("Cannot find "));

@@ -74,7 +74,8 @@ TEST_F(Web, DownloadsWantAGoodReplyWithABody) {
   EXPECT_EQ(Await(WebRequest::DownloadHeaders(Serve("text"))).at("date"), "today");
   EXPECT_EQ(Await(WebRequest::DownloadJSON(Serve("{a:1}")))["a"], 1);
   EXPECT_FALSE(Await(WebRequest::DownloadJSON(Serve("[]"))));
-  EXPECT_EQ(AwaitError(WebRequest::DownloadJSON(Serve("text"))), "Can't parse content at url : " + server.url("/"));
+  EXPECT_EQ(AwaitError(WebRequest::DownloadJSON(Serve("text"))),
+            "Can't parse content at url : " + server.url("/"));
   EXPECT_EQ(AwaitError(WebRequest::DownloadHeaders(Serve(""))), "");
   EXPECT_THAT(AwaitError(WebRequest::DownloadTextFile(Serve("gone", 404))), HasSubstr("404"));
 }

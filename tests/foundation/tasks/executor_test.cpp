@@ -70,7 +70,8 @@ TEST_F(Executor, WorkOutlastsScenesAndTheExecutorItself) {
 TEST_F(Executor, ThreadsPostWhileFramesRunAndEachKeepsItsOrder) {
   constexpr int kPosts = 2000;
   const std::array posters = {MainThreadExecutor::ExecuteInUpdate, MainThreadExecutor::ExecuteInUpdate,
-                              MainThreadExecutor::ExecuteInLateUpdate, MainThreadExecutor::ExecuteInFixedUpdate};
+                              MainThreadExecutor::ExecuteInLateUpdate,
+                              MainThreadExecutor::ExecuteInFixedUpdate};
   std::array<int, posters.size()> received{};
   int focusEntries = 0;
   MainThreadExecutor::initScenixThread();
@@ -94,7 +95,8 @@ TEST_F(Executor, ContinuationsComeBackToTheMainThread) {
   MainThreadExecutor::initScenixThread();
   const Promise<int> source;
   const auto passed = ThenInMainThread(source, [&](int) { EXPECT_TRUE(engine::Engine::OnMainThread()); });
-  const auto chained = ThenInMainThread(source, [](int value) { return Promise<double>::Resolved(value / 2.0); });
+  const auto chained =
+      ThenInMainThread(source, [](int value) { return Promise<double>::Resolved(value / 2.0); });
   const auto thrown = ThenInMainThread(source, [](int) { throw std::runtime_error("handler"); });
   const auto uncaught = CatchInMainThread(source, [](const Error&) { ADD_FAILURE(); });
   FinallyInMainThread(source, Note("finally"));

@@ -18,7 +18,8 @@ class Sequences : public EngineTest {
 };
 
 TEST_F(Sequences, AnActionRunsAtOnceAndLastsAFrame) {
-  const Sequence sequence = Sequence::Create().AddAction(tick).AddFrameDelay(0).AddFrameDelay(2).AddAction(tick);
+  const Sequence sequence =
+      Sequence::Create().AddAction(tick).AddFrameDelay(0).AddFrameDelay(2).AddAction(tick);
   sequence.Run();
   sequence.Run();
   EXPECT_EQ(CountLogged("[hullan]: Sequence is already Running"), 1);
@@ -95,7 +96,8 @@ TEST_F(Sequences, AnEndlessRunThatNeverWaitsYieldsEachFrame) {
 
 TEST_F(Sequences, ARunThatIsCutShortIsNoLongerRunning) {
   ExpectError("broken");
-  const Sequence throwing = Sequence::Create().AddAction([] { throw std::runtime_error("broken"); }).AddAction(tick);
+  const Sequence throwing =
+      Sequence::Create().AddAction([] { throw std::runtime_error("broken"); }).AddAction(tick);
   const Sequence waiting = Sequence::Create().AddDelay(1).AddAction(tick);
   throwing.Run();
   waiting.Run();

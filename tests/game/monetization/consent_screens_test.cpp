@@ -71,6 +71,7 @@ TEST_F(ConsentScreens, ARefusalLeavesTheStatisticsEmptyInThisRunAndTheNext) {
     EXPECT_TRUE(IsShown("ConsentReminder"));
     EXPECT_TRUE(TapStartsARace());
     EXPECT_EQ(Statistics(), "");
+    EXPECT_FALSE(Shown("ConsentReminder"));
     Launch();
   }
   RunSeconds(6);
@@ -81,7 +82,8 @@ TEST_F(ConsentScreens, TheSettingsOpenOnTheStoredAnswersAndChangeThem) {
   Launch();
   TapThrough({"consent.choose"});
   EXPECT_FALSE(IsShown("ConsentChoice/Back"));
-  TapThrough({"consent.statistics", "consent.save", "ConsentSaved/common.continue", "ConsentReminder/Dismiss"});
+  TapThrough(
+      {"consent.statistics", "consent.save", "ConsentSaved/common.continue", "ConsentReminder/Dismiss"});
   EXPECT_FALSE(Shown("ConsentReminder"));
 
   Launch();

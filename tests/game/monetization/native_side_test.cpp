@@ -24,7 +24,8 @@ using Velkor::JSONNode;
 class NativeSide : public GameTest {
  protected:
   void OpenAd(const std::string& placement) {
-    ADManager::Instance().OpenAd(placement, [=, this](bool rewarded) { results += fmt::format("{}#{} ", placement, rewarded); });
+    ADManager::Instance().OpenAd(
+        placement, [=, this](bool rewarded) { results += fmt::format("{}#{} ", placement, rewarded); });
   }
 
   std::string results;
@@ -64,7 +65,8 @@ TEST_F(NativeSide, ACardThatIsClosedEarlyPaysNothingAndGivesTheSoundBack) {
 TEST_F(NativeSide, EscapeClosesALegalPageAndNothingElseHoweverLongItIsHeld) {
   Launch();
   TapWidget(*this, "SettingsButton");
-  for (const auto& [line, page] : {std::pair{"settings.policy", "PrivacyPolicy"}, {"settings.agreement", "UserAgreement"}}) {
+  for (const auto& [line, page] :
+       {std::pair{"settings.policy", "PrivacyPolicy"}, {"settings.agreement", "UserAgreement"}}) {
     TapWidget(*this, line);
     RunSeconds(.5);
     EXPECT_TRUE(IsShown(page));
@@ -100,7 +102,8 @@ TEST_F(NativeSide, TheAnalyticsFileIsPrivateAndKeepsItsNewestWholeLines) {
   for (int i = 1; i <= kEvents; ++i) {
     AnalyticsFile::Append(Velkor::JSONObject{{"n", i}, {"text", std::string(1000, 'x')}}.ToString());
     ASSERT_LE(fs::file_size(AnalyticsFile::Path()), AnalyticsFile::kMostBytes);
-    ASSERT_EQ(fs::status(AnalyticsFile::Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(fs::status(AnalyticsFile::Path()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
   }
   const std::string lines = *engine::ReadFile(AnalyticsFile::Path());
   const auto first = JSONNode::Parse(lines.substr(0, lines.find('\n')))["n"].ToInt();
@@ -126,13 +129,15 @@ TEST_F(NativeSide, ANotificationThatFallsDueInTheBackgroundIsShownOnce) {
 TEST_F(NativeSide, OnlyAWellFormedStoreLinkIsOpened) {
   ExpectError("is no store id");
   ProvideNativeSide();
-  for (const char* id : {"com.velkor.other", "", "x&url=evil"}) sdk::AppstoreHandler::Instance().openAppInStore(id);
+  for (const char* id : {"com.velkor.other", "", "x&url=evil"})
+    sdk::AppstoreHandler::Instance().openAppInStore(id);
 
   WriteSettings(R"({"storePageUrl": "file:///etc/"})");
   StartEngine();
   ProvideNativeSide();
   sdk::AppstoreHandler::Instance().openAppInStore("passwd");
-  EXPECT_THAT(host().openedUrls, testing::ElementsAre("https://store.invalid/apps/details?id=com.velkor.other"));
+  EXPECT_THAT(host().openedUrls,
+              testing::ElementsAre("https://store.invalid/apps/details?id=com.velkor.other"));
 }
 
 }  // namespace

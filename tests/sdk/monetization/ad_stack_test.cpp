@@ -117,8 +117,9 @@ TEST_F(AdStack, OnlyConditionalInterstitialsArePacedAndEveryGoodAdRestartsTheClo
   EXPECT_TRUE(facade.IsConditionalDisplay());
   EXPECT_TRUE(Await(facade.DisplayRewarded("shop", {})));
   EXPECT_FALSE(facade.IsConditionalDisplay());
-  EXPECT_THAT(Reported("print"), ElementsAre("print interstitial=1 location:due", "print interstitial=1 location:forced",
-                                             "print rewarded=1 location:shop"));
+  EXPECT_THAT(Reported("print"),
+              ElementsAre("print interstitial=1 location:due", "print interstitial=1 location:forced",
+                          "print rewarded=1 location:shop"));
 }
 
 TEST_F(AdStack, RequestsDuringADisplayShareItAndTheLastCallbackIsPaidOnce) {

@@ -70,9 +70,12 @@ TEST_F(Analytics, TheServiceGetsKeysValuesAndAmountsButNoParameters) {
   AnalyticsCenter::SendGamePlayEvent("chest opened", 3, {{"item id", "secret"}});
   AnalyticsCenter::SendTransaction({.productId = "coins", .currencyCode = "EUR", .unitPrice = 4.99});
   RunFrames(2);
-  EXPECT_THAT(publisher.analytics,
-              ElementsAre(StartsWith(R"({"category":"design","event":"chest opened","value":3,"time":)"),
-                          StartsWith(R"({"category":"business","currency":"EUR","amount":499,"itemType":"IAP","itemId":"coins")")));
+  EXPECT_THAT(
+      publisher.analytics,
+      ElementsAre(
+          StartsWith(R"({"category":"design","event":"chest opened","value":3,"time":)"),
+          StartsWith(
+              R"({"category":"business","currency":"EUR","amount":499,"itemType":"IAP","itemId":"coins")")));
 }
 
 TEST_F(Analytics, TheFirstMenuOfARunCountsItsSession) {
@@ -80,7 +83,8 @@ TEST_F(Analytics, TheFirstMenuOfARunCountsItsSession) {
   CommonEvents::CloseMenu("Shop");
   Restart();
   CommonEvents::OpenMenu("Shop");
-  EXPECT_THAT(Delivered(), ElementsAre(StartsWith("reachability=1 status:"), "session count=2", "open menu=1 name:Shop"));
+  EXPECT_THAT(Delivered(),
+              ElementsAre(StartsWith("reachability=1 status:"), "session count=2", "open menu=1 name:Shop"));
   RunSeconds(3);
   CommonEvents::OpenMenu("ChestRoom");
   EXPECT_THAT(Delivered(), ElementsAre("close menu=3 name:Shop time:3", "open menu=1 name:ChestRoom"));
@@ -95,11 +99,13 @@ TEST_F(Analytics, AGameIsReportedWithItsDerivedEvents) {
   HyperCasualGameEvents::StartGame("classic", 0, "fox", {{"mode", "custom"}, {"extra", 1}});
   RunSeconds(2);
   HyperCasualGameEvents::EndGame(COMPLETION_STATUS::COMPLETE, 7, "((a(b)(", 1);
-  EXPECT_THAT(Delivered(),
-              ElementsAre("play skin=1 name:fox", "start game=1 mode:classic level:0 skin name:fox attempt:1 retry:0 extra:1",
-                          "end game=1 mode:classic score:7 status:COMPLETE level:0 death item:a(b) completion:1 time:2",
-                          "game score=1 mode:classic level:0 score:7", "game attempt=1 mode:classic level:0",
-                          "game reached=1 mode:classic level:0", "game time=2 mode:classic level:0"));
+  EXPECT_THAT(
+      Delivered(),
+      ElementsAre(
+          "play skin=1 name:fox", "start game=1 mode:classic level:0 skin name:fox attempt:1 retry:0 extra:1",
+          "end game=1 mode:classic score:7 status:COMPLETE level:0 death item:a(b) completion:1 time:2",
+          "game score=1 mode:classic level:0 score:7", "game attempt=1 mode:classic level:0",
+          "game reached=1 mode:classic level:0", "game time=2 mode:classic level:0"));
 }
 
 TEST_F(Analytics, AttemptsAndRetriesOutliveTheRunButNotALogout) {
@@ -110,8 +116,9 @@ TEST_F(Analytics, AttemptsAndRetriesOutliveTheRunButNotALogout) {
   Play(1, COMPLETION_STATUS::FAIL);
   EXPECT_THAT(Delivered(), Contains("game attempt=2 mode:classic level:1"));
   Play(0, COMPLETION_STATUS::COMPLETE);
-  EXPECT_THAT(Delivered(), testing::IsSupersetOf({"start game=1 mode:classic level:0 skin name:NONE attempt:2 retry:1",
-                                                  "game retry=1 mode:classic level:0"}));
+  EXPECT_THAT(Delivered(),
+              testing::IsSupersetOf({"start game=1 mode:classic level:0 skin name:NONE attempt:2 retry:1",
+                                     "game retry=1 mode:classic level:0"}));
   DataCache::RemoveAll();
   Restart();
   Play(0, COMPLETION_STATUS::FAIL);
@@ -128,9 +135,12 @@ TEST_F(Analytics, OnlySuccessfulRewardedAdsAndInterstitialsAreCounted) {
   AdsEvents::AdsShown(REWARDED, true, "shop");
   AdsEvents::AdsShown(BANNER, true, "");
   AdsEvents::PrintCrossPromotion("Other", AdsEvents::CROSSPROMOTION_FORMAT::BANNER_728_90, "menu");
-  EXPECT_THAT(Delivered(), ElementsAre("shown rewarded=1 success:false", "shown rewarded=2 location:shop success:true",
-                                       "shown banner=0 success:true", "print CP banner_728_90=1 location:menu name:Other"));
-  EXPECT_EQ(DataCache::GetJSONObject("ADS_EVENTS_DATA").ToString(), R"({"REWARDED count":2,"INTERSTITIAL count":0})");
+  EXPECT_THAT(
+      Delivered(),
+      ElementsAre("shown rewarded=1 success:false", "shown rewarded=2 location:shop success:true",
+                  "shown banner=0 success:true", "print CP banner_728_90=1 location:menu name:Other"));
+  EXPECT_EQ(DataCache::GetJSONObject("ADS_EVENTS_DATA").ToString(),
+            R"({"REWARDED count":2,"INTERSTITIAL count":0})");
 }
 
 }  // namespace

@@ -39,8 +39,11 @@ class Consent : public EngineTest {
 
 TEST_F(Consent, StartUpEndsWithTheFirstCloseAndEachChangeIsAnnouncedOnce) {
   std::string events;
-  GDPRManager::OnPopUpShown().Add([&](auto& location, bool forced, auto& by) { events += fmt::format("{},{},{} ", location, forced, by); });
-  GDPRManager::OnConsentChanged().Add([&](auto, auto old, auto now) { events += NameOf(old) + '>' + NameOf(now) + ' '; });
+  GDPRManager::OnPopUpShown().Add([&](auto& location, bool forced, auto& by) {
+    events += fmt::format("{},{},{} ", location, forced, by);
+  });
+  GDPRManager::OnConsentChanged().Add(
+      [&](auto, auto old, auto now) { events += NameOf(old) + '>' + NameOf(now) + ' '; });
   GDPRManager::OnPopUpClosed().Add([&] { events += "closed "; });
   GDPRManager::OnGDPRInitialized().Add([&] { events += "started "; });
   engine::Engine::Current().SetTargetFrameRate(30);

@@ -27,17 +27,21 @@ class RecordedAnalytics final : public Velkor::Services::ExternalServices::Analy
   bool IsReady() const override { return ready; }
   void Init() override {}
   void SetUserConsent(bool given) override { consent = given; }
-  void SendTransaction(const Velkor::Services::ExternalServices::Analytics::Transaction& transaction) override {
+  void SendTransaction(
+      const Velkor::Services::ExternalServices::Analytics::Transaction& transaction) override {
     lines.push_back("bought " + transaction.productId);
   }
   void SendEvent(const std::string& key, float value, const Parameters& parameters) override {
     std::string& line = lines.emplace_back(fmt::format("{}={:.0f}", key, value));
     for (const auto& [name, parameter] : parameters) {
-      line += fmt::format(" {}:{}", name, parameter.IsNumber() ? fmt::format("{:.0f}", parameter.ToDouble()) : parameter.ToText());
+      line += fmt::format(
+          " {}:{}", name,
+          parameter.IsNumber() ? fmt::format("{:.0f}", parameter.ToDouble()) : parameter.ToText());
     }
   }
-  void SetUserProperty(const std::string& name,
-                       const Velkor::Services::ExternalServices::Analytics::UserPropertyValue& /*value*/) override {
+  void SetUserProperty(
+      const std::string& name,
+      const Velkor::Services::ExternalServices::Analytics::UserPropertyValue& /*value*/) override {
     lines.push_back("property " + name);
   }
 };

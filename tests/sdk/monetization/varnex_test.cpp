@@ -11,7 +11,8 @@ using testing::ElementsAre;
 class PublisherAds : public EngineTest {
  protected:
   void Open(const std::string& placement) {
-    ADManager::Instance().OpenAd(placement, [=, this](bool rewarded) { results += fmt::format("{}:{} ", placement, rewarded); });
+    ADManager::Instance().OpenAd(
+        placement, [=, this](bool rewarded) { results += fmt::format("{}:{} ", placement, rewarded); });
   }
 
   ScriptedPublisher publisher;
@@ -55,8 +56,9 @@ TEST_F(PublisherAds, AMalformedEndUnmutesAndPaysNothing) {
 
 TEST_F(PublisherAds, WithoutANativeSideTheFirstRequestFails) {
   StartEngine();
-  EXPECT_THAT([] { ADManager::Instance().IsAdReady("gift"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("AndroidManger curActivity is null !")));
+  EXPECT_THAT(
+      [] { ADManager::Instance().IsAdReady("gift"); },
+      testing::ThrowsMessage<std::runtime_error>(testing::StrEq("AndroidManger curActivity is null !")));
 }
 
 }  // namespace

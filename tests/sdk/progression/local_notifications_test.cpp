@@ -20,7 +20,8 @@ const LocalDate kToday = std::chrono::local_days(2024y / 3 / 4);
 class Notifications : public EngineTest {
  protected:
   Notifications() {
-    NativeBridge::Provide(NotificationService::kClass, NotificationService::kLaunchCallback, [](auto&) { return "new_race"; });
+    NativeBridge::Provide(NotificationService::kClass, NotificationService::kLaunchCallback,
+                          [](auto&) { return "new_race"; });
     NativeBridge::Provide(NotificationService::kClass, NotificationService::kCancelAll, [this](auto&) {
       scheduled.clear();
       return NativeValue();
@@ -28,7 +29,8 @@ class Notifications : public EngineTest {
     NativeBridge::Provide(NotificationService::kClass, NotificationService::kSchedule, [this](auto& call) {
       const JSONNode request = JSONNode::Parse(std::get<std::string>(call.at(0)));
       const double hours = request["delayMs"].ToDouble() / 3'600'000;
-      scheduled.push_back(fmt::format("{} {} {:.0f}h", request["title"].ToText(), request["callbackData"].ToText(), hours));
+      scheduled.push_back(
+          fmt::format("{} {} {:.0f}h", request["title"].ToText(), request["callbackData"].ToText(), hours));
       return NativeValue();
     });
   }
@@ -64,8 +66,13 @@ TEST_F(Notifications, LeavingSchedulesTheQueueInOrderAndReturningCancelsIt) {
 TEST_F(Notifications, DelaysCountMonthsAsThirtyDaysAndYearsByTheCalendar) {
   constexpr double kDay = 86400;
   const std::vector<std::tuple<int, LOCALNOTIFICATION_UNIT, double>> rows = {
-      {90, Minutes, 5400}, {2, Months, 60 * kDay}, {1, Years, 365 * kDay}, {4, Years, 1461 * kDay},
-      {INT_MAX, Years, INT_MAX}, {INT_MAX, Days, INT_MAX}, {7, static_cast<LOCALNOTIFICATION_UNIT>(99), 7}};
+      {90, Minutes, 5400},
+      {2, Months, 60 * kDay},
+      {1, Years, 365 * kDay},
+      {4, Years, 1461 * kDay},
+      {INT_MAX, Years, INT_MAX},
+      {INT_MAX, Days, INT_MAX},
+      {7, static_cast<LOCALNOTIFICATION_UNIT>(99), 7}};
   for (const auto& [duration, unit, seconds] : rows) {
     handler().notifs = {Notif(duration, unit, "")};
     EXPECT_EQ(handler().GetDelay(0), seconds) << duration;
@@ -94,9 +101,11 @@ TEST_F(Notifications, AThrowingCloseActionLeavesNothingBehind) {
 
 TEST_F(Notifications, TheLaunchingNotificationIsAnnouncedOnWaking) {
   std::string launchedBy;
-  engine::Scenes::ActiveRoot().Instantiate({"Notifications", [&](engine::SceneObject& root) {
-    root.Add<LocalNotificationHandler>().OnAppLaunchedFromNotification.Add([&](auto& data) { launchedBy = data; });
-  }});
+  engine::Scenes::ActiveRoot().Instantiate(
+      {"Notifications", [&](engine::SceneObject& root) {
+         root.Add<LocalNotificationHandler>().OnAppLaunchedFromNotification.Add(
+             [&](auto& data) { launchedBy = data; });
+       }});
   EXPECT_EQ(launchedBy, "new_race");
   EXPECT_FALSE(handler().isInit());
   RunFrames();
@@ -107,14 +116,17 @@ TEST_F(Notifications, OnlyTheFirstAnswerToThePermissionIsReported) {
   const auto analytics = RecordedAnalytics::Start();
   std::string heard;
   handler().OnNotificationsSettingsChanged.Add([&](bool accepted) { heard += accepted ? "yes" : "no"; });
-  for (const auto& [answer, event, status] :
-       {std::tuple{"1", "yes", "accepted"}, {"0", "no", "denied"}, {"-1", "", "Error"}, {"abc", "", "Error"}}) {
+  for (const auto& [answer, event, status] : {std::tuple{"1", "yes", "accepted"},
+                                              {"0", "no", "denied"},
+                                              {"-1", "", "Error"},
+                                              {"abc", "", "Error"}}) {
     for (const char* data : {answer, "1"}) {
       NativeBridge::SendToScene(handler().object().name(), "_OnNotificationsSettingsChanged", data);
     }
     RunFrames(3);
     EXPECT_EQ(std::exchange(heard, {}), event);
-    EXPECT_THAT(std::exchange(analytics->lines, {}), ElementsAre(fmt::format("notification consent=1 status:{}", status)));
+    EXPECT_THAT(std::exchange(analytics->lines, {}),
+                ElementsAre(fmt::format("notification consent=1 status:{}", status)));
     DataCache::RemoveAll();
   }
 }
