@@ -36,7 +36,9 @@ void AddRewardLayers(ChestRoomItemUI& view, float size) {
     return SpriteImage(holder, name, nullptr, Vec2(side)).Hidden().image();
   };
   const auto render = [](const Box& holder) -> ui::TextureImage& {
-    return Box(holder, "Render").Hidden().Add<ui::TextureImage>();
+    auto& image = Box(holder, "Render").Hidden().Add<ui::TextureImage>();
+    image.SetBlocksPointer(false);
+    return image;
   };
 
   const Box coins(view.object(), "Coins");

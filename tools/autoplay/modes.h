@@ -5,6 +5,13 @@
 // The ways of playing. Each has a source file of its name, and an option that chooses it.
 namespace autoplay {
 
+/// Plays that many races on the save in the player's data folder. Each line also tells the balance, and the
+/// memory in use.
+void PlayCareer(const Options& options);
+
+/// Lets the monkey loose on a fresh save for that many events, and prints one line on what it came across.
+void PlayMonkey(const Options& options);
+
 /// Plays each stage of the range once, from a fresh save at that stage, and goes on to the menu.
 void PlayStages(const Options& options);
 

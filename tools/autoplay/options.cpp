@@ -47,7 +47,10 @@ Options Options::Parse(std::span<char*> arguments) {
       return *next++;
     };
 
-    if (name == "--stages") {
+    if (name == "--career" || name == "--monkey") {
+      options.mode = name == "--career" ? PlayCareer : PlayMonkey;
+      options.count = ReadCount<int>(value());
+    } else if (name == "--stages") {
       options.mode = PlayStages;
       ReadStages(value(), options);
     } else if (name == "--daily") {
@@ -55,6 +58,12 @@ Options Options::Parse(std::span<char*> arguments) {
       options.day = ReadCount<int>(value());
     } else if (name == "--pilot") {
       options.pilot = ReadPilot(value());
+    } else if (name == "--zone") {
+      options.timeZone = value();
+    } else if (name == "--draw") {
+      options.draw = true;
+    } else if (name == "--on-failure") {
+      options.failurePicture = value();
     } else if (name == "--seed") {
       options.seed = ReadCount<std::uint64_t>(value());
     } else if (name == "--frames") {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "tools/driver/pilot.h"
@@ -10,8 +11,19 @@
 namespace autoplay {
 
 inline constexpr std::string_view kUsage =
-    "usage: frelto-autoplay --stages A..B [--pilot steer|idle] [--seed N] [--frames DIR]\n"
-    "       frelto-autoplay --daily DAY [--pilot steer|idle] [--seed N] [--frames DIR]\n";
+    "usage: frelto-autoplay MODE [OPTION...]\n"
+    "modes:\n"
+    "  --stages A..B       each of those stages, from a fresh save\n"
+    "  --daily DAY         the daily race of that many days after the first launch\n"
+    "  --career N          N races on the save in the data folder, through every screen on the way\n"
+    "  --monkey N          N random events on a fresh save, with checks in between\n"
+    "options:\n"
+    "  --pilot steer|idle  how the player runs\n"
+    "  --seed N            the same seed gives the same run\n"
+    "  --zone NAME         the device's time zone; Europe/Paris brings the consent pages\n"
+    "  --draw              draws every frame\n"
+    "  --frames DIR        saves two pictures a second\n"
+    "  --on-failure FILE   saves a picture of where it went wrong\n";
 
 struct Options {
   /// What is to be played. It prints a JSON line for each race, and throws when something goes wrong.
@@ -24,10 +36,16 @@ struct Options {
   int firstStage = 0;
   int lastStage = 0;
   int day = 0;
+  /// Of races or of events.
+  int count = 0;
   driver::Pilot pilot = driver::Pilot::Steer;
   std::uint64_t seed = 1;
+  /// Empty for the scripted host's own.
+  std::string timeZone;
+  bool draw = false;
   /// Where pictures go; empty for none.
   std::filesystem::path frames;
+  std::filesystem::path failurePicture;
 };
 
 }  // namespace autoplay

@@ -9,7 +9,6 @@ namespace autoplay {
 
 void PlayDaily(const Options& options) {
   constexpr double kSecondsPerDay = 24 * 3600;
-  constexpr double kChangeOfScenery = 1.5;
 
   Playthrough playthrough(options, fmt::format("day{:02}", options.day), options.seed);
   engine::ScriptedRun& run = playthrough.run();
@@ -21,7 +20,7 @@ void PlayDaily(const Options& options) {
     game.Start();
 
     engine::ui::TapWidget(run, "DailyButton");
-    game.Wait(kChangeOfScenery);
+    game.Wait(driver::GameDriver::kChangeOfScenery);
     engine::ui::TapWidget(run, "PlayDaily");
     Print(game.FinishRace(options.pilot));
     game.ReachMenu();

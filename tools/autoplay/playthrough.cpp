@@ -15,8 +15,14 @@ constexpr int kDrawnFrames = 15;
 
 }  // namespace
 
-Playthrough::Playthrough(const Options& options, std::string name, std::uint64_t seed)
-    : _folder(options.frames), _name(std::move(name)), _run(seed) {
+Playthrough::Playthrough(const Options& options, std::string name, std::uint64_t seed,
+                         const std::filesystem::path& dataFolder)
+    : _folder(options.frames),
+      _failurePicture(options.failurePicture),
+      _name(std::move(name)),
+      _run(seed, dataFolder) {
+  if (!options.timeZone.empty()) _run.host().deviceInfo.timeZone = options.timeZone;
+  _run.host().drawFrames = options.draw;
   if (!_folder.empty()) _driver.OnFrame.Add([this] { TakePictures(); });
 }
 
@@ -26,6 +32,7 @@ void Playthrough::Play(const std::function<void(driver::GameDriver&)>& script) {
     script(_driver);
   } catch (const std::exception& failure) {
     failures.emplace_back(failure.what());
+    if (!_failurePicture.empty() && engine::Engine::OnMainThread()) _run.SavePicture(_failurePicture);
   }
   _run.QuitEngine();
   std::ranges::copy(_driver.UnexpectedErrors(), std::back_inserter(failures));
@@ -44,8 +51,8 @@ void Playthrough::TakePictures() {
   engine::WriteFile(std::filesystem::absolute(file), std::string(png.begin(), png.end()));
 }
 
-void Print(const driver::RaceReport& race) {
-  fmt::print("{}\n", race.ToJson());
+void Print(const Velkor::JSONObject& line) {
+  fmt::print("{}\n", line.ToString());
   std::fflush(stdout);
 }
 

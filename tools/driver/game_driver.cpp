@@ -1,5 +1,7 @@
 #include "tools/driver/game_driver.h"
 
+#include <fmt/format.h>
+
 #include "app/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/probe.h"
@@ -14,14 +16,23 @@ namespace {
 using game::GameController;
 
 // In seconds of the host's time.
-constexpr double kLongestWayToMenu = 20;
+constexpr double kLongestWayToMenu = 60;
 constexpr double kLongestLaunch = 3;
 constexpr double kLongestRace = 180;
+constexpr double kLongestAd = 10;
 /// For a screen to open, or to finish closing.
 constexpr double kSettling = 0.5;
 
 /// The buttons that lead back to the menu, the topmost screens' first.
-constexpr std::array kWaysOn{"new_item.close",
+constexpr std::array kWaysOn{"RewardedCard/Close",
+                             "common.ok",
+                             "ExitDialog/common.no",
+                             "consent.accept_all",
+                             "consent.choose",
+                             "consent.save",
+                             "ConsentSaved/common.continue",
+                             "CloseSettings",
+                             "new_item.close",
                              "free_item.no_thanks",
                              "chest_room.no_thanks",
                              "chest_room.leave",
@@ -37,35 +48,40 @@ constexpr std::array kExpectedErrors{"YOU HAVE NO PROVIDER BRIDGE IMPORTED", "OF
 
 GameController& Game() { return *engine::Ref(GameController::Instance()); }
 
-/// Unless it has been set up otherwise, the host asks no server for the time, and nobody for consent.
-void PrepareHost(engine::ScriptedHost& host) {
-  host.applicationInfo = app::Identity();
-  if (host.deviceInfo.timeZone.empty()) host.deviceInfo.timeZone = "America/New_York";
-  const std::filesystem::path settings = host.dataFolder() / "settings.json";
-  if (!exists(settings)) engine::WriteFile(settings, R"({"timeServer": ""})");
-}
+bool InTheWay() { return std::ranges::any_of(kWaysOn, engine::ui::IsShown); }
 
 class Deadline {
  public:
   Deadline(engine::Host& host, double seconds, const char* failure)
-      : _host(host), _limit(host.MonotonicSeconds() + seconds), _failure(failure) {}
+      : _host(host), _seconds(seconds), _failure(failure) {}
 
+  void Renew() { _start = _host.MonotonicSeconds(); }
   void Check() const {
-    if (_host.MonotonicSeconds() > _limit) throw std::runtime_error(_failure);
+    if (_host.MonotonicSeconds() > _start + _seconds) throw std::runtime_error(_failure);
   }
 
  private:
   engine::Host& _host;
-  double _limit;
+  double _start = _host.MonotonicSeconds();
+  double _seconds;
   const char* _failure;
 };
 
 }  // namespace
 
-void GameDriver::Start() {
-  PrepareHost(_run.host());
+void GameDriver::StartApplication() {
+  _run.host().applicationInfo = app::Identity();
   _run.StartEngine();
   app::SetUp();
+}
+
+void GameDriver::Boot() {
+  StartApplication();
+  engine::Scenes::Load(0);
+}
+
+void GameDriver::Start() {
+  StartApplication();
   engine::Scenes::Load(app::kRaceScene);
   Wait(kSettling);
   ReachMenu();
@@ -77,14 +93,43 @@ void GameDriver::StartAt(int stage) {
   Start();
 }
 
-void GameDriver::ReachMenu() {
-  const Deadline deadline(_run.host(), kLongestWayToMenu, "The menu did not come up");
+void GameDriver::ReachMenu(std::span<const char* const> offers) {
+  Deadline deadline(_run.host(), kLongestWayToMenu, "The menu did not come up");
   while (!AtMenu()) {
     deadline.Check();
-    const auto way = std::ranges::find_if(kWaysOn, engine::ui::CanTap);
-    if (way != kWaysOn.end()) engine::ui::TapWidget(_run, *way);
+    if (TapFirst(offers)) {
+      WatchAd();
+    } else if (!TapFirst(kWaysOn) && GameController::Instance() && Game().IsInGame() && !InTheWay()) {
+      FinishRace(Pilot::Steer);
+      deadline.Renew();
+    }
     Wait(kSettling);
   }
+}
+
+void GameDriver::ReachClassicMenu() {
+  ReachMenu();
+  if (!Game().IsDailyModeActive()) return;
+  Wait(kChangeOfScenery);
+  if (TapIfAble("ClassicButton")) Wait(kChangeOfScenery);
+}
+
+bool GameDriver::TapIfAble(std::string_view name) {
+  if (!engine::ui::CanTap(name)) return false;
+  engine::ui::TapWidget(_run, name);
+  return true;
+}
+
+bool GameDriver::TapFirst(std::span<const char* const> names) {
+  return std::ranges::any_of(names, [this](const char* name) { return TapIfAble(name); });
+}
+
+void GameDriver::WatchAd() {
+  const Deadline deadline(_run.host(), kLongestAd, "The ad did not end");
+  do {
+    deadline.Check();
+    Wait(kSettling);
+  } while (engine::ui::IsShown("RewardedCard"));
 }
 
 RaceReport GameDriver::Race(Pilot pilot) {
@@ -119,6 +164,14 @@ void GameDriver::Wait(double realSeconds) {
     RunFrame();
 }
 
+double GameDriver::SecondsToMidnight() const {
+  constexpr double kSecondsPerDay = 24 * 3600;
+  const engine::ScriptedHost& host = _run.host();
+  return kSecondsPerDay -
+         std::fmod(host.utcSeconds + static_cast<double>(host.localOffsetMilliseconds) / 1000,
+                   kSecondsPerDay);
+}
+
 std::vector<std::string> GameDriver::UnexpectedErrors() const {
   std::vector<std::string> errors;
   for (const engine::LogLine& line : _run.host().log) {
@@ -129,14 +182,18 @@ std::vector<std::string> GameDriver::UnexpectedErrors() const {
   return errors;
 }
 
+void GameDriver::CheckAndClearLog() {
+  const std::vector<std::string> errors = UnexpectedErrors();
+  _run.host().log.clear();
+  if (!errors.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(errors, "\n")));
+}
+
 void GameDriver::RunFrame() {
   _run.RunFrames();
   OnFrame.Invoke();
 }
 
-bool GameDriver::AtMenu() const {
-  return !Game().IsInGame() && !Game().IsFinished() && std::ranges::none_of(kWaysOn, engine::ui::IsShown);
-}
+bool GameDriver::AtMenu() const { return GameController::Instance() && Game().IsInMenu() && !InTheWay(); }
 
 engine::Vec2 GameDriver::FreePoint() const { return engine::Vec2(_run.host().window) / 2.f; }
 

@@ -1,7 +1,5 @@
 #include "tools/driver/race_report.h"
 
-#include "foundation/json/json.h"
-
 namespace driver {
 namespace {
 
@@ -15,18 +13,17 @@ Velkor::JSONArray ArrayOf(const auto& texts) {
 
 }  // namespace
 
-std::string RaceReport::ToJson() const {
-  const Velkor::JSONObject line{{"stage", stage},
-                                {"place", place},
-                                {"seconds", Hundredths(seconds)},
-                                {"respawns", respawns},
-                                {"place_changes", placeChanges},
-                                {"bots_in_sight", Hundredths(botsInSight)},
-                                {"bot_respawns", botRespawns},
-                                {"stuck_bots", stuckBots},
-                                {"pieces", ArrayOf(pieces)},
-                                {"moves", ArrayOf(moves)}};
-  return line.ToString();
+Velkor::JSONObject RaceReport::ToJson() const {
+  return {{"stage", stage},
+          {"place", place},
+          {"seconds", Hundredths(seconds)},
+          {"respawns", respawns},
+          {"place_changes", placeChanges},
+          {"bots_in_sight", Hundredths(botsInSight)},
+          {"bot_respawns", botRespawns},
+          {"stuck_bots", stuckBots},
+          {"pieces", ArrayOf(pieces)},
+          {"moves", ArrayOf(moves)}};
 }
 
 }  // namespace driver

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/json/json.h"
+
 namespace driver {
 
 /// How one race went. Moves and respawns are the player's unless the name says otherwise.
@@ -24,8 +26,7 @@ struct RaceReport {
   /// Bots that stood still for seconds although they were not waiting for the player, or fell in a loop.
   int stuckBots = 0;
 
-  /// One line.
-  std::string ToJson() const;
+  Velkor::JSONObject ToJson() const;
 };
 
 }  // namespace driver

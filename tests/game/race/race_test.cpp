@@ -72,7 +72,7 @@ TEST_F(RaceTest, OneSeedGivesOneRace) {
     engine::ScriptedRun run(5);
     driver::GameDriver game(run);
     game.StartAt(33);
-    const std::string report = game.Race(Pilot::Steer).ToJson();
+    const std::string report = game.Race(Pilot::Steer).ToJson().ToString();
     std::vector<Vec3> positions;
     for (const auto& runner : engine::Scenes::FindAll<PlayerBehaviour>())
       positions.push_back(runner->transform().position());

@@ -1,0 +1,217 @@
+#include "tools/driver/monkey.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/host/input.h"
+#include "game/flow/game_controller.h"
+#include "tools/driver/on_screen.h"
+#include "tools/driver/soundness.h"
+
+namespace driver {
+namespace {
+
+using engine::Engine;
+using engine::Vec2;
+using game::GameController;
+using enum engine::HostEvent::Kind;
+
+constexpr int kEventsBetweenChecks = 250;
+constexpr std::size_t kEventsRemembered = 30;
+constexpr std::array<engine::IVec2, 6> kWindows{
+    {{540, 960}, {540, 960}, {360, 640}, {1080, 1920}, {1600, 900}, {270, 1000}}};
+
+struct Span {
+  int weight;
+  int mostFrames;
+};
+/// Mostly within a screen's opening or closing; sometimes long enough to see an ad out.
+constexpr std::array<Span, 4> kPauses{{{30, 0}, {35, 15}, {25, 60}, {10, 300}}};
+/// In a race and in the boot scenes, or these would use up most of the events.
+constexpr int kMostFramesOfALull = 600;
+
+template <class Row, std::size_t Count>
+const Row& Draw(const std::array<Row, Count>& rows, engine::RandomGenerator& dice) {
+  int total = 0;
+  for (const Row& row : rows) total += row.weight;
+  int left = dice.Next(total);
+  return *std::ranges::find_if(rows, [&](const Row& row) { return (left -= row.weight) < 0; });
+}
+
+bool Racing() {
+  const auto* game = GameController::Instance();
+  return game && game->IsInGame() && engine::Time::scale() > 0;
+}
+
+}  // namespace
+
+Monkey::Tally Monkey::Play(int events) {
+  int event = 0;
+  try {
+    _game.Boot();
+    while (event < events) {
+      ++event;
+      DoSomething();
+      Pause();
+      Check();
+      if (event % kEventsBetweenChecks == 0 || event == events) CheckWayBack();
+    }
+  } catch (const std::exception& fault) {
+    throw std::runtime_error(
+        fmt::format("{}\nat event {}, after\n  {}", fault.what(), event, fmt::join(_lastEvents, "\n  ")));
+  }
+  return _tally;
+}
+
+void Monkey::DoSomething() {
+  struct Deed {
+    int weight;
+    void (Monkey::*act)();
+  };
+  static constexpr std::array<Deed, 11> kDeeds{{{560, &Monkey::TapControl},
+                                                {80, &Monkey::TapControlTwice},
+                                                {70, &Monkey::TapAnywhere},
+                                                {90, &Monkey::Drag},
+                                                {40, &Monkey::PressOrRelease},
+                                                {15, &Monkey::TurnWheel},
+                                                {35, &Monkey::PressEscape},
+                                                {60, &Monkey::ChangeFocus},
+                                                {25, &Monkey::Resize},
+                                                {23, &Monkey::NearMidnight},
+                                                {2, &Monkey::CloseWindow}}};
+  (this->*Draw(kDeeds, _dice).act)();
+}
+
+void Monkey::Pause() {
+  const bool racing = Racing();
+  const int most = (racing || !GameController::Instance()) && _dice.Next(2) == 0
+                       ? kMostFramesOfALull
+                       : Draw(kPauses, _dice).mostFrames;
+  // It is cut short by the finish, so that the frames after that get their share.
+  for (int frames = _dice.Next(most + 1);
+       frames > 0 && !Engine::Current().quitting() && (!racing || Racing()); --frames)
+    _game.Wait(engine::ScriptedRun::kFrameSeconds);
+}
+
+void Monkey::Check() {
+  if (Engine::Current().quitting()) {
+    Note("restart");
+    ++_tally.restarts;
+    _game.Boot();
+    _run.RunFrames();
+  }
+  _game.CheckAndClearLog();
+  CheckSoundness();
+  if (const auto* game = GameController::Instance()) {
+    if (std::exchange(_tally.stage, game->GetCurrentStage()) > game->GetCurrentStage())
+      throw std::runtime_error("The stage went down");
+  }
+}
+
+void Monkey::CheckWayBack() {
+  Note("check the way back");
+  ++_tally.checks;
+  // A button that is held would be clicked by letting go of it.
+  _run.MoveTo(Vec2(-1));
+  _run.Release();
+  _run.SetFocus(true);
+  // Whatever the last events set going, a midnight included, comes to rest.
+  _game.Wait(2 * GameDriver::kChangeOfScenery);
+  _game.ReachMenu();
+  _game.Wait(2 * GameDriver::kChangeOfScenery);
+  if (!GameController::Instance()->IsInMenu()) throw std::runtime_error("A race began by itself");
+  _game.ReachClassicMenu();
+  _game.Race(Pilot::Steer);
+  Check();
+}
+
+void Monkey::Note(std::string_view event) {
+  if (_lastEvents.size() == kEventsRemembered) _lastEvents.pop_front();
+  _lastEvents.push_back(fmt::format("frame {}: {}", engine::Time::frame(), event));
+}
+
+void Monkey::TapControl() { _run.Tap(Aim()); }
+
+void Monkey::TapControlTwice() {
+  const Vec2 point = Aim();
+  _run.Tap(point);
+  _run.RunFrames(_dice.Next(2) * _dice.Next(12));
+  Note("tap there again");
+  _run.Tap(point);
+}
+
+void Monkey::TapAnywhere() {
+  const Vec2 point = AnyPoint();
+  Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
+  _run.Tap(point);
+}
+
+void Monkey::Drag() {
+  const Vec2 from = AnyPoint(), to = AnyPoint();
+  Note(fmt::format("drag from {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y));
+  _run.Drag(from, to, _dice.Next(1, 20));
+}
+
+void Monkey::PressOrRelease() {
+  const bool held = engine::Input::pointerHeld();
+  Note(held ? "let go" : "press and hold");
+  held ? _run.Release() : _run.Press(Aim());
+}
+
+void Monkey::TurnWheel() {
+  Note("turn the wheel");
+  _run.MoveTo(AnyPoint());
+  _run.host().Send({WheelTurned, Vec2(0, _dice.Between(-3, 3))});
+  _run.RunFrames();
+}
+
+void Monkey::PressEscape() {
+  Note("Escape");
+  _run.TapKey(engine::Key::Escape);
+}
+
+void Monkey::ChangeFocus() {
+  const bool focused = Engine::Current().focused();
+  Note(focused ? "lose focus" : "gain focus");
+  _run.SetFocus(!focused);
+}
+
+void Monkey::Resize() {
+  const engine::IVec2 size = kWindows[_dice.Next(kWindows.size())];
+  Note(fmt::format("resize to {}x{}", size.x, size.y));
+  _run.host().window = size;
+  _run.RunFrames();
+}
+
+void Monkey::NearMidnight() {
+  constexpr float kMostSecondsLeft = 3;
+  Note("sleep until midnight is near");
+  _run.host().Advance(std::max(_game.SecondsToMidnight() - _dice.Between(0, kMostSecondsLeft), 0.0));
+  _run.RunFrames();
+}
+
+void Monkey::CloseWindow() {
+  Note("close the window");
+  _run.host().Send({QuitRequested});
+  _run.RunFrames();
+}
+
+Vec2 Monkey::AnyPoint() {
+  const Vec2 window = _run.host().window;
+  return {_dice.Between(0, window.x), _dice.Between(0, window.y)};
+}
+
+Vec2 Monkey::Aim() {
+  const std::vector<Target> targets = ControlsInReach();
+  if (targets.empty()) {
+    Note("aim at nothing");
+    return AnyPoint();
+  }
+  const Target& target = targets[_dice.Next(static_cast<int>(targets.size()))];
+  Note(fmt::format("aim at \"{}\"", target.name));
+  ++_tally.taps[target.name];
+  return target.centre;
+}
+
+}  // namespace driver

@@ -1,0 +1,25 @@
+#include "tools/driver/on_screen.h"
+
+#include "engine/host/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/control.h"
+#include "engine/ui/event_system.h"
+
+namespace driver {
+
+std::vector<Target> ControlsInReach() {
+  using namespace engine;
+  const Vec2 size = CurrentHost().windowSize();
+  const Rect window{0, 0, size.x, size.y};
+  std::vector<Target> targets;
+  for (const auto& control : Scenes::FindAll<ui::Control>()) {
+    const Vec2 centre = control->widget().windowRect().centre();
+    if (!window.Contains(centre)) continue;
+    const auto hits = ui::EventSystem::HitsAt(centre);
+    if (!hits.empty() && hits.front()->GetInParents<ui::Control>() == control.get())
+      targets.push_back({control->object().name(), centre});
+  }
+  return targets;
+}
+
+}  // namespace driver

@@ -1,0 +1,53 @@
+#include "tools/driver/soundness.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/probe.h"
+#include "game/flow/coins_controller.h"
+#include "game/flow/game_controller.h"
+
+namespace driver {
+namespace {
+
+using engine::Time;
+
+/// A button of each screen that belongs between races.
+constexpr std::array kNotInARace{"SettingsButton",  "CloseSettings",      "ShopScreen/Back",
+                                 "ChestTile/Chest", "RewardedCard/Close", "free_item.no_thanks",
+                                 "Later",           "Continue",           "NoThanks"};
+
+void Expect(bool holds, std::string_view failure) {
+  if (!holds) throw std::runtime_error(std::string(failure));
+}
+
+void CheckRace() {
+  for (const char* button : kNotInARace)
+    Expect(!engine::ui::CanTap(button), fmt::format("\"{}\" can be tapped during a race", button));
+  Expect(Time::scale() == 1 || engine::Scenes::FindObject("ExitDialog"),
+         "The race does not run at its own pace");
+}
+
+void CheckMenu() {
+  Expect(Time::scale() == 1 && Time::step() == Time::kDefaultStep, "Time was not given back to the menu");
+  if (engine::Scenes::FindObject("ShopScreen") || engine::Scenes::FindObject("ChestRoomScreen")) return;
+  Expect(engine::Fog::Current().enabled, "The fog was not given back to the menu");
+  Expect(engine::Camera::Main() && engine::Camera::Main()->cullingMask != 0,
+         "The menu does not show the world");
+}
+
+}  // namespace
+
+void CheckSoundness() {
+  const auto* game = game::GameController::Instance();
+  if (!game) return;
+  Expect(game::CoinsController::Instance()->GetCurrentCoins() >= 0, "The balance is negative");
+  if (game->IsInGame()) CheckRace();
+  if (game->IsInMenu()) CheckMenu();
+}
+
+}  // namespace driver
