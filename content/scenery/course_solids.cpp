@@ -24,7 +24,7 @@ constexpr float kOverhang = 0.2f;
 /// A box that is taller than this stands in the street, and not on another roof.
 constexpr float kTallestBlock = 20;
 /// However high the course has climbed, its buildings must still reach the fog.
-constexpr float kFoundations = 70;
+constexpr float kFoundations = 40;
 /// Darker than the city, so that the course stands out from it.
 constexpr Color kWalls{0.66f, 0.6f, 0.86f};
 const Vec2 kWindow{2, 2.6f};
@@ -136,15 +136,17 @@ void ModelRunWall(MeshBuilder& mesh, Vec3 size) {
 }  // namespace
 
 void DressRoof(SceneObject& object, Vec3 size, FarEnd end) {
-  AddLook(object, end == FarEnd::Edge ? "Paving" : "Joined paving", size, [=](MeshBuilder& mesh) {
-    ModelPaving(mesh, size, end);
-  }).receivesShadows = true;
-  AddLook(object, "Edges", size, [size](MeshBuilder& mesh) { ModelEdges(mesh, size); }).castsShadows =
-      size.y <= kTallestBlock;
+  auto& paving = AddLook(object, end == FarEnd::Edge ? "Paving" : "Joined paving", size, [=](MeshBuilder& mesh) { ModelPaving(mesh, size, end); });
+  paving.receivesShadows = true;
+  paving.role = engine::Renderer::Role::Floor;
+
+  const bool block = size.y <= kTallestBlock;
+  AddLook(object, "Edges", size, [size](MeshBuilder& mesh) { ModelEdges(mesh, size); }).castsShadows = block;
   auto& building =
       AddLook(object, "Building", size, [size](MeshBuilder& mesh) { ModelBuilding(mesh, size); });
   building.materials = {BuildingMaterial()};
-  building.castsShadows = size.y <= kTallestBlock;
+  building.castsShadows = block;
+  if (!block) building.role = engine::Renderer::Role::Backdrop;
 }
 
 void DressClimbWall(SceneObject& object, Vec3 size, float climbHeight, FarEnd end) {

@@ -1,6 +1,6 @@
 #include "engine/render/draw_list.h"
 
-#include "engine/render/renderer.h"
+
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matri
     if (!material) continue;
     const bool castsShadows = renderer.castsShadows && material->blend == Blend::Opaque;
     _items.push_back(
-        {&mesh, i, material, matrix, tint, bones, bounds, castsShadows, renderer.receivesShadows});
+        {&mesh, i, material, matrix, tint, bones, bounds, castsShadows, renderer.receivesShadows, renderer.role});
   }
 }
 

@@ -3,12 +3,13 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/material.h"
+
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
-class Renderer;
+
 
 /// Where a picture is taken from.
 struct View {
@@ -18,6 +19,11 @@ struct View {
   Vec3 right = kRight;
   Vec3 up = kUp;
   Vec3 forward = kForward;
+
+  /// In a perspective view, the way from the eye through a point given from -1 to 1, one unit ahead.
+  Vec3 Gaze(Vec2 point) const {
+    return forward + right * (point.x / projection[0][0]) + up * (point.y / projection[1][1]);
+  }
 };
 
 /// What the renderers submit for one view. It only points at meshes, materials and bones, which their
@@ -34,6 +40,7 @@ class DrawList {
     Bounds bounds;
     bool castsShadows;
     bool receivesShadows;
+    Renderer::Role role;
   };
 
   explicit DrawList(const View& view) : _view(view) {}

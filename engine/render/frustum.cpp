@@ -28,6 +28,31 @@ bool Frustum::Touches(const Bounds& bounds) const {
   });
 }
 
+float ShareUnderFloors(const DrawList& list, float nearClip) {
+  constexpr float kBand = 1.f / 64;
+  const View& view = list.view();
+  std::vector<Bounds> floors;
+  for (const DrawList::Item& item : list.items()) {
+    if (item.role == Renderer::Role::Floor && item.bounds.centre.y < view.position.y) floors.push_back(item.bounds);
+  }
+
+  const auto meets = [&](const Bounds& floor, Vec2 point) {
+    const Vec3 gaze = view.Gaze(point * 2.f - 1.f);
+    if (gaze.y >= 0) return false;
+    const float ahead = (floor.centre.y - view.position.y) / gaze.y;
+    const Vec3 off = glm::abs(view.position + gaze * ahead - floor.centre);
+    return ahead > nearClip && off.x < floor.extent.x && off.z < floor.extent.z;
+  };
+  // A floor is convex, so it covers a band of the view if it covers the band's corners.
+  float share = 0;
+  const auto coversNextBand = [&](const Bounds& floor) {
+    return meets(floor, {0, share}) && meets(floor, {1, share}) && meets(floor, {0, share + kBand}) &&
+           meets(floor, {1, share + kBand});
+  };
+  while (share < 1 && std::ranges::any_of(floors, coversNextBand)) share += kBand;
+  return share;
+}
+
 Mat4 ShadowProjection(const Camera& camera, Vec3 sunlight, float distance) {
   const Vec3 eye = camera.ViewportToWorld({0.5f, 0.5f, 0});
   const Vec3 gaze = camera.ViewportToWorld({0.5f, 0.5f, 1}) - eye;

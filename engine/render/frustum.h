@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/mesh.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 
@@ -19,6 +19,9 @@ class Frustum {
  private:
   std::array<Vec4, 6> _planes;
 };
+
+/// The share of a perspective view's height, from the bottom, that floors cover from side to side.
+float ShareUnderFloors(const DrawList& list, float nearClip);
 
 /// A projection along the sunlight over what the camera sees up to `distance`, which gives more of its area
 /// to what is near the camera.

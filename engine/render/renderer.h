@@ -13,6 +13,13 @@ class DrawList;
 /// The base of whatever cameras see. It is drawn while it is running and its layer is in the camera's mask.
 class Renderer : public Component {
  public:
+  /// A software renderer pays in full for every hidden pixel. These promises let most of them be left out.
+  enum class Role {
+    Plain,
+    Floor,     ///< a level, opaque rectangle that fills its bounds
+    Backdrop,  ///< never comes between the camera and a floor, and receives no shadows
+  };
+
   /// Adds what is to be drawn in this view. Never called in a run without drawing.
   virtual void Submit(DrawList& list) = 0;
 
@@ -25,6 +32,7 @@ class Renderer : public Component {
   bool castsShadows = false;
   /// Costs a good deal for each pixel: leave it to the ground.
   bool receivesShadows = false;
+  Role role = Role::Plain;
 
  protected:
   /// An override calls these too.

@@ -11,12 +11,7 @@ using engine::Vec3;
 using engine::Vertex;
 
 std::shared_ptr<engine::Material> BuildingMaterial() {
-  return engine::Resources::Cached("scenery/buildings", [] {
-    auto material = std::make_shared<engine::Material>("Buildings", "building");
-    // The roofs and the runners hide much of them.
-    material->order = 1;
-    return material;
-  });
+  return engine::Resources::Cached("scenery/buildings", [] { return std::make_shared<engine::Material>("Buildings", "building"); });
 }
 
 void AddStoreys(MeshBuilder& mesh, Vec3 top, Vec3 size, Vec2 window) {

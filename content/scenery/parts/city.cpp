@@ -24,25 +24,22 @@ struct Street {
   float x;
   Vec2 widths;
   Vec2 heights;
+  bool close = false;
 };
 const Street kStreets[] = {
-    {25, {10, 14}, {-15, 9}},
-    {47, {14, 19}, {-3, 22}},
+    {25, {10, 14}, {-15, 9}, true},
+    {47, {14, 19}, {-3, 22}, true},
     {76, {17, 24}, {6, 34}},
     {120, {22, 30}, {8, 44}},
 };
 
-void ModelBlock(engine::MeshBuilder& mesh, TowerStyle style, int kind) {
-  engine::RandomGenerator random(kind + 11);
+void ModelBlock(engine::MeshBuilder& mesh, TowerStyle style, const Street& street, std::uint64_t seed) {
+  engine::RandomGenerator random(seed);
   for (int row = 0; row < kRowsPerBlock; ++row) {
-    for (const Street& street : kStreets) {
-      const float height = random.Between(street.heights.x, street.heights.y);
-      const Vec3 top(street.x + random.Between(-2, 3), height,
-                     (static_cast<float>(row) + random.Between(0.35f, 0.65f)) * kRowLength);
-      const Vec3 size(random.Between(street.widths.x, street.widths.y), height - City::kFogFloor,
-                      random.Between(14, 21));
-      style(mesh.Glow(0), {top, size, street.x < 50}, random);
-    }
+    const float height = random.Between(street.heights.x, street.heights.y);
+    const Vec3 top{street.x + random.Between(-2, 3), height, (static_cast<float>(row) + random.Between(0.35f, 0.65f)) * kRowLength};
+    const Vec3 size{random.Between(street.widths.x, street.widths.y), height - City::kFogFloor, random.Between(14, 21)};
+    style(mesh.Glow(0), {top, size, street.close}, random);
   }
 }
 
@@ -62,8 +59,14 @@ void CourseLevel::OnAfterFrame() {
 
 City::City(TowerStyle style, CourseLevel& level) : _level(level) {
   materials = {BuildingMaterial()};
-  for (int kind = 0; kind < kBlockKinds; ++kind)
-    _blocks.push_back(engine::ModelMesh([=](engine::MeshBuilder& mesh) { ModelBlock(mesh, style, kind); }));
+  role = Role::Backdrop;
+  std::uint64_t seed = 0;
+  _blocks.resize(kBlockKinds);
+  for (Block& block : _blocks) {
+    for (const Street& street : kStreets) {
+      block.push_back(engine::ModelMesh([=, seed = ++seed](engine::MeshBuilder& mesh) { ModelBlock(mesh, style, street, seed); }));
+    }
+  }
 }
 
 void City::Submit(engine::DrawList& list) {
@@ -74,13 +77,13 @@ void City::Submit(engine::DrawList& list) {
     const float z = static_cast<float>(index) * kBlockLength;
     const float sunk = engine::InverseLerp(kRisenAt, kSunkAt, std::abs(z - eye));
     const float y = height + sunk * sunk * kFogFloor;
-    const auto kind = [index](int shift) {
-      return ((index + shift) % kBlockKinds + kBlockKinds) % kBlockKinds;
-    };
-    list.Add(*this, *_blocks[kind(0)], engine::Compose({0, y, z}, engine::kNoRotation, Vec3(1)));
-    list.Add(*this, *_blocks[kind(2)],
-             engine::Compose({0, y - kLeftSideDrop, z}, engine::kNoRotation, {-1, 1, 1}));
+    SubmitBlock(list, index, engine::Compose({0, y, z}, engine::kNoRotation, Vec3(1)));
+    SubmitBlock(list, index + 2, engine::Compose({0, y - kLeftSideDrop, z}, engine::kNoRotation, {-1, 1, 1}));
   }
+}
+
+void City::SubmitBlock(engine::DrawList& list, int index, const engine::Mat4& pose) const {
+  for (const auto& street : _blocks[(index % kBlockKinds + kBlockKinds) % kBlockKinds]) list.Add(*this, *street, pose);
 }
 
 }  // namespace content

@@ -39,8 +39,13 @@ class City final : public engine::Renderer {
   void Submit(engine::DrawList& list) override;
 
  private:
+  /// A mesh for each street, since an upright view sees only the inner ones.
+  using Block = std::vector<std::shared_ptr<engine::Mesh>>;
+
+  void SubmitBlock(engine::DrawList& list, int index, const engine::Mat4& pose) const;
+
   engine::Ref<CourseLevel> _level;
-  std::vector<std::shared_ptr<engine::Mesh>> _blocks;
+  std::vector<Block> _blocks;
 };
 
 }  // namespace content

@@ -23,8 +23,7 @@ class FarRenderer final : public engine::MeshRenderer {
       : MeshRenderer(engine::ModelMesh(std::move(recipe)),
                      std::make_shared<engine::Material>("Far", "distant")) {
     material().SetFloat("_Haze", haze);
-    // Behind the city.
-    material().order = 2;
+    role = Role::Backdrop;
   }
 
   void Submit(engine::DrawList& list) override {
@@ -119,7 +118,7 @@ void AddOrb(SceneObject& parent, const Bearing& bearing, Color color) {
     AddDisc(mesh.Paint(color), {}, kRadius, 32);
   });
   orb.Require<FarRenderer>().material().blend = engine::Blend::Alpha;
-  orb.Require<FarRenderer>().material().order = -1;
+  
 }
 
 void AddDisc(MeshBuilder& mesh, Vec3 centre, float radius, int corners) {

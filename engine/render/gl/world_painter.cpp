@@ -35,16 +35,24 @@ DrawList Gather(const Camera& camera) {
   return list;
 }
 
-enum class Pass { Shadows, Picture };
+/// The items that show in a view or cast a shadow into it, by the pass that draws them.
+struct Passes {
+  std::vector<const DrawList::Item*> backdrop, casters, floors, solids, blended;
+};
 
-std::vector<const DrawList::Item*> Within(const Frustum& frustum, const DrawList& list, Pass pass) {
-  std::vector<const DrawList::Item*> items;
+Passes SortIntoPasses(const DrawList& list, const Frustum& seen, const Frustum& sunlit) {
+  Passes passes;
   for (const DrawList::Item& item : list.items()) {
-    const bool wanted = pass == Pass::Picture || item.castsShadows;
-    if (wanted && !item.mesh->data().subMeshes[item.subMesh].empty() && frustum.Touches(item.bounds))
-      items.push_back(&item);
+    if (item.mesh->data().subMeshes[item.subMesh].empty()) continue;
+    if (item.castsShadows && sunlit.Touches(item.bounds)) passes.casters.push_back(&item);
+    if (!seen.Touches(item.bounds)) continue;
+    auto& pass = item.role == Renderer::Role::Backdrop     ? passes.backdrop
+                 : item.role == Renderer::Role::Floor      ? passes.floors
+                 : item.material->blend == Blend::Opaque ? passes.solids
+                                                           : passes.blended;
+    pass.push_back(&item);
   }
-  return items;
+  return passes;
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -78,21 +86,25 @@ struct WorldPainter::Shot {
   Mat4 worldToShadow{1};
 };
 
+// What has many pixels goes before what has many vertices, and each pass is sent off as soon as it is ready: a
+// software renderer then fills on its other threads while this one is transforming.
 void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
   const Shot shot(camera);
   if (shot.onWindow) Rehearse(shot, target);
-  if (shot.shadows) PaintShadowMap(shot, Within(Frustum(shot.worldToShadow), shot.list, Pass::Shadows));
-
-  auto items = Within(Frustum(shot.worldToClip), shot.list, Pass::Picture);
-  const auto blended = std::ranges::stable_partition(
-      items, [](const Item* item) { return item->material->blend == Blend::Opaque; });
-  const bool skyShows = camera.clear == Camera::Clear::Sky && shot.list.sky;
+  const Passes passes = SortIntoPasses(shot.list, Frustum(shot.worldToClip), Frustum(shot.worldToShadow));
 
   target.Begin();
+  const bool skyShows = camera.clear == Camera::Clear::Sky && shot.list.sky;
   if (!skyShows) ClearTo(shot.onWindow ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor);
-  PaintItems(shot, {items.begin(), blended.begin()}, shot.shadows);
+  const float hidden = camera.orthographic ? 0 : ShareUnderFloors(shot.list, camera.nearClip);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, static_cast<GLint>(hidden * static_cast<float>(target.size().y)), target.size().x, target.size().y);
   if (skyShows) PaintSky(shot);
-  PaintItems(shot, blended, shot.shadows);
+  PaintItems(shot, passes.backdrop, false);
+
+  if (shot.shadows) PaintShadowMap(shot, passes.casters);
+  target.Resume();
+  for (const auto* items : {&passes.floors, &passes.solids, &passes.blended}) PaintItems(shot, *items, shot.shadows);
 }
 
 WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withShadows) {
@@ -178,6 +190,7 @@ void WorldPainter::PaintItems(const Shot& shot, std::span<const Item* const> ite
     applied = &material;
     _batches.Draw(batch, program);
   }
+  if (!items.empty()) glFlush();
 }
 
 void WorldPainter::PaintSky(const Shot& shot) const {
@@ -186,13 +199,11 @@ void WorldPainter::PaintSky(const Shot& shot) const {
   program.Use();
   SetSurroundings(program, shot);
   program.SetParameters(*shot.list.sky);
-  program.Set("viewRight", view.right / view.projection[0][0]);
-  program.Set("viewUp", view.up / view.projection[1][1]);
+  program.Set("viewRight", view.Gaze({1, 0}) - view.forward);
+  program.Set("viewUp", view.Gaze({0, 1}) - view.forward);
   SetBlend(Blend::Opaque);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
   DrawFullScreen();
+  glFlush();
 }
 
 void WorldPainter::SetSurroundings(const Program& program, const Shot& shot) const {
