@@ -29,6 +29,7 @@ std::string KeptId(const fs::path& file) {
   constexpr std::size_t kLength = 32;
   if (const auto kept = engine::ReadFile(file); kept && kept->size() == kLength) return *kept;
   std::string id = fmt::format("{:016x}{:016x}", UnpredictableBits(), UnpredictableBits());
+  if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
   engine::WriteFile(file, id);
   return id;
 }

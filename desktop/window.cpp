@@ -14,6 +14,8 @@ using engine::Key;
 using engine::Vec2;
 
 const Vec2 kWantedSize{540, 960};
+constexpr const char* kNoDisplay =
+    "There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY";
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -65,15 +67,21 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 Window::Video::Video() {
+  // Asked first, because the window systems' own libraries complain aloud when they are tried in vain.
+  const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+    throw std::runtime_error(kNoDisplay);
+
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
 
-  // With no display, the library falls back on a window that nobody can see, unless that was asked for.
+  // With a display that does not answer, the library falls back on a window that nobody can see, unless that
+  // was asked for.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+  if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
     SDL_Quit();
-    throw std::runtime_error("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    throw std::runtime_error(kNoDisplay);
   }
 }
 

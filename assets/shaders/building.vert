@@ -22,5 +22,5 @@ void main() {
 
   const vec3 lamp = vec3(1.0, 0.86, 0.52);
   float night = 1.0 - smoothstep(0.25, 0.45, dot(_EmissionColor, vec3(0.3, 0.6, 0.1)));
-  paneAndNight = vec4(mix(mix(wall, fogColor, 0.62), lamp, night), night);
+  paneAndNight = vec4(mix(mix(wall, fogColor * 0.6 + 0.4, 0.66), lamp, night), night);
 }

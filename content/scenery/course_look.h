@@ -18,7 +18,7 @@ enum class FarEnd { Edge, Joint };
 void DressRoof(engine::SceneObject& object, engine::Vec3 size, FarEnd end = FarEnd::Edge);
 /// A coral wall to run along, on either face, held up from below.
 void DressRunWall(engine::SceneObject& object, engine::Vec3 size);
-/// A roof whose near face has rungs, for `climbHeight` down from its top.
+/// A roof whose near face is a climbing wall, for `climbHeight` down from its top.
 void DressClimbWall(engine::SceneObject& object, engine::Vec3 size, float climbHeight,
                     FarEnd end = FarEnd::Edge);
 /// A coral block to vault over.

@@ -150,7 +150,7 @@ void DressJumpBoost(SceneObject& object, Vec2 size) {
 void DressWallBoost(SceneObject& object, Vec2 size) {
   AddLook(object, "Wall boost", {size, 0}, [size](MeshBuilder& mesh) {
     const engine::Mat4 upright(glm::mat3(kUp, engine::kForward, engine::kRight));
-    AddChevrons(mesh.Glow(0.85f).At(upright), size, 0.3f);
+    AddChevrons(mesh.Glow(0.85f).At(upright), size, 0.2f);
   });
 }
 

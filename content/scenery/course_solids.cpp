@@ -26,14 +26,17 @@ constexpr float kTallestBlock = 20;
 /// However high the course has climbed, its buildings must still reach the fog.
 constexpr float kFoundations = 40;
 /// Darker than the city, so that the course stands out from it.
-constexpr Color kWalls{0.66f, 0.6f, 0.86f};
+constexpr Color kWalls{0.72f, 0.72f, 1};
+constexpr Color kTrim = Color::Hex(0xf0f4ff);
 const Vec2 kWindow{2, 2.6f};
 
 /// Paving in bands across the way, which is what shows a runner's speed.
 void ModelPaving(MeshBuilder& mesh, Vec3 size, FarEnd end) {
   constexpr float kSlabSide = 3;
   constexpr float kLipLength = 0.5f;
-  constexpr Color kTones[] = {kGround, Color::Hex(0xf3f5fb), Color::Hex(0xe6eaf6), Color::Hex(0xedf0f9)};
+  constexpr Color kNearEdgeShade{0.955f, 0.965f, 0.985f};
+  constexpr Color kTones[] = {Color::Hex(0xf4f5f7), Color::Hex(0xebedf3), Color::Hex(0xdfe3ef),
+                              Color::Hex(0xe8ebf2)};
   const Vec2 half(size.x / 2, size.z / 2);
   const Vec2 area(size.x, size.z - (end == FarEnd::Edge ? kLipLength : 0));
   const engine::IVec2 slabs = glm::max(glm::round(area / kSlabSide), 1.f);
@@ -42,6 +45,9 @@ void ModelPaving(MeshBuilder& mesh, Vec3 size, FarEnd end) {
     for (int column = 0; column < slabs.x; ++column) {
       mesh.Paint(kTones[row % 2 * 2 + column % 2]);
       AddPatch(mesh, slab * Vec2(column, row) - half, slab * Vec2(column + 1, row + 1) - half, size.y / 2);
+      mesh.Reshape([](engine::Vertex& vertex) {
+        if (vertex.uv.y == 0) vertex.color = engine::Pixel::From(vertex.color.color() * kNearEdgeShade);
+      });
     }
   }
   if (end == FarEnd::Edge) AddPatch(mesh.Paint(kEdge), {-half.x, area.y - half.y}, half, size.y / 2);
@@ -49,7 +55,7 @@ void ModelPaving(MeshBuilder& mesh, Vec3 size, FarEnd end) {
 
 void ModelEdges(MeshBuilder& mesh, Vec3 size) {
   const Vec3 top = kUp * (size.y / 2);
-  AddStoreys(mesh.Paint(kGround).Glow(0.35f), top, {size.x, kSlabThickness, size.z}, kWindow);
+  AddStoreys(mesh.Paint(kTrim).Glow(0.7f), top, {size.x, kSlabThickness, size.z}, kWindow);
   const Vec3 under = top - kUp * kSlabThickness;
   const Vec3 x(size.x / 2, 0, 0), z(0, 0, size.z / 2);
   mesh.Glow(0).Quad(under - x - z, under + x - z, under + x + z, under - x + z);
@@ -79,7 +85,7 @@ void ModelLedges(MeshBuilder& mesh, Vec3 size) {
         break;
       case 1:
         AddCooler(mesh, near, 1.2f);
-        AddAerial(mesh, far, 5);
+        AddAerial(mesh, far, 3.6f);
         break;
       default:
         AddShrub(mesh, near, 2.3f);
@@ -93,19 +99,39 @@ void ModelBuilding(MeshBuilder& mesh, Vec3 size) {
   const bool tall = size.y > kTallestBlock;
   const Vec3 walls(size.x - 2 * kOverhang, size.y - kSlabThickness + (tall ? kFoundations : 0),
                    size.z - 2 * kOverhang);
-  AddStoreys(mesh.Paint(kWalls), kUp * (size.y / 2 - kSlabThickness), walls, kWindow);
-  if (tall && size.x >= kNarrowestWithLedges) ModelLedges(mesh, size);
+  AddStoreys(mesh.Paint(kWalls).Glow(0.4f), kUp * (size.y / 2 - kSlabThickness), walls, kWindow);
+  if (tall && size.x >= kNarrowestWithLedges) ModelLedges(mesh.Glow(0.15f), size);
 }
 
-void ModelRungs(MeshBuilder& mesh, Vec3 size, float climbHeight) {
-  constexpr float kSpacing = 0.8f;
-  const float width = std::max(size.x - 1.2f, size.x / 2);
-  const float top = size.y / 2 - kSlabThickness, height = climbHeight - kSlabThickness;
-  const float face = kOverhang / 2 - size.z / 2;
-  mesh.Paint(kObstacle).Glow(0.45f).Box({0, top - height / 2, face + 0.04f}, {width, height, kOverhang / 2});
-  mesh.Paint(kGround);
-  for (float down = kSpacing * 0.7f; down < height - 0.2f; down += kSpacing)
-    mesh.Box({0, top - down, face - 0.04f}, {width - 0.7f, 0.13f, 0.12f});
+/// Holds scattered over a coral panel, and arrows up its middle.
+void ModelClimbingWall(MeshBuilder& mesh, Vec3 size, float climbHeight) {
+  constexpr Color kHolds[] = {kGround, kBoost, kGround, kEdge};
+  constexpr float kSpacing = 1.25f;
+  // A jump across a gap may meet the wall below the roof that it left.
+  constexpr float kSpare = 1.5f;
+  const Vec2 panel(std::max(size.x - 1.6f, size.x * 0.75f),
+                   std::min(climbHeight + kSpare, size.y) - kSlabThickness);
+  const Vec3 centre(0, size.y / 2 - kSlabThickness - panel.y / 2, kOverhang * 0.6f - size.z / 2);
+  mesh.Paint(kObstacle).Glow(0.6f).Box(centre, {panel, kOverhang * 0.8f}).Reshape([](engine::Vertex& vertex) {
+    if (vertex.uv.y == 0) vertex.color = engine::Pixel::From(Color::Hex(0xe04478));
+  });
+
+  engine::RandomGenerator random(static_cast<std::uint64_t>(panel.x * 31 + panel.y * 7));
+  const engine::IVec2 cells = glm::max(glm::round(panel / kSpacing), 1.f);
+  const Vec3 face = centre - engine::kForward * (kOverhang * 0.5f);
+  for (int row = 0; row < cells.y; ++row) {
+    for (int column = 0; column < cells.x; ++column) {
+      const Vec2 place = ((Vec2(column, row) + 0.5f) / Vec2(cells) - 0.5f) * panel;
+      if (std::abs(place.x) < kSpacing * 0.8f || (row + column) % 2 == 0) continue;
+      const Vec3 hold =
+          face + Vec3(place + Vec2{random.Between(-0.3f, 0.3f), random.Between(-0.3f, 0.3f)}, 0.02f);
+      const float radius = random.Between(0.17f, 0.27f);
+      mesh.Paint(kHolds[random.Next(std::size(kHolds))]).Sides(6);
+      mesh.Lathe(hold, {{radius, 0}, {radius * 0.7f, 0.13f}, {0, 0.16f}}, -engine::kForward);
+    }
+    const float y = ((static_cast<float>(row) + 0.5f) / static_cast<float>(cells.y) - 0.5f) * panel.y;
+    mesh.Paint(kTrim).Polygon(face + kUp * y, Chevron(1.5f, 0.8f, 0.32f));
+  }
 }
 
 void ModelRunWall(MeshBuilder& mesh, Vec3 size) {
@@ -123,7 +149,9 @@ void ModelRunWall(MeshBuilder& mesh, Vec3 size) {
       mesh.Quad(left - drop, left, right, right - drop);
     }
   }
-  mesh.Paint(kGround).Glow(0.4f);
+  mesh.Paint(kTrim).Glow(0.7f);
+  // Rails at a runner's height lead the eye along the wall.
+  for (const float y : {-0.12f, 0.14f}) mesh.Box(kUp * (y * size.y), {size.x + 0.06f, 0.12f, size.z});
   for (const float end : {-1.f, 1.f}) {
     mesh.Box({0, end * size.y / 2, 0}, {size.x + 0.12f, kFrame, size.z + kFrame + 0.02f});
     mesh.Box({0, 0, end * size.z / 2}, {size.x + 0.1f, size.y, kFrame});
@@ -136,12 +164,13 @@ void ModelRunWall(MeshBuilder& mesh, Vec3 size) {
 }  // namespace
 
 void DressRoof(SceneObject& object, Vec3 size, FarEnd end) {
-  auto& paving = AddLook(object, end == FarEnd::Edge ? "Paving" : "Joined paving", size, [=](MeshBuilder& mesh) { ModelPaving(mesh, size, end); });
+  auto& paving = AddLook(object, end == FarEnd::Edge ? "Paving" : "Joined paving", size,
+                         [=](MeshBuilder& mesh) { ModelPaving(mesh, size, end); });
   paving.receivesShadows = true;
   paving.role = engine::Renderer::Role::Floor;
 
   const bool block = size.y <= kTallestBlock;
-  AddLook(object, "Edges", size, [size](MeshBuilder& mesh) { ModelEdges(mesh, size); }).castsShadows = block;
+  AddLook(object, "Edges", size, [size](MeshBuilder& mesh) { ModelEdges(mesh, size); });
   auto& building =
       AddLook(object, "Building", size, [size](MeshBuilder& mesh) { ModelBuilding(mesh, size); });
   building.materials = {BuildingMaterial()};
@@ -151,8 +180,8 @@ void DressRoof(SceneObject& object, Vec3 size, FarEnd end) {
 
 void DressClimbWall(SceneObject& object, Vec3 size, float climbHeight, FarEnd end) {
   DressRoof(object, size, end);
-  AddLook(object, fmt::format("Rungs {:.2f}", climbHeight), size,
-          [=](MeshBuilder& mesh) { ModelRungs(mesh, size, climbHeight); });
+  AddLook(object, fmt::format("Climbing wall {:.2f}", climbHeight), size,
+          [=](MeshBuilder& mesh) { ModelClimbingWall(mesh, size, climbHeight); });
 }
 
 void DressRunWall(SceneObject& object, Vec3 size) {

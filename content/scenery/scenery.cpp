@@ -140,6 +140,7 @@ SceneryParts BuildScenery(SceneObject& root, SceneObject& classicCourse, SceneOb
   game::BackgroundController& controller = parts.background;
   controller._verticalFogRenderer = fogSea;
   controller._skyboxMaterial = scenery.Add<engine::Sky>().materials.front();
+  controller._skyboxMaterial->SetFloat("_Vividness", 2.2f);
   controller._buildingMaterial = BuildingMaterial();
   controller._transitionSpeed = 5;
   controller._normalParent = classicCourse;

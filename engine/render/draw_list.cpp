@@ -1,7 +1,5 @@
 #include "engine/render/draw_list.h"
 
-
-
 namespace engine {
 namespace {
 
@@ -19,13 +17,14 @@ void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matri
                    std::span<const Mat4> bones) {
   const Bounds bounds =
       (bones.empty() ? mesh.bounds() : PosedBounds(mesh.bounds(), bones)).Transformed(matrix);
+  const bool inSight = bounds.DistanceTo(_view.position) <= renderer.sightDistance;
   const std::size_t count = std::min(mesh.data().subMeshes.size(), renderer.materials.size());
   for (std::size_t i = 0; i < count; ++i) {
     const Material* material = renderer.materials[i].get();
     if (!material) continue;
     const bool castsShadows = renderer.castsShadows && material->blend == Blend::Opaque;
-    _items.push_back(
-        {&mesh, i, material, matrix, tint, bones, bounds, castsShadows, renderer.receivesShadows, renderer.role});
+    _items.push_back({&mesh, i, material, matrix, tint, bones, bounds, castsShadows, renderer.receivesShadows,
+                      renderer.role, inSight});
   }
 }
 

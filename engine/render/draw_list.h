@@ -3,13 +3,10 @@
 #include <span>
 #include <vector>
 
-
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
-
-
 
 /// Where a picture is taken from.
 struct View {
@@ -41,6 +38,7 @@ class DrawList {
     bool castsShadows;
     bool receivesShadows;
     Renderer::Role role;
+    bool inSight;
   };
 
   explicit DrawList(const View& view) : _view(view) {}

@@ -33,7 +33,8 @@ float ShareUnderFloors(const DrawList& list, float nearClip) {
   const View& view = list.view();
   std::vector<Bounds> floors;
   for (const DrawList::Item& item : list.items()) {
-    if (item.role == Renderer::Role::Floor && item.bounds.centre.y < view.position.y) floors.push_back(item.bounds);
+    if (item.role == Renderer::Role::Floor && item.bounds.centre.y < view.position.y)
+      floors.push_back(item.bounds);
   }
 
   const auto meets = [&](const Bounds& floor, Vec2 point) {

@@ -34,6 +34,8 @@ struct Bounds {
   /// Half its size.
   Vec3 extent{0};
 
+  /// 0 from inside.
+  float DistanceTo(Vec3 point) const { return glm::length(glm::max(glm::abs(point - centre) - extent, 0.f)); }
   /// The upright box around this one once it is moved.
   Bounds Transformed(const Mat4& matrix) const;
 };

@@ -35,6 +35,9 @@ void MeshRenderer::Submit(DrawList& list) {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
     : MeshRenderer(std::move(mesh), std::move(material)) {
+  // Where a figure is down to a few pixels.
+  constexpr float kSightDistance = 150;
+  sightDistance = kSightDistance;
   castsShadows = true;
 }
 

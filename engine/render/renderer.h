@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ class Renderer : public Component {
   /// Costs a good deal for each pixel: leave it to the ground.
   bool receivesShadows = false;
   Role role = Role::Plain;
+  /// From farther away than this it is left out: triangles cost the same however small they are.
+  float sightDistance = std::numeric_limits<float>::infinity();
 
  protected:
   /// An override calls these too.

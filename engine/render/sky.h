@@ -6,6 +6,7 @@ namespace engine {
 
 /// What lies behind everything, for cameras that clear to the sky. Its material goes from "_Color1" at the
 /// horizon to "_Color2" above: the sooner the greater "_Intensity" is, along a curve bent by "_Exponent".
+/// "_Vividness" strengthens the colours in between.
 class Sky final : public Renderer {
  public:
   Sky();

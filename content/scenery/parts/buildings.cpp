@@ -11,7 +11,8 @@ using engine::Vec3;
 using engine::Vertex;
 
 std::shared_ptr<engine::Material> BuildingMaterial() {
-  return engine::Resources::Cached("scenery/buildings", [] { return std::make_shared<engine::Material>("Buildings", "building"); });
+  return engine::Resources::Cached(
+      "scenery/buildings", [] { return std::make_shared<engine::Material>("Buildings", "building"); });
 }
 
 void AddStoreys(MeshBuilder& mesh, Vec3 top, Vec3 size, Vec2 window) {
@@ -48,7 +49,7 @@ void AddWaterTank(MeshBuilder& mesh, Vec3 base, float size) {
 }
 
 void AddAerial(MeshBuilder& mesh, Vec3 base, float size) {
-  AddBlock(mesh.Paint(OwnColor(0xeef2ff)), base, Vec3(0.07f, 1, 0.07f) * size, 0.3f);
+  AddBlock(mesh.Paint(OwnColor(0xeef2ff)), base, Vec3(0.05f, 1, 0.05f) * size, 0.3f);
   AddBlock(mesh, base + kUp * (size * 0.6f), Vec3(0.25f, 0.03f, 0.03f) * size);
 }
 

@@ -37,8 +37,10 @@ void ModelBlock(engine::MeshBuilder& mesh, TowerStyle style, const Street& stree
   engine::RandomGenerator random(seed);
   for (int row = 0; row < kRowsPerBlock; ++row) {
     const float height = random.Between(street.heights.x, street.heights.y);
-    const Vec3 top{street.x + random.Between(-2, 3), height, (static_cast<float>(row) + random.Between(0.35f, 0.65f)) * kRowLength};
-    const Vec3 size{random.Between(street.widths.x, street.widths.y), height - City::kFogFloor, random.Between(14, 21)};
+    const Vec3 top{street.x + random.Between(-2, 3), height,
+                   (static_cast<float>(row) + random.Between(0.35f, 0.65f)) * kRowLength};
+    const Vec3 size{random.Between(street.widths.x, street.widths.y), height - City::kFogFloor,
+                    random.Between(14, 21)};
     style(mesh.Glow(0), {top, size, street.close}, random);
   }
 }
@@ -64,7 +66,8 @@ City::City(TowerStyle style, CourseLevel& level) : _level(level) {
   _blocks.resize(kBlockKinds);
   for (Block& block : _blocks) {
     for (const Street& street : kStreets) {
-      block.push_back(engine::ModelMesh([=, seed = ++seed](engine::MeshBuilder& mesh) { ModelBlock(mesh, style, street, seed); }));
+      block.push_back(engine::ModelMesh(
+          [=, seed = ++seed](engine::MeshBuilder& mesh) { ModelBlock(mesh, style, street, seed); }));
     }
   }
 }
@@ -83,7 +86,8 @@ void City::Submit(engine::DrawList& list) {
 }
 
 void City::SubmitBlock(engine::DrawList& list, int index, const engine::Mat4& pose) const {
-  for (const auto& street : _blocks[(index % kBlockKinds + kBlockKinds) % kBlockKinds]) list.Add(*this, *street, pose);
+  for (const auto& street : _blocks[(index % kBlockKinds + kBlockKinds) % kBlockKinds])
+    list.Add(*this, *street, pose);
 }
 
 }  // namespace content

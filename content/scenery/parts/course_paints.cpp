@@ -10,9 +10,12 @@ using engine::Vec2;
 
 engine::MeshRenderer& AddLook(engine::SceneObject& object, std::string_view name, engine::Vec3 size,
                               engine::MeshRecipe recipe) {
+  constexpr float kSightInFog = 300;
   const std::string key = fmt::format("course/{} {:.2f} {:.2f} {:.2f}", name, size.x, size.y, size.z);
-  return object.AddChild(std::string(name))
-      .Add<engine::MeshRenderer>(engine::ModelMesh(key, std::move(recipe)));
+  auto& look =
+      object.AddChild(std::string(name)).Add<engine::MeshRenderer>(engine::ModelMesh(key, std::move(recipe)));
+  look.sightDistance = kSightInFog;
+  return look;
 }
 
 void AddPatch(engine::MeshBuilder& mesh, Vec2 low, Vec2 high, float y) {

@@ -118,7 +118,6 @@ void AddOrb(SceneObject& parent, const Bearing& bearing, Color color) {
     AddDisc(mesh.Paint(color), {}, kRadius, 32);
   });
   orb.Require<FarRenderer>().material().blend = engine::Blend::Alpha;
-  
 }
 
 void AddDisc(MeshBuilder& mesh, Vec3 centre, float radius, int corners) {

@@ -82,7 +82,7 @@ void Loop(SceneObject& object, engine::Clip clip) {
 void AddSights(SceneObject& parent) {
   AddClouds(parent, engine::kWhite, Color::Hex(0xd5ecff));
   SceneObject& stand =
-      ShowFar(AddFarPlace(parent, "Big wheel", {.right = -12, .size = 13.5f}), 0.12f, ModelWheelStand);
+      ShowFar(AddFarPlace(parent, "Big wheel", {.right = -13.3f, .size = 12}), 0.12f, ModelWheelStand);
   Loop(ShowFar(stand.AddChild("Wheel", kUp * kHubHeight), 0.12f, ModelWheel),
        engine::Clip("Turn").Turn("", {{0, Vec3(0)}, {80, Vec3(0, 0, 360), engine::Ease::Linear}}));
 

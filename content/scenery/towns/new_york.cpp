@@ -15,7 +15,7 @@ using engine::Vec3;
 
 /// Stepped back as it rises, with a spire or a water tank.
 void ModelTower(MeshBuilder& mesh, const Plot& plot, RandomGenerator& random) {
-  const Color walls{1, random.Between(0.8f, 1), random.Between(0.75f, 1)};
+  const Color walls{random.Between(0.75f, 1), random.Between(0.8f, 1), 1};
   const int steps = random.Next(3);
   Vec3 top = plot.top - kUp * static_cast<float>(2 * steps), size = plot.size;
   for (int step = 0;; ++step) {
@@ -76,8 +76,8 @@ void ModelEmpireTower(MeshBuilder& mesh) {
 void AddSights(SceneObject& parent) {
   AddClouds(parent, Color::Hex(0xf2a6c0), Color::Hex(0xffd2a0));
   AddOrb(parent, {.right = 5, .up = 4.5f, .size = 5.5f, .rank = 4}, Color::Hex(0xfff0c0));
-  ShowFar(AddFarPlace(parent, "Statue of Liberty", {.right = -12.5f, .size = 15}), 0.06f, ModelLiberty);
-  ShowFar(AddFarPlace(parent, "Empire tower", {.right = 12, .size = 14.5f}), 0.2f, ModelEmpireTower);
+  ShowFar(AddFarPlace(parent, "Statue of Liberty", {.right = -12.5f, .size = 12.8f}), 0.06f, ModelLiberty);
+  ShowFar(AddFarPlace(parent, "Empire tower", {.right = 13, .size = 14}), 0.2f, ModelEmpireTower);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ Town NewYork() {
           ModelTower,
           AddSights,
           6.5f,
-          {.sun = {0.52f, 0.4f, 0.24f}, .sky = {0.68f, 0.64f, 0.76f}, .ground = {0.6f, 0.5f, 0.58f}}};
+          {.sun = {0.48f, 0.4f, 0.25f}, .sky = {0.66f, 0.66f, 0.8f}, .ground = {0.6f, 0.5f, 0.58f}}};
 }
 
 }  // namespace content

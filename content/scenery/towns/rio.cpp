@@ -90,8 +90,8 @@ void ModelSugarloaf(MeshBuilder& mesh) {
 
 void AddSights(SceneObject& parent) {
   AddClouds(parent, engine::kWhite, Color::Hex(0xe4f8dc));
-  ShowFar(AddFarPlace(parent, "Christ the Redeemer", {.right = -12, .size = 15.5f}), 0.05f, ModelRedeemer);
-  ShowFar(AddFarPlace(parent, "Sugarloaf", {.right = 10.5f, .size = 9.5f, .rank = 1}), 0.15f, ModelSugarloaf);
+  ShowFar(AddFarPlace(parent, "Christ the Redeemer", {.right = -12.5f, .size = 13}), 0.05f, ModelRedeemer);
+  ShowFar(AddFarPlace(parent, "Sugarloaf", {.right = 12.5f, .size = 10, .rank = 1}), 0.15f, ModelSugarloaf);
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ void ModelStars(MeshBuilder& mesh) {
 
 void AddSights(SceneObject& parent) {
   ShowFar(parent.AddChild("Stars"), 0, ModelStars);
-  AddOrb(parent, {.right = 15, .up = 12.5f, .size = 3.4f, .rank = 4}, Color::Hex(0xfff4d6));
+  AddOrb(parent, {.right = 15.5f, .up = 11.3f, .size = 2.6f, .rank = 4}, Color::Hex(0xfff4d6));
   ShowFar(AddFarPlace(parent, "Tokyo Tower", {.right = -12, .up = 0.5f, .size = 16}), 0, ModelTokyoTower);
-  ShowFar(AddFarPlace(parent, "Mount Fuji", {.right = 8, .size = 9.5f, .rank = 3}), 0.12f, ModelFuji);
+  ShowFar(AddFarPlace(parent, "Mount Fuji", {.right = 13.5f, .size = 9, .rank = 3}), 0.12f, ModelFuji);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ Town Tokyo() {
           ModelTower,
           AddSights,
           4.5f,
-          {.sun = {0.36f, 0.33f, 0.3f}, .sky = {0.62f, 0.58f, 0.79f}, .ground = {0.64f, 0.44f, 0.66f}}};
+          {.sun = {0.38f, 0.36f, 0.29f}, .sky = {0.62f, 0.6f, 0.79f}, .ground = {0.64f, 0.44f, 0.66f}}};
 }
 
 }  // namespace content

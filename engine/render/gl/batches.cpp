@@ -34,9 +34,8 @@ std::vector<Entry> Sorted(std::span<const Item* const> items, Vec3 eye) {
   entries.reserve(items.size());
   for (const Item* item : items) {
     const bool blended = item->material->blend != Blend::Opaque;
-    const Vec3 toCentre = glm::abs(item->bounds.centre - eye);
-    const float rank =
-        blended ? -glm::length(toCentre) : glm::length(glm::max(toCentre - item->bounds.extent, 0.f));
+
+    const float rank = blended ? -glm::distance(item->bounds.centre, eye) : item->bounds.DistanceTo(eye);
     entries.push_back({blended, item->material->order, rank, item});
   }
   std::ranges::stable_sort(entries, {},

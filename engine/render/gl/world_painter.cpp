@@ -43,13 +43,13 @@ struct Passes {
 Passes SortIntoPasses(const DrawList& list, const Frustum& seen, const Frustum& sunlit) {
   Passes passes;
   for (const DrawList::Item& item : list.items()) {
-    if (item.mesh->data().subMeshes[item.subMesh].empty()) continue;
+    if (!item.inSight || item.mesh->data().subMeshes[item.subMesh].empty()) continue;
     if (item.castsShadows && sunlit.Touches(item.bounds)) passes.casters.push_back(&item);
     if (!seen.Touches(item.bounds)) continue;
-    auto& pass = item.role == Renderer::Role::Backdrop     ? passes.backdrop
-                 : item.role == Renderer::Role::Floor      ? passes.floors
+    auto& pass = item.role == Renderer::Role::Backdrop   ? passes.backdrop
+                 : item.role == Renderer::Role::Floor    ? passes.floors
                  : item.material->blend == Blend::Opaque ? passes.solids
-                                                           : passes.blended;
+                                                         : passes.blended;
     pass.push_back(&item);
   }
   return passes;
@@ -86,8 +86,8 @@ struct WorldPainter::Shot {
   Mat4 worldToShadow{1};
 };
 
-// What has many pixels goes before what has many vertices, and each pass is sent off as soon as it is ready: a
-// software renderer then fills on its other threads while this one is transforming.
+// What has many pixels goes before what has many vertices, and each pass is sent off as soon as it is ready:
+// a software renderer then fills on its other threads while this one is transforming.
 void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
   const Shot shot(camera);
   if (shot.onWindow) Rehearse(shot, target);
@@ -98,13 +98,15 @@ void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
   if (!skyShows) ClearTo(shot.onWindow ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor);
   const float hidden = camera.orthographic ? 0 : ShareUnderFloors(shot.list, camera.nearClip);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(0, static_cast<GLint>(hidden * static_cast<float>(target.size().y)), target.size().x, target.size().y);
+  glScissor(0, static_cast<GLint>(hidden * static_cast<float>(target.size().y)), target.size().x,
+            target.size().y);
   if (skyShows) PaintSky(shot);
   PaintItems(shot, passes.backdrop, false);
 
   if (shot.shadows) PaintShadowMap(shot, passes.casters);
   target.Resume();
-  for (const auto* items : {&passes.floors, &passes.solids, &passes.blended}) PaintItems(shot, *items, shot.shadows);
+  for (const auto* items : {&passes.floors, &passes.solids, &passes.blended})
+    PaintItems(shot, *items, shot.shadows);
 }
 
 WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withShadows) {

@@ -100,6 +100,26 @@ TEST_F(Drawing, FogHidesWhatIsFarOrLowAndTheSkyFillsTheRest) {
   EXPECT_THAT(SeenAt({-2, -4, 0}), Shows(kBlack));
 }
 
+TEST_F(Drawing, LeavingOutTheBackdropUnderAFloorChangesNoPixel) {
+  NewObject().Add<Sky>();
+  AddBox({0, -20, 40}, {60, 50, 1}, Flat(kRed)).role = Renderer::Role::Backdrop;
+  auto& floor = NewObject().Add<MeshRenderer>(
+      ModelMesh([](MeshBuilder& mesh) { mesh.Quad({-5, 0, -20}, {-5, 0, 10}, {5, 0, 10}, {5, 0, -20}); }),
+      Flat(kGreen));
+
+  // Over the middle, the side and the far end, rolled, and from underneath.
+  const std::pair<Vec3, float> poses[] = {
+      {{0, 3, -10}, 0}, {{4, 3, -10}, 0}, {{0, 3, 6}, 0}, {{0, 3, -10}, 25}, {{0, -3, -10}, 0}};
+  for (const auto& [eye, roll] : poses) {
+    camera.transform().SetPosition(eye).SetRotation(FromEuler({15, 0, roll}));
+    floor.role = Renderer::Role::Floor;
+    const Bitmap spared = TakePicture();
+    floor.role = Renderer::Role::Plain;
+    EXPECT_TRUE(std::ranges::equal(spared.pixels(), TakePicture().pixels()))
+        << eye.x << ", " << eye.y << ", " << eye.z;
+  }
+}
+
 TEST_F(Drawing, ASkinFollowsItsBonesInEachOfItsMaterials) {
   SceneObject& figure = NewObject();
   SceneObject& hip = figure.AddChild("Hip");
