@@ -16,7 +16,7 @@ constexpr float kPitch = 16;
 /// Swings round the winner, to look at it from the front and a little below.
 engine::Clip FinishShot() {
   constexpr float kSwing = 1.1f;
-  const Vec3 eye{0, 0.1f, -4.4f};
+  const Vec3 eye{0, 0.4f, -4.6f};
   constexpr float kFinalPitch = -1;
   // The controller catches up with the runner and drops the pivot by three units, all at once; the arm hides
   // both.

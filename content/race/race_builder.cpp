@@ -89,10 +89,11 @@ game::PlayerController& AddRunners(SceneObject& root, engine::Camera& camera) {
 
   manager._playerBehaviours.emplace_back(AddPlayer(object, camera));
   manager._raceEnemiesGo = object.AddChild("Race bots");
-  for (int i = 0; i < kRaceBots; ++i) manager._playerBehaviours.emplace_back(AddBot(*manager._raceEnemiesGo));
+  for (int i = 0; i < kRaceBots; ++i)
+    manager._playerBehaviours.emplace_back(AddBot(*manager._raceEnemiesGo, manager.player()));
   manager._chasedEnemiesGo = object.AddChild("Chase bots");
   for (int i = 0; i < kChaseBots; ++i)
-    manager._playerBehavioursChase.emplace_back(AddBot(*manager._chasedEnemiesGo));
+    manager._playerBehavioursChase.emplace_back(AddBot(*manager._chasedEnemiesGo, manager.player()));
   return manager;
 }
 

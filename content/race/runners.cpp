@@ -1,6 +1,7 @@
 #include "content/race/runners.h"
 
 #include "content/course/course_rules.h"
+#include "content/race/see_through.h"
 #include "content/runner/effects.h"
 #include "content/runner/wardrobe.h"
 #include "engine/physics/collider.h"
@@ -68,11 +69,14 @@ PlayerBehaviour& AddPlayer(SceneObject& parent, engine::Camera& camera) {
   return player;
 }
 
-PlayerBehaviour& AddBot(SceneObject& parent) {
+PlayerBehaviour& AddBot(SceneObject& parent, PlayerBehaviour& player) {
   auto& bot = parent.AddChild("Bot").Add<game::EnemyBehaviour>();
   Assemble(bot, {});
   bot._textName = bot._playerVisual->AddChild("Name", {0, 1.6f, 0}).Add<engine::ui::WorldText>();
   bot._textRank = bot._playerVisual->AddChild("Rank", {0, 2.1f, 0}).Add<engine::ui::WorldText>();
+  auto& seeThrough = bot.object().Add<SeeThrough>();
+  seeThrough._bot = bot;
+  seeThrough._player = player;
   return bot;
 }
 

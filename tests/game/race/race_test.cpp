@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "game/flow/exit_game_controller.h"
 #include "game/flow/game_controller.h"
@@ -205,6 +206,24 @@ TEST_F(RaceTest, MoreBotsDressUpAsTheStagesGoOn) {
   EXPECT_EQ(mostDressedUp(1), 0);
   EXPECT_EQ(mostDressedUp(2), 1);
   EXPECT_THAT(mostDressedUp(20), testing::AllOf(testing::Ge(7), testing::Le(9)));
+}
+
+TEST_F(RaceTest, ABotThatWouldHideThePlayerFadesUntilItHasMovedOn) {
+  game.StartAt(6);
+  const auto& skin = *bot()._currentSkinGo->GetInChildren<engine::SkinnedMeshRenderer>();
+  const auto solid = skin.materials;
+  host().window = {54, 96};
+  host().drawFrames = true;
+
+  bot().SpawnAtPosition(player().transform().position() + Vec3(0, 0.5f, -1.5f));
+  RunFrames(8);
+  EXPECT_LT(skin.tint.a, 0.5f);
+  EXPECT_EQ(solid.front()->blend, engine::Blend::Opaque);
+
+  bot().SpawnAtPosition(player().transform().position() + Vec3(0, 0, 2));
+  RunFrames(9);
+  EXPECT_EQ(skin.tint.a, 1);
+  EXPECT_EQ(skin.materials, solid);
 }
 
 TEST_F(RaceTest, NamesAreDealtTenAtATimeUntilTooFewAreLeft) {
