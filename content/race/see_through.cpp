@@ -29,6 +29,11 @@ Vec3 ChestOf(const PlayerBehaviour& runner) {
 
 }  // namespace
 
+// Fading in with the scene has the blended look compiled now, and not in the middle of a race.
+void SeeThrough::OnFirstFrame() {
+  if (engine::CurrentHost().drawing()) _opacity = 0;
+}
+
 void SeeThrough::OnAfterFrame() {
   if (!engine::CurrentHost().drawing()) return;
   const float most = engine::Time::realDelta() / kFadeSeconds;

@@ -22,6 +22,7 @@ class SeeThrough final : public engine::Behaviour {
   engine::Ref<game::PlayerBehaviour> _bot, _player;
 
  private:
+  void OnFirstFrame() override;
   void OnAfterFrame() override;
   float WantedOpacity() const;
   void TurnGlassy();
