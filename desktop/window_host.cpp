@@ -1,6 +1,5 @@
 #include "desktop/window_host.h"
 
-#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "desktop/device_facts.h"
+#include "engine/core/text.h"
 
 namespace desktop {
 namespace {
@@ -23,18 +23,13 @@ std::filesystem::path CheckedAssetsFolder() {
   return folder;
 }
 
-std::string Lowered(std::string text) {
-  for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return text;
-}
-
 }  // namespace
 
 WindowHost::WindowHost(engine::ApplicationInfo application, const engine::Bitmap& icon)
     : _application(std::move(application)),
       _assetsFolder(CheckedAssetsFolder()),
       _window(std::make_shared<Window>(_application.productName, icon)),
-      _dataFolder(DataFolder(Lowered(_application.productName))),
+      _dataFolder(DataFolder(engine::ToLower(_application.productName))),
       _device(DescribeDevice(_dataFolder)) {
   _device.dotsPerInch = _window->dotsPerInch().value_or(_device.dotsPerInch);
 }

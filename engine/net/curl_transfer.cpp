@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/text.h"
 #include "engine/net/url.h"
 
 namespace engine {
 namespace {
 
 constexpr long kMostRedirects = 10;
-
-std::string Trimmed(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
-}
 
 }  // namespace
 
@@ -91,8 +85,8 @@ std::size_t CurlTransfer::OnHeader(char* line, std::size_t /*size*/, std::size_t
   if (text.starts_with("HTTP/")) {
     self._response.headers.clear();
   } else if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
-    std::string& value = self._response.headers[Trimmed(text.substr(0, colon))];
-    value += (value.empty() ? "" : ", ") + Trimmed(text.substr(colon + 1));
+    std::string& value = self._response.headers[std::string(Trimmed(text.substr(0, colon)))];
+    value.append(value.empty() ? "" : ", ").append(Trimmed(text.substr(colon + 1)));
   }
   return self.Count(count) ? count : 0;
 }

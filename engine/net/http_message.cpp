@@ -1,9 +1,8 @@
 #include "engine/net/http_message.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/format.h>
+
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -37,10 +36,7 @@ std::string_view StatusName(int status) {
 
 }  // namespace
 
-bool IgnoringCase::operator()(std::string_view a, std::string_view b) const {
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-  return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
-}
+bool IgnoringCase::operator()(std::string_view a, std::string_view b) const { return LessIgnoringCase(a, b); }
 
 std::string HttpResponse::error() const {
   if (!networkError.empty() || ok()) return networkError;

@@ -1,12 +1,12 @@
 #include "engine/storage/data_value.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -116,12 +116,10 @@ Vec3 DataValue::AsVec3() const {
 Color DataValue::AsColor() const {
   std::string text = AsText();
   if (text.size() == 7) text += "ff";
-  const char* end = text.data() + text.size();
-  std::uint32_t rgba = 0;
-  if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
-    Refuse("must be a colour such as \"#ff5d73\"");
-  }
-  return Color::Hex(rgba >> 8, static_cast<float>(rgba & 255) / 255);
+  const bool wellFormed = text.size() == 9 && text[0] == '#';
+  const auto rgba = wellFormed ? ParseExactly<std::uint32_t>(text.substr(1), 16) : std::nullopt;
+  if (!rgba) Refuse("must be a colour such as \"#ff5d73\"");
+  return Color::Hex(*rgba >> 8, static_cast<float>(*rgba & 255) / 255);
 }
 
 int DataValue::AsChoice(std::initializer_list<std::string_view> choices) const {

@@ -1,8 +1,8 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/utf8.h"
 #include "engine/host/input.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/text/utf8.h"
 
 namespace engine::ui {
 namespace {

@@ -17,14 +17,12 @@ using engine::Preferences;
 using Libs::JSON::JSONParseError;
 
 std::vector<std::string> ReadKeysToRemove() {
-  std::vector<std::string> keys;
   try {
-    const JSONNode stored = JSONNode::Parse(DataCache::GetData(DataCache::KEY_FOR_KEYS).value_or(""));
-    for (const JSONNode& key : stored.AsArray()) keys.push_back(key.ToText());
+    return JSONNode::Parse(DataCache::GetData(DataCache::KEY_FOR_KEYS).value_or("")).ToTexts();
   } catch (const JSONParseError& error) {
     foundation::HullanLog::LogWarning(fmt::format("The cache's key list is unreadable: {}", error.what()));
+    return {};
   }
-  return keys;
 }
 
 struct Memory {
@@ -49,7 +47,7 @@ void Store(const std::string& key, bool keepOnLogout, DataCache::Environment env
   Memory& cache = memory();
   const auto found = cache.entries.find(key);
   if (found == cache.entries.end()) return;
-  DataCache::StoreData(key, found->second->ToString(), environment);
+  DataCache::StoreData(key, found->second->ToJSON().ToString(), environment);
   if (keepOnLogout || std::ranges::count(cache.keysToRemove, key) > 0) return;
   cache.keysToRemove.push_back(key);
   cache.StoreKeysToRemove(environment);
@@ -88,7 +86,7 @@ JSONArray DataCache::GetJSONArray(const std::string& key, Entry& cachedData, Env
   const bool wasInMemory = memory().entries.contains(key);
   cachedData = Find(key, environment);
   if (!cachedData || !cachedData->IsValid()) return nullptr;
-  return wasInMemory ? JSONNode::Parse(cachedData->Data.ToString()).AsArray() : cachedData->GetJSONArray();
+  return wasInMemory ? cachedData->GetJSONArray().DeepCopy() : cachedData->GetJSONArray();
 }
 
 JSONArray DataCache::GetJSONArray(const std::string& key, Environment environment) {

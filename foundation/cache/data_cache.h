@@ -63,12 +63,12 @@ class DataCache {
   static void CacheOne(const std::string& key, const std::shared_ptr<T>& record, auto... terms) {
     CacheList(key, RecordList<T>{record}, terms...);
   }
-  /// From any map of text to records or plain values.
+  /// From any map of text to plain values, records or lists of records.
   static void CacheDictionary(const std::string& key, const auto& map, auto... terms) {
     CacheJSONObject(key, Tools::Extensions::DictionnaryExtensions::ConvertToJSON(map), terms...);
   }
-  static void CacheListedDictionary(const std::string& key, const auto& lists, auto... terms) {
-    CacheDictionary(key, lists, terms...);
+  static void CacheListedDictionary(const std::string& key, const auto& map, auto... terms) {
+    CacheDictionary(key, map, terms...);
   }
 
   /// A copy, except on the first read of a stored entry.

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <concepts>
-#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include <fmt/format.h>
 
 #include "foundation/core/log_source.h"
+#include "foundation/core/text_of.h"
 
 namespace foundation {
 
@@ -57,24 +56,6 @@ class HullanLog {
     std::string message = TextOf(first);
     ((message += ' ', message += TextOf(rest)), ...);
     return message;
-  }
-
-  template <class T>
-  static std::string TextOf(const T& value) {
-    if constexpr (requires { value.ToString(); }) {
-      return value.ToString();
-    } else if constexpr (requires { value.message(); }) {
-      return value.message();
-    } else if constexpr (std::derived_from<T, std::exception>) {
-      return value.what();
-    } else if constexpr (std::is_enum_v<T>) {
-      return fmt::to_string(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::convertible_to<const T&, const char*>) {
-      const char* text = value;
-      return text ? text : "";
-    } else {
-      return fmt::to_string(value);
-    }
   }
 };
 

@@ -6,16 +6,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/text.h"
+
 namespace foundation {
 namespace {
 
 constexpr int kSignificantDigits = 15;
 constexpr double kFirstWithExponent = 1e15;
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Raised(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 /// The nearest number to an unsigned one that lies beyond either end of the range.
 double Saturated(std::string_view digits) {
@@ -50,7 +49,7 @@ void AppendNumberText(std::string& text, double value) {
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = engine::Trimmed(text);
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   // The library would also take "inf", "nan" and a second sign.
@@ -64,48 +63,22 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-  text = Trimmed(text);
-  if (EqualIgnoringCase(text, "true")) return true;
-  if (EqualIgnoringCase(text, "false")) return false;
+  text = engine::Trimmed(text);
+  if (engine::EqualIgnoringCase(text, "true")) return true;
+  if (engine::EqualIgnoringCase(text, "false")) return false;
   return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> ParseHexPairs(std::string_view text) {
   std::vector<std::uint8_t> bytes;
-  const char* const end = text.data() + text.size();
-  for (const char* pair = text.data();;) {
-    const auto [rest, error] = std::from_chars(pair, end, bytes.emplace_back(), 16);
-    if (error != std::errc() || (rest != end && *rest != '-')) return std::nullopt;
-    if (rest == end) return bytes;
-    pair = rest + 1;
+  while (true) {
+    const std::size_t dash = text.find('-');
+    const auto byte = engine::ParseExactly<std::uint8_t>(text.substr(0, dash), 16);
+    if (!byte) return std::nullopt;
+    bytes.push_back(*byte);
+    if (dash == std::string_view::npos) return bytes;
+    text.remove_prefix(dash + 1);
   }
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, Lowered, Lowered);
-}
-
-std::string ToLower(std::string text) {
-  std::ranges::transform(text, text.begin(), Lowered);
-  return text;
-}
-
-std::string ToUpper(std::string text) {
-  std::ranges::transform(text, text.begin(), Raised);
-  return text;
-}
-
-std::string Replaced(std::string text, std::string_view mark, std::string_view replacement) {
-  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + replacement.size())) {
-    text.replace(at, mark.size(), replacement);
-  }
-  return text;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace foundation

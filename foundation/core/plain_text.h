@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// Numbers and bools as text, the same whatever the device's language.
+// Numbers, bools and bytes as text, the same whatever the device's language.
 namespace foundation {
 
 /// At most 15 significant digits: "0.1", "1709553600000", "1E+15", "1.5E-05", "NaN", "-Infinity".
@@ -20,16 +20,7 @@ std::optional<double> ParseNumber(std::string_view text);
 /// "true" or "false" in any letter case, amid white space.
 std::optional<bool> ParseBool(std::string_view text);
 
-/// Hexadecimal bytes joined by dashes, "0A-1B-FF"; none for anything else.
+/// From "0A-ff-10"; none unless every part between the dashes is a hexadecimal byte.
 std::optional<std::vector<std::uint8_t>> ParseHexPairs(std::string_view text);
-
-// These three know the letter cases of ASCII only.
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
-std::string ToLower(std::string text);
-std::string ToUpper(std::string text);
-
-/// With each `mark` that it held replaced. `mark` must not be empty.
-std::string Replaced(std::string text, std::string_view mark, std::string_view replacement);
-std::string_view Trimmed(std::string_view text);
 
 }  // namespace foundation

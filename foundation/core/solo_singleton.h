@@ -6,10 +6,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scenes.h"
-#include "foundation/core/plain_text.h"
 
 namespace Varnex::Extend {
 
@@ -73,7 +73,7 @@ class SoloSingleton : public engine::Behaviour, public SingletonInterface<T> {
     T& made = detail::ManagerObject(name).Add<T>();
     engine::PerEngine<Held>().mInstance = made;
     SoloSingleton& manager = made;
-    manager.mTag = foundation::Replaced(name, "Manager", "");
+    manager.mTag = engine::Replaced(name, "Manager", "");
     manager.mInterface = AssemblyCreate<V, Android>();
     manager.init();
     return made;

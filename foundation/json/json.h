@@ -26,6 +26,9 @@ class JSONObject : public JSONNode {
   /// Adds the item's text, so that a container is stored as JSON inside a string.
   void AddStringified(std::string_view key, const JSONNode& item) const;
 
+  /// A new object that shares these members, but for the keys in `without`. Empty for no object.
+  JSONObject ShallowCopy(std::initializer_list<std::string_view> without = {}) const;
+
   const Member* begin() const { return members().data(); }
   const Member* end() const { return begin() + members().size(); }
 
@@ -54,6 +57,8 @@ class JSONArray : public JSONNode {
   }
 
   bool Contains(const JSONNode& node) const;
+  /// Written and read back: it shares nothing, and records have become plain objects.
+  JSONArray DeepCopy() const;
 
   const JSONNode* begin() const { return elements().data(); }
   const JSONNode* end() const { return begin() + elements().size(); }

@@ -205,11 +205,21 @@ bool JSONObject::GetBool(std::string_view key, bool defaultValue) const {
 
 void JSONObject::AddStringified(std::string_view key, const JSONNode& item) const { Add(key, item.ToText()); }
 
+JSONObject JSONObject::ShallowCopy(std::initializer_list<std::string_view> without) const {
+  JSONObject copy;
+  for (const auto& [key, member] : *this) {
+    if (std::ranges::count(without, key) == 0) copy.Set(key, member);
+  }
+  return copy;
+}
+
 std::span<const JSONObject::Member> JSONObject::members() const { return value().Members(); }
 
 JSONArray::JSONArray() : JSONNode(JSONValue::Make<ArrayValue>()) {}
 
 bool JSONArray::Contains(const JSONNode& node) const { return std::ranges::find(*this, node) != end(); }
+
+JSONArray JSONArray::DeepCopy() const { return Parse(ToString()).AsArray(); }
 
 std::span<const JSONNode> JSONArray::elements() const { return value().Elements(); }
 

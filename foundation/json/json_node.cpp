@@ -35,6 +35,16 @@ std::string JSONNode::Escape(std::string_view text) {
 JSONNode::operator bool() const { return Tag() != JSONNODE_TYPE::None && Tag() != JSONNODE_TYPE::NullValue; }
 JSONNODE_TYPE JSONNode::Tag() const { return _value ? _value->tag() : JSONNODE_TYPE::None; }
 
+std::optional<std::string> JSONNode::ToTextOrNone() const {
+  return *this ? std::optional(Value()) : std::nullopt;
+}
+
+std::vector<std::string> JSONNode::ToTexts() const {
+  std::vector<std::string> texts;
+  for (const JSONNode& element : value().Elements()) texts.push_back(element.ToText());
+  return texts;
+}
+
 int JSONNode::AsInt() const { return Truncated<int>(AsDouble()); }
 std::int64_t JSONNode::AsLong() const { return Truncated<std::int64_t>(AsDouble()); }
 double JSONNode::AsDouble() const { return value().ReadNumber(); }

@@ -98,6 +98,10 @@ class JSONNode {
   double ToDouble() const { return *this ? AsDouble() : 0; }
   bool ToBool() const { return *this && AsBool(); }
   std::string ToText() const { return *this ? Value() : std::string(); }
+  /// For the few texts whose absence differs from their being empty.
+  std::optional<std::string> ToTextOrNone() const;
+  /// The text of each element; empty for anything but an array.
+  std::vector<std::string> ToTexts() const;
 
   // Typed accessors. On a placeholder, those for numbers, bools and containers create the missing member.
   int AsInt() const;

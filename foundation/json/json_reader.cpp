@@ -1,6 +1,7 @@
 #include <array>
-#include <charconv>
 
+#include "engine/core/text.h"
+#include "engine/core/utf8.h"
 #include "foundation/core/plain_text.h"
 #include "foundation/json/json.h"
 
@@ -30,7 +31,7 @@ std::string_view TakeRun(std::string_view& text, const CharacterSet& ends) {
   return run;
 }
 
-char TakeCharacter(std::string_view& text) {
+char TakeByte(std::string_view& text) {
   const char c = text.front();
   text.remove_prefix(1);
   return c;
@@ -38,11 +39,8 @@ char TakeCharacter(std::string_view& text) {
 
 /// The UTF-16 code unit of the four hexadecimal digits that `text` begins with.
 std::optional<char32_t> PeekCodeUnit(std::string_view text) {
-  std::uint16_t unit = 0;
-  if (text.size() < 4 || std::from_chars(text.data(), text.data() + 4, unit, 16).ptr != text.data() + 4) {
-    return std::nullopt;
-  }
-  return unit;
+  if (text.size() < 4) return std::nullopt;
+  return engine::ParseExactly<std::uint16_t>(text.substr(0, 4), 16);
 }
 
 /// Reads what follows "\u". Half of a surrogate pair gives the replacement character.
@@ -53,16 +51,9 @@ char32_t TakeCodePoint(std::string_view& text) {
   if (*unit < 0xD800 || *unit > 0xDFFF) return *unit;
 
   const char32_t low = text.starts_with("\\u") ? PeekCodeUnit(text.substr(2)).value_or(0) : 0;
-  if (*unit > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return U'\uFFFD';
+  if (*unit > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return engine::kReplacementCharacter;
   text.remove_prefix(6);
   return 0x10000 + ((*unit - 0xD800) << 10) + (low - 0xDC00);
-}
-
-void AppendUtf8(std::string& text, char32_t codePoint) {
-  constexpr std::array<char32_t, 4> kLeadMarks = {0x00, 0xC0, 0xE0, 0xF0};
-  int following = (codePoint >= 0x80) + (codePoint >= 0x800) + (codePoint >= 0x10000);
-  text += static_cast<char>(kLeadMarks[following] | codePoint >> (6 * following));
-  while (following-- > 0) text += static_cast<char>(0x80 | (codePoint >> (6 * following) & 0x3F));
 }
 
 /// Reads what follows a backslash between quotes. An unknown letter stands for itself.
@@ -70,8 +61,8 @@ void TakeEscape(std::string_view& text, std::string& token) {
   constexpr std::string_view kLetters = "bfnrt";
   constexpr std::string_view kCharacters = "\b\f\n\r\t";
   if (text.empty()) throw JSONParseError("JSON Parse: The text ends within an escape");
-  const char letter = TakeCharacter(text);
-  if (letter == 'u') return AppendUtf8(token, TakeCodePoint(text));
+  const char letter = TakeByte(text);
+  if (letter == 'u') return engine::AppendCharacter(token, TakeCodePoint(text));
   const auto known = kLetters.find(letter);
   token += known == std::string_view::npos ? letter : kCharacters[known];
 }
@@ -86,7 +77,7 @@ std::optional<std::string> ReadStrictString(std::string_view text) {
   if (!IsInQuotes(text)) return std::nullopt;
   std::string content;
   for (text = WithoutQuotes(text); !text.empty();) {
-    const char c = TakeCharacter(text);
+    const char c = TakeByte(text);
     if (c == '"' || static_cast<unsigned char>(c) < ' ') return std::nullopt;
     if (c != '\\') {
       content += c;
@@ -104,7 +95,7 @@ std::optional<std::string> ReadStrictString(std::string_view text) {
 std::optional<std::string> UnwrapDocument(std::string_view text) {
   auto content = ReadStrictString(text);
   for (int wrappings = 1; content && wrappings <= kMostWrappings; ++wrappings) {
-    if (foundation::Trimmed(*content).find_first_of("{[") == 0) return content;
+    if (engine::Trimmed(*content).find_first_of("{[") == 0) return content;
     content = ReadStrictString(*content);
   }
   return std::nullopt;
@@ -120,7 +111,7 @@ class Reader {
     while (true) {
       _token += TakeRun(_rest, kEndsBareRun);
       if (_rest.empty()) return _current;
-      Punctuate(TakeCharacter(_rest));
+      Punctuate(TakeByte(_rest));
     }
   }
 
@@ -152,7 +143,7 @@ class Reader {
     while (true) {
       _token += TakeRun(_rest, kEndsQuotedRun);
       if (_rest.empty()) throw JSONParseError("JSON Parse: Quotation marks seems to be messed up.");
-      const char c = TakeCharacter(_rest);
+      const char c = TakeByte(_rest);
       if (c == '"') return;
       if (c == '\\') TakeEscape(_rest, _token);
     }
@@ -194,7 +185,7 @@ class Reader {
     if (_quoted) return _token;
     if (const auto number = foundation::ParseNumber(_token)) return *number;
     if (const auto flag = foundation::ParseBool(_token)) return *flag;
-    return foundation::EqualIgnoringCase(_token, "null") ? JSONNode() : JSONNode(_token);
+    return engine::EqualIgnoringCase(_token, "null") ? JSONNode() : JSONNode(_token);
   }
 
   std::string_view _rest;

@@ -1,8 +1,8 @@
 #include "foundation/net/form_file.h"
 
-#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "foundation/core/hullan_log.h"
+#include "foundation/util/image/image_extensions.h"
 
 namespace Velkor::Services::DevTools::Request {
 namespace {
@@ -22,7 +22,7 @@ std::string MimeTypeOf(const std::string& name) {
 }  // namespace
 
 FormFile::FormFile(const engine::Texture& texture, std::string name)
-    : FormFile(texture.bitmap().EncodePng(), std::move(name)) {}
+    : FormFile(Tools::Extensions::ImageExtensions::GetBytes(texture), std::move(name)) {}
 
 FormFile::FormFile(const std::string& path, const std::string& name)
     : FormFile(GetBytes(path), name.empty() ? AfterLast('/', path) : name) {

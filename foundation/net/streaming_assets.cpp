@@ -25,12 +25,6 @@ std::string GetStreamingAssetPath(const std::string& name, StreamingAssets::Envi
   return NeedProdKey(name) ? name : foundation::NameInEnvironment(name, environment);
 }
 
-// Some names are cut from addresses that the backend sends.
-bool StaysWithinRoot(const std::string& name) {
-  const path parts(name);
-  return name.find('\0') == std::string::npos && parts.is_relative() && std::ranges::count(parts, "..") == 0;
-}
-
 std::string AddressOf(std::string root, const path& name) {
   for (const path& segment : name) root += '/' + engine::EncodePathSegment(segment.native());
   return root;
@@ -40,7 +34,7 @@ Promise<std::string> ReadNow(const std::string& name) {
   const std::string root = engine::CurrentHost().assetsFolder() / "streaming";
   const std::string location = root + '/' + name;
   auto missing = Promise<std::string>::Rejected(engine::Error("Cannot find " + location + "."));
-  if (!StaysWithinRoot(name)) return missing;
+  if (!StreamingAssets::StaysWithinRoot(name)) return missing;
   // On a phone, the root is an address into the application's package.
   if (root.find("://") != std::string::npos) {
     return engine::Http::Download({.url = AddressOf(root, name)}).Catch([missing](const auto&) {
@@ -56,6 +50,11 @@ Promise<std::string> Read(const std::string& name) {
 }
 
 }  // namespace
+
+bool StreamingAssets::StaysWithinRoot(const std::string& name) {
+  const path parts(name);
+  return name.find('\0') == std::string::npos && parts.is_relative() && std::ranges::count(parts, "..") == 0;
+}
 
 Promise<std::string> StreamingAssets::GetFile(const std::string& pathInStreamingAsset,
                                               Environment environment) {

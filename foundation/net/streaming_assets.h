@@ -35,6 +35,9 @@ class StreamingAssets {
   static engine::Promise<std::shared_ptr<engine::AssetBundle>> GetAssetBundle(
       const std::string& pathInStreamingAsset);
 
+  /// False for a name that could lead out of the folder, as one cut from a backend's address might.
+  static bool StaysWithinRoot(const std::string& name);
+
   // For development tools. The package is read-only while the application runs, so these change nothing.
   static void SaveArray(const std::string& /*path*/, const JSONArray& /*json*/, Environment = {}) {}
   static void SaveObject(const std::string& /*path*/, const JSONObject& /*json*/, Environment = {}) {}

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scenes.h"
+#include "foundation/core/hidden_object.h"
 #include "foundation/tasks/posting_queue.h"
 #include "foundation/tasks/sequence.h"
 
@@ -64,7 +65,7 @@ void MainThreadExecutor::initScenixThread(bool visible) {
   if (instance() || engine::Engine::Current().quitting()) return;
   shared().alreadyInstantiate = true;
   auto& executor = engine::Scenes::KeptRoot().AddChild("MainThreadExecuter").Add<MainThreadExecutor>();
-  executor._visible = visible;
+  if (!visible) executor.object().Add<foundation::HiddenObject>();
   shared().instance = executor;
 }
 

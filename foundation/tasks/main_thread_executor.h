@@ -27,13 +27,11 @@ class MainThreadExecutor final : public engine::Behaviour {
   static void StartSequence(const Services::DevTools::Sequence& sequence, int numberOfRepeat,
                             float initialDelay, float repeateRate);
 
-  /// Makes the executor, unless there is one or the application is quitting. Main thread only.
+  /// Makes the executor, unless there is one or the application is quitting. Unless `visible`, its object is
+  /// a `HiddenObject`. Main thread only.
   static void initScenixThread(bool visible = true);
   /// Null when there is none.
   static MainThreadExecutor* instance();
-
-  /// Whether tools that list the scene should show the object.
-  bool visible() const { return _visible; }
 
  private:
   void OnWake() override;
@@ -42,8 +40,6 @@ class MainThreadExecutor final : public engine::Behaviour {
   void OnAfterFrame() override;
   void OnPhysicsStep() override;
   void OnFocusChanged(bool focused) override;
-
-  bool _visible = true;
 };
 
 }  // namespace Velkor::Tools::Scenix

@@ -1,6 +1,7 @@
 #include "game/daily/notifications_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "game/daily/daily_race_controller.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 
@@ -17,10 +18,7 @@ bool CanStillRaceToday() {
 }
 
 std::string WithHours(std::string text, int count) {
-  for (auto at = text.find("%%"); at != std::string::npos; at = text.find("%%", at)) {
-    text.replace(at, 2, std::to_string(count));
-  }
-  return text;
+  return engine::Replaced(std::move(text), "%%", std::to_string(count));
 }
 
 }  // namespace

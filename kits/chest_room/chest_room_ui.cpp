@@ -1,6 +1,7 @@
 #include "kits/chest_room/chest_room_ui.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "foundation/util/collections/list_extension.h"
@@ -63,12 +64,9 @@ void ChestRoomUI::UpdateUI() {
 }
 
 void ChestRoomUI::FillInKeyCount() {
-  constexpr std::string_view kPlaceholder = "{0}";
   if (!openXChestsText) return;
-  std::string text = openXChestsText->text();
-  for (auto at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder)) {
-    openXChestsText->SetText(text.replace(at, kPlaceholder.size(), std::to_string(controller->nbKeys)));
-  }
+  openXChestsText->SetText(
+      engine::Replaced(openXChestsText->text(), "{0}", std::to_string(controller->nbKeys)));
 }
 
 void ChestRoomUI::UpdateKeysCountUI() {

@@ -1,15 +1,12 @@
 #include "kits/shop/shop_category.h"
 
-#include <cctype>
-
+#include "engine/core/text.h"
 #include "kits/shop/shop_controller.h"
 
 namespace Velkor::Orvan::Shop {
 
-ShopCategory::ShopCategory(std::string_view name) : name(name) {
-  for (const unsigned char letter : name)
-    saveKey += letter == ' ' ? '_' : static_cast<char>(std::tolower(letter));
-}
+ShopCategory::ShopCategory(std::string_view name)
+    : name(name), saveKey(engine::Replaced(engine::ToLower(name), " ", "_")) {}
 
 void ShopCategory::Show() { ShopController::Instance().ShowCategory(this); }
 

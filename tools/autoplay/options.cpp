@@ -1,10 +1,10 @@
 #include "tools/autoplay/options.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "tools/autoplay/modes.h"
 
 namespace autoplay {
@@ -16,11 +16,9 @@ namespace {
 
 template <class Number>
 Number ReadCount(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || text.starts_with('-'))
-    Refuse(text, "is not a whole number from 0 up");
-  return number;
+  const auto number = engine::ParseExactly<Number>(text);
+  if (!number || text.starts_with('-')) Refuse(text, "is not a whole number from 0 up");
+  return *number;
 }
 
 void ReadStages(std::string_view text, Options& options) {

@@ -1,29 +1,22 @@
 #include "engine/ui/text/marks.h"
 
-#include <charconv>
 #include <cstdint>
 
-#include "engine/ui/text/utf8.h"
+#include "engine/core/text.h"
+#include "engine/core/utf8.h"
 
 namespace engine::ui {
 namespace {
 
-template <class Number, class... Base>
-std::optional<Number> Parse(std::string_view text, Base... base) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value, base...);
-  return error == std::errc{} && end == text.end() ? std::optional(value) : std::nullopt;
-}
-
 /// From "#ff5d73".
 std::optional<std::uint32_t> ParseHex(std::string_view text, std::size_t digits) {
   if (text.size() != digits + 1 || text.front() != '#') return std::nullopt;
-  return Parse<std::uint32_t>(text.substr(1), 16);
+  return ParseExactly<std::uint32_t>(text.substr(1), 16);
 }
 
 std::optional<float> ParseSize(std::string_view text, float plainSize) {
   const bool relative = text.ends_with('%');
-  const auto number = Parse<float>(text.substr(0, text.size() - relative));
+  const auto number = ParseExactly<float>(text.substr(0, text.size() - relative));
   if (!number || !std::isfinite(*number) || *number <= 0) return std::nullopt;
   return relative ? plainSize * *number / 100 : *number;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "foundation/util/collections/element_text.h"
+#include "foundation/core/text_of.h"
 
 namespace Velkor::Tools::Extensions {
 
@@ -44,7 +44,7 @@ class ArrayExtension {
   static void Print(const Array& array) {
     std::string text;
     const char* separator = "";
-    for (const auto& element : array) text += std::exchange(separator, ", ") + ElementText(element);
+    for (const auto& element : array) text += std::exchange(separator, ", ") + foundation::TextOf(element);
     engine::Log::Info("[{}]: {}", std::size(array), text);
   }
 };

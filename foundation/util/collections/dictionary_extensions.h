@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/type_name.h"
+#include "foundation/core/text_of.h"
 #include "foundation/json/json_extensions.h"
-#include "foundation/util/collections/element_text.h"
 
 namespace Velkor::Tools::Extensions {
 
@@ -54,7 +54,7 @@ class DictionnaryExtensions {
         fmt::format("Directory<{}, {}> :", engine::FullTypeName(typeid(typename Pair::first_type)),
                     engine::FullTypeName(typeid(typename Pair::second_type)));
     for (const auto& [key, value] : dir)
-      text += "\nKey : " + ElementText(key) + " - Value : " + ElementText(value);
+      text += "\nKey : " + foundation::TextOf(key) + " - Value : " + foundation::TextOf(value);
     return text;
   }
 };

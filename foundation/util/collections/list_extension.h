@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "foundation/util/collections/element_text.h"
+#include "foundation/core/text_of.h"
 
 namespace Velkor::Tools::Extensions {
 
@@ -63,7 +63,7 @@ class ListExtension {
   static std::string GetString(const std::vector<T>& list) {
     std::string text = fmt::format("[{}]: ", list.size());
     for (int i = 0; i < Count(list); ++i)
-      text += ElementText(list[i]) + (i + 1 < Count(list) ? ",\n\t" : "\n");
+      text += foundation::TextOf(list[i]) + (i + 1 < Count(list) ? ",\n\t" : "\n");
     return text;
   }
 

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "engine/core/math.h"
+#include "foundation/util/easing/easings.h"
 
 namespace Velkor::Tools::Extensions {
 namespace {
 
 using engine::kPi;
+using Services::GameTools::Easings;
 
 struct Arc {
   float width, height;
@@ -34,7 +36,7 @@ float Interpolation::Lerp(float seconds, float from, float to, InterpolationPara
 }
 
 float Interpolation::Lin(float t) { return t; }
-float Interpolation::Sin(float t) { return std::sin(t * kPi / 2); }
+float Interpolation::Sin(float t) { return Easings::SineEaseOut(t); }
 float Interpolation::SinOut(float t) { return Sin(t); }
 float Interpolation::Cos(float t) { return 1 - std::cos(t * kPi / 2); }
 float Interpolation::Smooth(float t) { return Cos(t); }
@@ -47,10 +49,8 @@ float Interpolation::Boing(float t) {
   return (1 + 1.2f * (1 - c)) * (c + wobble * std::pow(1 - c, 2.2f));
 }
 
-float Interpolation::Circle(float t) {
-  return t <= 0.5f ? 0.5f * (1 - std::sqrt(1 - 4 * t * t)) : 0.5f * (CircleOut(2 * t - 1) + 1);
-}
-float Interpolation::CircleOut(float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }
+float Interpolation::Circle(float t) { return Easings::CircularEaseInOut(t); }
+float Interpolation::CircleOut(float t) { return Easings::CircularEaseOut(t); }
 
 float Interpolation::Swing(float t) {
   constexpr float kRate = 3;

@@ -100,7 +100,7 @@ engine::Rect ValueExtension::WithPadding(engine::Rect rect, int padding) {
 }
 
 std::vector<std::uint8_t> ValueExtension::ToByteArray(std::string_view str) {
-  if (auto bytes = foundation::ParseHexPairs(str)) return std::move(*bytes);
+  if (auto bytes = foundation::ParseHexPairs(str)) return *std::move(bytes);
   throw std::invalid_argument("The text is not hexadecimal bytes joined by dashes");
 }
 

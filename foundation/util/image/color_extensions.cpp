@@ -1,25 +1,13 @@
 #include "foundation/util/image/color_extensions.h"
 
-#include <bit>
-
 #include "engine/core/math.h"
+#include "engine/core/utf8.h"
 
 namespace foundation {
 namespace {
 
 constexpr float kDeepBlueStart = 11 / 18.f;
 constexpr float kDeepBlueWidth = 5 / 36.f;
-
-/// Takes one character off the front of `text`.
-char32_t TakeCodePoint(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const int length = std::countl_one(lead);
-  char32_t code = lead & (0x7f >> length);
-  text.remove_prefix(1);
-  for (int i = 1; i < length && !text.empty(); ++i, text.remove_prefix(1))
-    code = code << 6 | (text.front() & 0x3f);
-  return code;
-}
 
 engine::Color FromHsv(float hue, float saturation, float brightness) {
   const auto channel = [&](float sixths) {
@@ -35,7 +23,7 @@ std::int32_t ColorExtensions::GetHashCode(std::string_view text) {
   std::uint32_t hash = 0;
   const auto add = [&hash](std::uint32_t unit) { hash = hash * 31 + unit; };
   while (!text.empty()) {
-    const char32_t code = TakeCodePoint(text);
+    const char32_t code = engine::TakeCharacter(text);
     if (code < 0x10000) {
       add(code);
     } else {

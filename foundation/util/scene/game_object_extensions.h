@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widget.h"
+#include "foundation/core/hidden_object.h"
 
 namespace Velkor::Tools::Extensions {
 
@@ -20,8 +21,10 @@ class GameObjectExtensions {
     if (go) go->SetActive(active);
   }
 
-  /// Templates are recipes, not hidden objects, so whatever exists belongs to a scene.
-  static bool isSceneObject(engine::Ref<engine::SceneObject> go) { return !IsDestroyed(go); }
+  /// Whether it exists, and is not a `HiddenObject`.
+  static bool isSceneObject(engine::Ref<engine::SceneObject> go) {
+    return go && !go->Get<foundation::HiddenObject>();
+  }
 
   /// Null for an object that is no widget.
   static engine::ui::Widget* GetRectTransform(const engine::SceneObject& go) {

@@ -48,6 +48,10 @@ class TransformUtils {
   /// Visits the children that there are now, whatever `action` adds or moves.
   static void ForAllChildren(const engine::SceneObject& go,
                              const std::function<void(engine::SceneObject&)>& action);
+  static void ForAllChildren(const engine::Transform& t,
+                             const std::function<void(engine::SceneObject&)>& action) {
+    ForAllChildren(t.object(), action);
+  }
 
   static engine::Vec3 Clone(engine::Vec3 src) { return src; }
   static engine::Vec2 Clone(engine::Vec2 src) { return src; }

@@ -3,19 +3,13 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/storage/files.h"
 
 namespace Hullan::Tools::Class {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-void ReplaceAll(std::string& text, const std::string& pattern, const std::string& value) {
-  if (pattern.empty()) return;
-  for (auto at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + value.size())) {
-    text.replace(at, pattern.size(), value);
-  }
-}
 
 }  // namespace
 
@@ -24,7 +18,7 @@ std::string TemplateString::replace(std::string input, const TemplateValues& rep
   for (const auto& [key, value] : replacement) {
     const std::string pattern = templatePredica ? templatePredica(key) : "{{" + key + "}}";
     engine::Log::Info("replacement string {}", pattern);
-    ReplaceAll(input, pattern, value);
+    input = engine::Replaced(std::move(input), pattern, value);
   }
   return input;
 }

@@ -1,8 +1,7 @@
 #include "kits/shop/unlock/sub_unlock_random_item_button.h"
 
-#include <charconv>
-
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/ui/event_system.h"
 #include "kits/shop/shop_controller.h"
 
@@ -35,10 +34,7 @@ UnlockRandomItemButton::Cells SubUnlockRandomItemButton::GetUnlockableItems() co
 int SubUnlockRandomItemButton::OwnPage() const {
   const engine::SceneObject* page = &object();
   for (int level = 0; level < kLevelsBelowPage && page->parent(); ++level) page = page->parent();
-  const std::string& name = page->name();
-  int index = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-  if (error == std::errc() && end == name.data() + name.size()) return index;
+  if (const auto index = engine::ParseExactly<int>(page->name())) return *index;
   engine::Log::Error("Could not get page index");
   return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/host/host.h"
 #include "foundation/cache/data_cache.h"
-#include "sdk/core/json_helpers.h"
 
 namespace sdk {
 
@@ -12,10 +11,10 @@ Session::Session() { Init(DataCache::GetJSONObject(CACHE_KEY), true); }
 
 void Session::Init(const JSONObject& json, bool isReload) {
   IsAnonymous = !json || json["isAnonymous"].ToBool();
-  Id = TextOrNone(json["id"]);
-  Token = TextOrNone(json["token"]);
+  Id = json["id"].ToTextOrNone();
+  Token = json["token"].ToTextOrNone();
   Now = json["now"].ToText();
-  DeviceId = TextOrNone(json["deviceId"]).value_or(engine::CurrentHost().device().uniqueId);
+  DeviceId = json["deviceId"].ToTextOrNone().value_or(engine::CurrentHost().device().uniqueId);
   if (!isReload) Save();
 }
 

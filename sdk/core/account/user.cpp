@@ -1,10 +1,8 @@
 #include "sdk/core/account/user.h"
 
-#include <charconv>
-
+#include "engine/core/text.h"
 #include "foundation/cache/data_cache.h"
 #include "sdk/core/account/self_user.h"
-#include "sdk/core/json_helpers.h"
 #include "sdk/core/media/media.h"
 #include "sdk/core/request/velkor_error.h"
 
@@ -13,10 +11,7 @@ namespace {
 
 constexpr int kSavedHours = 2;
 
-int GenderIn(std::string_view text) {
-  int gender = 0;
-  return std::from_chars(text.begin(), text.end(), gender).ptr == text.end() ? gender : 0;
-}
+int GenderIn(std::string_view text) { return engine::ParseExactly<int>(text).value_or(0); }
 
 }  // namespace
 
@@ -40,7 +35,7 @@ void User::Init(const JSONObject& json) {
   IsFacebookOpponent = json["isFacebook"].ToBool();
   UpdatedUserName = json["updated_username"].ToBool();
   UserName = json["username"].ToText();
-  _name = TextOrNone(json["name"]).value_or((FirstName.empty() ? "" : FirstName + " ") + LastName);
+  _name = json["name"].ToTextOrNone().value_or((FirstName.empty() ? "" : FirstName + " ") + LastName);
   if (json["photo"]) PictureUrl = json["photo"]["url"].ToText();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/host/host.h"
 #include "sdk/core/application/version_text.h"
-#include "sdk/core/json_helpers.h"
+#include "sdk/core/masked_text.h"
 
 namespace Velkor::Services::Nimbora {
 namespace {

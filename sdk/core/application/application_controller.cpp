@@ -1,7 +1,6 @@
 #include "sdk/core/application/application_controller.h"
 
 #include "foundation/net/streaming_assets.h"
-#include "sdk/core/json_helpers.h"
 #include "sdk/core/loader/data_loader.h"
 #include "sdk/core/release/build_team.h"
 #include "sdk/core/request/request_handler.h"
@@ -58,7 +57,7 @@ Promise<Record> WriteBuildLanes(const Record& application) {
 void StoreLocalCopies(const Record& application) {
   DataCache::CacheOne(ApplicationController::CACHE_KEY, application);
   StreamingAssets::SaveObject(ApplicationController::FILE_PATH,
-                              sdk::CopyOf(application->ToJSON(), {"keystorePass"}));
+                              application->ToJSON().ShallowCopy({"keystorePass"}));
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ Promise<Record> ApplicationController::UpdateApplication(
     draft.Init(data);
     const DevTools::Load update{.route = "/admin/application/update",
                                 .dataKey = "application",
-                                .parameters = sdk::CopyOf(draft.ToJSON(), {"iosAppId"}),
+                                .parameters = draft.ToJSON().ShallowCopy({"iosAppId"}),
                                 .adminUse = true,
                                 .file = file,
                                 .accepts = [](const JSONArray& records) { return !SlugIn(records).empty(); }};

@@ -1,10 +1,11 @@
 #include "sdk/core/application/version_text.h"
 
-#include <charconv>
 #include <ranges>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/core/text.h"
 
 namespace sdk {
 
@@ -15,12 +16,8 @@ std::vector<std::string> VersionParts(std::string_view version) {
 }
 
 int VersionPartNumber(std::string_view part) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(part.begin(), part.end(), number);
-  if (error != std::errc() || end != part.end()) {
-    throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", part));
-  }
-  return number;
+  if (const auto number = engine::ParseExactly<int>(part)) return *number;
+  throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", part));
 }
 
 }  // namespace sdk

@@ -1,14 +1,14 @@
 #include "sdk/core/back_office/member_session.h"
 
 #include "engine/host/host.h"
-#include "sdk/core/json_helpers.h"
+#include "sdk/core/masked_text.h"
 
 namespace Velkor::Services::Nimbora {
 
 void MemberSession::Init(const JSONObject& json) {
-  Id = sdk::TextOrNone(json["id"]);
-  Token = sdk::TextOrNone(json["token"]);
-  DeviceId = sdk::TextOrNone(json["deviceId"]).value_or("ADMIN_" + engine::CurrentHost().device().uniqueId);
+  Id = json["id"].ToTextOrNone();
+  Token = json["token"].ToTextOrNone();
+  DeviceId = json["deviceId"].ToTextOrNone().value_or("ADMIN_" + engine::CurrentHost().device().uniqueId);
 }
 
 JSONObject MemberSession::ToJSON() const { return {{"id", Id}, {"token", Token}, {"deviceId", DeviceId}}; }

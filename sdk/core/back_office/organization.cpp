@@ -1,6 +1,6 @@
 #include "sdk/core/back_office/organization.h"
 
-#include "sdk/core/json_helpers.h"
+#include "sdk/core/masked_text.h"
 #include "sdk/core/request/request_handler.h"
 
 namespace Velkor::Services::Nimbora {

@@ -1,9 +1,7 @@
 #include "sdk/core/language/localized_text_behaviour.h"
 
-#include <locale>
-
+#include "engine/core/text.h"
 #include "engine/ui/label.h"
-#include "engine/ui/text/utf8.h"
 #include "engine/ui/world_text.h"
 #include "sdk/core/language/localized_translate.h"
 
@@ -12,15 +10,7 @@ namespace {
 
 std::string InCase(std::string_view text, TEXTCASE_TYPE type) {
   if (type == TEXTCASE_TYPE::ORIGINAL_CASE) return std::string(text);
-  const std::locale unicode("C.UTF-8");
-  std::string changed;
-  while (!text.empty()) {
-    const auto letter = static_cast<wchar_t>(engine::ui::TakeCharacter(text));
-    const bool upper = type == TEXTCASE_TYPE::UPPER_CASE;
-    engine::ui::AppendCharacter(changed,
-                                upper ? std::toupper(letter, unicode) : std::tolower(letter, unicode));
-  }
-  return changed;
+  return type == TEXTCASE_TYPE::UPPER_CASE ? engine::ToUpper(text) : engine::ToLower(text);
 }
 
 }  // namespace
@@ -47,7 +37,7 @@ void LocalizedTextBehaviour::SetEndedValue(std::string value) {
 void LocalizedTextBehaviour::UpdateText() {
   if (!_show || !LocalizedTranslate::IsInitialized()) return;
   std::string text = LocalizedTranslate::GetLocalized(LocalizedKey);
-  if (UsesEndedValue) text = fmt::format(fmt::runtime(text), _endedValue);
+  if (UsesEndedValue) text = engine::Replaced(std::move(text), "{0}", _endedValue);
   _show(InCase(text, CaseType));
 }
 

@@ -54,9 +54,7 @@ Promise<JSONArray> DataLoader::GetJSONArray(const Load& load) {
   const Form raw{.ofEntry = [](CachedData& entry) { return entry.GetJSONArray(); },
                  .ofRaw = [](const JSONArray& array) { return array; }};
   // A copy, so that what the caller does to it stays out of the cache.
-  return LoadArray(load, true, raw).Then([](const JSONArray& array) {
-    return JSONNode::Parse(array.ToString()).AsArray();
-  });
+  return LoadArray(load, true, raw).Then([](const JSONArray& array) { return array.DeepCopy(); });
 }
 
 Promise<JSONArray> DataLoader::LoadArray(const Load& load, bool isList, Form form) {

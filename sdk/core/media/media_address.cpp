@@ -1,6 +1,8 @@
 #include "sdk/core/media/media_address.h"
 
+#include "engine/core/text.h"
 #include "engine/storage/settings.h"
+#include "foundation/net/streaming_assets.h"
 
 namespace sdk {
 namespace {
@@ -16,14 +18,9 @@ std::string_view After(std::string_view text, std::string_view mark) {
   return at == kNone ? std::string_view() : text.substr(at + mark.size());
 }
 
-bool StaysInItsFolder(const std::string& id) {
-  return ('/' + id + '/').find("/../") == kNone && id.find_first_of(std::string_view("\\\0", 2)) == kNone;
-}
-
-void ReplaceHost(std::string& url, std::string_view hostSetting, std::string_view aliasSetting) {
-  const std::string host = engine::Settings::Get(hostSetting).AsText();
-  const std::size_t at = host.empty() ? kNone : url.find(host);
-  if (at != kNone) url.replace(at, host.size(), engine::Settings::Get(aliasSetting).AsText());
+std::string WithAlias(std::string url, std::string_view hostSetting, std::string_view aliasSetting) {
+  return engine::Replaced(std::move(url), engine::Settings::Get(hostSetting).AsText(),
+                          engine::Settings::Get(aliasSetting).AsText());
 }
 
 }  // namespace
@@ -34,14 +31,13 @@ std::optional<SplitUrl> GetSplittedURL(std::string_view url) {
   const std::size_t extension = path.rfind('.');
   if (extension == kNone) return std::nullopt;
   const std::string id(path.substr(0, extension));
-  if (!StaysInItsFolder(id)) return std::nullopt;
+  if (!Velkor::Tools::Scenix::StreamingAssets::StaysWithinRoot("./" + id)) return std::nullopt;
   return SplitUrl{id, std::string(Before(After(rest, "?"), "?"))};
 }
 
 std::string WithShortMediaHost(std::string url) {
-  ReplaceHost(url, "productionMediaHost", "productionMediaAlias");
-  ReplaceHost(url, "stageMediaHost", "stageMediaAlias");
-  return url;
+  url = WithAlias(std::move(url), "productionMediaHost", "productionMediaAlias");
+  return WithAlias(std::move(url), "stageMediaHost", "stageMediaAlias");
 }
 
 }  // namespace sdk

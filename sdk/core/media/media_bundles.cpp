@@ -8,7 +8,6 @@
 #include "engine/core/engine.h"
 #include "foundation/cache/data_cache.h"
 #include "foundation/net/streaming_assets.h"
-#include "sdk/core/json_helpers.h"
 #include "sdk/core/media/media.h"
 #include "sdk/core/media/media_address.h"
 
@@ -24,7 +23,7 @@ struct Bundles {
   /// By asset key. A resolved one is what keeps its bundle loaded.
   std::map<std::string, BundleLoad> loads;
   /// The id that each key was last loaded with, in any run.
-  JSONObject versions = CopyOf(DataCache::GetJSONObject(Media::ASSET_VERSIONS_CACHE_KEY));
+  JSONObject versions = DataCache::GetJSONObject(Media::ASSET_VERSIONS_CACHE_KEY).ShallowCopy();
 };
 
 Bundles& bundles() { return engine::PerEngine<Bundles>(); }

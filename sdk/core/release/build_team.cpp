@@ -1,9 +1,9 @@
 #include "sdk/core/release/build_team.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/engine.h"
+#include "engine/core/text.h"
 #include "engine/host/host.h"
 #include "engine/storage/data_value.h"
 #include "sdk/core/application/application_controller.h"
@@ -13,14 +13,6 @@ namespace Velkor::Services::Nimbora {
 namespace {
 
 constexpr const char* kTemplates = "Hullan/VelkorSDK/Services/DevTools/Fastlane";
-
-std::string CompanyKeyOf(std::string_view name) {
-  std::string key;
-  for (unsigned char letter : name) {
-    if (letter != ' ') key += static_cast<char>(std::tolower(letter));
-  }
-  return key;
-}
 
 BuildTeam ReadTeam(const engine::DataValue& row) {
   row.AllowOnly({"name", "buildCompany", "appleId", "itcTeamId", "teamId", "splashScreen"});
@@ -44,8 +36,8 @@ struct Teams {
 
 BuildTeam::BuildTeam(const std::string& name, std::string appleId, std::string itcTeamId, std::string teamId,
                      SplashScreenTeam splashScreen)
-    : BuildTeam(name, CompanyKeyOf(name), std::move(appleId), std::move(itcTeamId), std::move(teamId),
-                std::move(splashScreen)) {}
+    : BuildTeam(name, engine::Replaced(engine::ToLower(name), " ", ""), std::move(appleId),
+                std::move(itcTeamId), std::move(teamId), std::move(splashScreen)) {}
 
 BuildTeam::BuildTeam(std::string name, std::string buildCompany, std::string appleId, std::string itcTeamId,
                      std::string teamId, SplashScreenTeam splashScreen)

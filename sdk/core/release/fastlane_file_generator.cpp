@@ -5,7 +5,7 @@
 #include "engine/storage/settings.h"
 #include "foundation/core/hullan_log.h"
 #include "foundation/util/text/template_string.h"
-#include "sdk/core/json_helpers.h"
+#include "sdk/core/masked_text.h"
 
 namespace Velkor::Services::DevTools::FastFile {
 namespace {
@@ -44,7 +44,7 @@ void FastlaneFileGenerator::CreateFastFile(const Application& app, const std::st
   const std::string storeFile = workspace + "/android_account_key/private_key.keystore";
   foundation::HullanLog::Log("TEST WITH WORKSPACE" + workspace + " so android should be " + storeFile);
   foundation::HullanLog::Log("Application is: " +
-                             sdk::MaskedText(sdk::CopyOf(app.ToJSON(), {"keystorePass"})));
+                             sdk::MaskedText(app.ToJSON().ShallowCopy({"keystorePass"})));
   Fill(templateFilePath, fastFilePath,
        {{"APP_NAME", app.Name},
         {"MATCH_BRANCH", matchBranch},

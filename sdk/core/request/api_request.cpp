@@ -1,6 +1,6 @@
 #include "sdk/core/request/api_request.h"
 
-#include "sdk/core/json_helpers.h"
+#include "sdk/core/masked_text.h"
 
 namespace Velkor::Services::DevTools::Request {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "sdk/core/json_helpers.h"
+#include "sdk/core/masked_text.h"
 
 namespace Velkor::Services::DevTools::Request {
 namespace {

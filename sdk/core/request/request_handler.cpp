@@ -7,7 +7,6 @@
 #include "sdk/core/account/session.h"
 #include "sdk/core/application/application_controller.h"
 #include "sdk/core/back_office/member_controller.h"
-#include "sdk/core/json_helpers.h"
 #include "sdk/core/language/language_converter.h"
 #include "sdk/core/request/encryption.h"
 #include "sdk/core/sdk.h"
@@ -97,7 +96,7 @@ Promise<RequestHandler::Replies> RequestHandler::PostAsAdminForStageProd(const s
                                                                          const File& file) {
   const auto replies = std::make_shared<Replies>();
   const auto post = [&](ENVIRONMENT key, Environment environment) {
-    return PostAsAdmin(route, sdk::CopyOf(parameters), useAppSlug, noCredentials, file, environment)
+    return PostAsAdmin(route, parameters.ShallowCopy(), useAppSlug, noCredentials, file, environment)
         .Then([replies, key](const APIResponse& reply) { replies->emplace(key, reply); });
   };
   using enum ENVIRONMENT;

@@ -1,7 +1,6 @@
 #include "sdk/core/request/requests_pool.h"
 
 #include "foundation/cache/data_cache.h"
-#include "sdk/core/json_helpers.h"
 #include "sdk/core/request/request_handler.h"
 
 namespace Velkor::Services::DevTools::Request {
@@ -11,7 +10,7 @@ namespace {
 Promise<> Replay(const APIRequest& request) {
   if (!request.UseAdmin()) return Promise<>::Resolved();
   // On a copy, or the credentials that the handler adds would be stored with the pool.
-  return RequestHandler::PostAsAdmin(request.Route, sdk::CopyOf(request.Parameters), request.UseAppSlug)
+  return RequestHandler::PostAsAdmin(request.Route, request.Parameters.ShallowCopy(), request.UseAppSlug)
       .Catch([](const engine::Error& error) {
         using enum ERROR_STATUS;
         if (!HasCode(error, {ALREADY_OPERATED, UNGIVEN_X, USER_NOT_FOUND, WRONG_TOKEN, NOT_LOGGED_IN}))
@@ -25,7 +24,7 @@ RequestsPool::RequestsPool()
     : _pooledRequests(DataCache::GetList<APIRequest>(CACHE_KEY).value_or(RecordList<APIRequest>())) {}
 
 void RequestsPool::AddRequest(const APIRequest& request) {
-  const JSONObject parameters = sdk::CopyOf(request.Parameters, {"id", "token"});
+  const JSONObject parameters = request.Parameters.ShallowCopy({"id", "token"});
   _pooledRequests.push_back(std::make_shared<APIRequest>(request.Route, parameters, request.UseAppSlug));
   Store();
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "foundation/cache/data_cache.h"
-#include "sdk/core/json_helpers.h"
 #include "sdk/core/loader/data_loader.h"
 #include "sdk/core/request/request_handler.h"
 
@@ -42,7 +41,7 @@ struct Store {
   }
 
   /// Of earlier runs too.
-  std::vector<std::string> keys = sdk::TextsOf(DataCache::GetJSONArray(DataSave::CACHE_KEY));
+  std::vector<std::string> keys = DataCache::GetJSONArray(DataSave::CACHE_KEY).ToTexts();
   /// The JSON of each value that this run has touched.
   foundation::OrderedMap<std::string> texts;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "sdk/core/names.h"
 
 /// Values as JSON text, and back: bools, numbers, texts, records, vectors of these, and `std::optional` for a
@@ -49,8 +49,9 @@ T Read(std::string_view json) {
     if (text != "true" && text != "false") Refuse(json, "a bool");
     value = text == "true";
   } else if constexpr (std::is_arithmetic_v<T>) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) Refuse(json, "a number of that kind");
+    const auto number = engine::ParseExactly<T>(text);
+    if (!number) Refuse(json, "a number of that kind");
+    value = *number;
   } else if constexpr (std::same_as<T, std::string>) {
     value = text;
   } else if constexpr (std::derived_from<T, JSONBasedClass>) {

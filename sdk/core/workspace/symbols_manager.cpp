@@ -6,7 +6,6 @@
 
 #include "foundation/cache/data_cache.h"
 #include "foundation/net/streaming_assets.h"
-#include "sdk/core/json_helpers.h"
 
 namespace Velkor::Services::DevTools {
 namespace {
@@ -33,7 +32,7 @@ Promise<std::shared_ptr<SymbolsManager>> SymbolsManager::Get() {
 
 void SymbolsManager::Init(const JSONObject& json) {
   if (const JSONNode independent = json["independentSymbols"]; independent.IsArray()) {
-    independentSymbols = sdk::TextsOf(independent);
+    independentSymbols = independent.ToTexts();
   }
   if (const JSONNode dependent = json["dependentSymbols"]; dependent.IsObject()) {
     dependentSymbols.clear();
@@ -49,7 +48,7 @@ JSONObject SymbolsManager::ToJSON() const {
 }
 
 void SymbolsManager::Save() const {
-  DataCache::CacheJSONObject(CACHE_KEY, ToJSON(), DataCache::kForever, TIME_UNIT::Milliseconds, true);
+  DataCache::Keep(CACHE_KEY, ToJSON());
   StreamingAssets::SaveObject(FILE_PATH, ToJSON());
 }
 

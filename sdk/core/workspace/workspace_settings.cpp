@@ -3,7 +3,6 @@
 #include "foundation/cache/data_cache.h"
 #include "foundation/net/streaming_assets.h"
 #include "sdk/core/edition.h"
-#include "sdk/core/json_helpers.h"
 #include "sdk/core/workspace/symbols_manager.h"
 
 namespace Velkor::Services::Nimbora {
@@ -36,7 +35,7 @@ void WorkspaceSettings::Init(const JSONObject& json) {
   if (json["localIP"]) LocalIP = json["localIP"].ToText();
   if (json["requestTimeout"]) RequestTimeout = json["requestTimeout"].ToInt();
   if (json["buildTeamName"]) BuildTeamName = json["buildTeamName"].ToText();
-  if (json["customSymbols"].IsArray()) CustomSymbols = sdk::TextsOf(json["customSymbols"]);
+  if (json["customSymbols"].IsArray()) CustomSymbols = json["customSymbols"].ToTexts();
 }
 
 JSONObject WorkspaceSettings::ToJSON() const {

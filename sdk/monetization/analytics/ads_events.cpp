@@ -1,8 +1,8 @@
 #include "sdk/monetization/analytics/ads_events.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/text.h"
 #include "foundation/cache/data_cache.h"
-#include "foundation/core/plain_text.h"
 #include "sdk/monetization/analytics/catalogue.h"
 
 namespace Velkor::Services::ExternalServices::Ads {
@@ -36,7 +36,7 @@ int CountShown(AD_TYPE type, bool success) {
   auto& shown = engine::PerEngine<Counters>().shown;
   const auto counter = shown.find(type);
   if (counter == shown.end()) return 0;
-  if (success) AnalyticsCenter::SetUserProperty(foundation::ToLower(CountName(type)), ++counter->second);
+  if (success) AnalyticsCenter::SetUserProperty(engine::ToLower(CountName(type)), ++counter->second);
   return counter->second;
 }
 
@@ -93,7 +93,7 @@ void AdsEvents::AdsEvent(const std::string& baseKey, const std::string& adType, 
                          const std::string& location, const Parameters& parameters) {
   Parameters own;
   if (!location.empty()) own.Set("location", location);
-  Analytics::Catalogue::SendDerived(baseKey + ' ' + foundation::ToLower(adType), value,
+  Analytics::Catalogue::SendDerived(baseKey + ' ' + engine::ToLower(adType), value,
                                     WithCustom(own, parameters));
   engine::PerEngine<Counters>().Save();
 }

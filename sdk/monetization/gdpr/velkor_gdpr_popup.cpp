@@ -1,11 +1,11 @@
 #include "sdk/monetization/gdpr/velkor_gdpr_popup.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/text.h"
 #include "engine/host/host.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/label.h"
 #include "foundation/core/hullan_log.h"
-#include "foundation/core/plain_text.h"
 #include "sdk/monetization/gdpr/gdpr_popup_page.h"
 #include "sdk/monetization/monetization_config.h"
 
@@ -39,11 +39,11 @@ std::string ValueOf(VelkorGDPRPopUp::KEY_TO_REPLACE key) {
 
 void VelkorGDPRPopUp::FieldApplier::Apply() const {
   std::string value = ValueOf(KeytoReplace);
-  if (TextFormat == TEXT_FORMAT::FORCE_UPPER) value = foundation::ToUpper(value);
-  if (TextFormat == TEXT_FORMAT::FORCE_LOWER) value = foundation::ToLower(value);
+  if (TextFormat == TEXT_FORMAT::FORCE_UPPER) value = engine::ToUpper(value);
+  if (TextFormat == TEXT_FORMAT::FORCE_LOWER) value = engine::ToLower(value);
   for (const auto& label : texts) {
     if (!label || label->text().find(kPlaceholder) == std::string::npos) continue;
-    label->SetText(foundation::Replaced(label->text(), kPlaceholder, value));
+    label->SetText(engine::Replaced(label->text(), kPlaceholder, value));
   }
 }
 

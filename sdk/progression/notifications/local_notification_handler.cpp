@@ -1,14 +1,13 @@
 #include "sdk/progression/notifications/local_notification_handler.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/host/host.h"
 #include "foundation/cache/data_cache.h"
 #include "foundation/core/hullan_log.h"
-#include "foundation/core/plain_text.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 #include "sdk/progression/notifications/notification_service.h"
 
@@ -70,11 +69,9 @@ chrono::milliseconds DelayOf(const Notif& notif, LocalDate now) {
 
 /// Whether the player accepted; none for an error.
 std::optional<bool> ReadAnswer(std::string_view data) {
-  data = foundation::Trimmed(data);
-  std::int32_t number = 0;
-  const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), number);
-  if (error != std::errc() || end != data.data() + data.size() || number == kErrorAnswer) return std::nullopt;
-  return number != 0;
+  const auto number = engine::ParseExactly<std::int32_t>(engine::Trimmed(data));
+  if (!number || *number == kErrorAnswer) return std::nullopt;
+  return *number != 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/tasks/sequence.h"
 
 #include "foundation/tasks/main_thread_executor.h"
+#include "foundation/util/scene/game_object_extensions.h"
 #include "tests/support/engine_test.h"
 
 namespace Velkor {
@@ -101,7 +102,8 @@ TEST_F(Sequences, ARunThatIsCutShortIsNoLongerRunning) {
   const Sequence waiting = Sequence::Create().AddDelay(1).AddAction(tick);
   throwing.Run();
   waiting.Run();
-  EXPECT_FALSE(MainThreadExecutor::instance()->visible());
+  EXPECT_FALSE(
+      Tools::Extensions::GameObjectExtensions::isSceneObject(MainThreadExecutor::instance()->object()));
   MainThreadExecutor::instance()->object().Destroy();
   RunSeconds(2);
   EXPECT_FALSE(throwing.IsRunning() || waiting.IsRunning());

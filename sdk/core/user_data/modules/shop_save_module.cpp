@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "sdk/core/json_helpers.h"
-
 namespace Velkor::Services::CustomUserData {
 
 bool ShopSaveModule::IsUnlocked(std::string_view id) const {
@@ -20,7 +18,7 @@ void ShopSaveModule::Activate(const std::string& id) {
 
 void ShopSaveModule::Init(const JSONObject& json) {
   activeElement = json["active_element"].ToText();
-  for (const std::string& id : sdk::TextsOf(json["unlocked_elements"])) Unlock(id);
+  for (const std::string& id : json["unlocked_elements"].ToTexts()) Unlock(id);
 }
 
 JSONObject ShopSaveModule::ToJSON() const {

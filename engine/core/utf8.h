@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::ui {
+namespace engine {
 
 inline constexpr char32_t kReplacementCharacter = 0xfffd;
 
@@ -35,4 +35,4 @@ inline void AppendCharacter(std::string& text, char32_t character) {
   for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
 }
 
-}  // namespace engine::ui
+}  // namespace engine
