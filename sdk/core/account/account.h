@@ -23,7 +23,8 @@ class Account {
   /// be.
   static Profile GetMyLocalProfile();
   static Promise<Profile> GetProfile() { return Promise<Profile>::Resolved(GetMyLocalProfile()); }
-  /// Any player's, through the data loader.
+  /// Any player's, from the cache or the backend. The player's own id gives, and refreshes, the local
+  /// profile.
   static Promise<std::shared_ptr<User>> GetProfile(const std::string& userId, bool forceReset = false,
                                                    bool isSDKInit = false);
   /// The local profile, once the player is signed in.

@@ -31,6 +31,60 @@ TEST_F(Accounts, TheLocalProfileIsOneObjectARunHoweverOld) {
   EXPECT_EQ(AwaitCode(profile->ProfilePicture()), 700);
 }
 
+TEST_F(Accounts, AskingForTheLocalProfileByItsIdLosesNoWallet) {
+  Account::GetMyLocalProfile()->WalletOf(COINS).AddAmount(5);
+  Account::GetMyLocalProfile()->Save();
+  Restart();
+  const auto byId = Await(Account::GetProfile("LOCAL", false, true));
+  EXPECT_EQ(byId, Account::GetMyLocalProfile());
+  EXPECT_EQ(Account::GetMyLocalProfile()->WalletOf(COINS).Amount, 5);
+}
+
+TEST_F(Accounts, OnlineTheBackendRefreshesTheOneProfileInPlace) {
+  Restart(Players::Online);
+  Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  AnswerData("*", R"({"profile": {"id": "bob"}})");
+  EXPECT_EQ(AwaitCode(Account::GetProfile("ada", false, true)), -1);
+  EXPECT_FALSE(Velkor::DataCache::HasDataKey("UserAccount_ada"));
+
+  const auto held = Account::GetMyLocalProfile();
+  held->Save();
+  host().Advance(3 * 3600);
+  AnswerData("*", R"({"profile": {"id": "ada", "coins": 9, "max_strike": 4}})");
+  EXPECT_EQ(Await(Account::GetProfile("ada", false, true)), held);
+  WaitUntil([&] { return held->WalletOf(COINS).Amount == 9; });
+  EXPECT_EQ(Account::GetMyLocalProfile(), held);
+  Restart();
+  EXPECT_EQ(Account::GetMyLocalProfile()->MaxStrike, 4);
+}
+
+TEST_F(Accounts, EachOperationIsRefusedOfflineAndPostsItsFormOnline) {
+  struct Operation {
+    std::function<Promise<>()> call;
+    std::string route, form;
+  };
+  const auto ignoringResult = [](auto call) { return [call] { return call().Then([] {}); }; };
+  const std::vector<Operation> operations = {
+      {ignoringResult([] { return Account::Create("m", "p", "Ada", "", "ada"); }), "create",
+       "mail=m&password=p&firstname=Ada&slug=ada&"},
+      {ignoringResult([] { return Account::LoginWithFacebook("m", "7", "", "", "2", "", "", "", "t"); }),
+       "login/facebook", "mail=m&facebook_id=7&gender=2&access_token=t&"},
+      {ignoringResult([] { return Account::AskForgottenPassword("m"); }), "password/forgotten", "mail=m&"},
+      {ignoringResult(Account::Resume), "resume", ""},
+      {ignoringResult([] { return Account::UpdateUserName("Ada"); }), "update/username", "username=Ada&"}};
+
+  for (const Operation& operation : operations)
+    EXPECT_EQ(operation.call().error().message(), "OFFLINE SELECTED") << operation.route;
+
+  Restart(Players::Online);
+  AnswerData("*", R"({"id": "ada", "token": "secret"})");
+  for (const Operation& operation : operations) {
+    Await(operation.call());
+    EXPECT_EQ(lastRequest().target, "/stage/frelto/user/" + operation.route);
+    EXPECT_THAT(lastRequest().body, testing::StartsWith(operation.form + "deviceId="));
+  }
+}
+
 TEST_F(Accounts, AProfileReadsBackWhatItWrites) {
   const SelfUser profile(Json(R"({"first_name": "Ada", "gender": 2, "photo": {"url": "u"}, "soft_currency": 3,
                                   "last_checkin": "2024-02-29T23:59:58", "daily_reward_strike_start": "soon"})"));
