@@ -25,6 +25,8 @@ class MemberSession final : public JSONBasedClass {
   /// From the data of a login's reply.
   void Open(const JSONObject& json) { Init(json); }
   void Close() { Id = Token = std::nullopt; }
+  /// Stores nothing: a member's token stays in memory.
+  void Save() const {}
 
   using JSONBasedClass::Init;
   void Init(const JSONObject& json) override;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "sdk/core/application/application_controller.h"
 #include "sdk/core/back_office/member_controller.h"
 #include "sdk/core/back_office/velkor_package_manager.h"
@@ -26,6 +28,33 @@ TEST_F(BackOffice, ALoginOpensBothSessionsOrNeither) {
   EXPECT_EQ(Await(MemberController::GetApplications()).at("org")->Applications.at(0)->Slug, "a");
   EXPECT_EQ(Await(OrganizationController::Create("N", "s"))->ToString(),
             R"({"name":"N","slug":"s","applications":[]})");
+}
+
+TEST_F(BackOffice, ANewMemberIsMadeOnBothBackendsAndLoggingOutSparesTheLocalOne) {
+  using enum foundation::ENVIRONMENT;
+  MemberController::SESSIONS().at(LOCAL).Open({{"id", "member"}, {"token", "local"}});
+  AnswerData("*", R"({"id": "member", "token": "secret", "deviceId": "desk"})");
+  Await(MemberController::Create("ada", "word", "", "Byron"));
+  EXPECT_THAT(targets(), testing::IsSupersetOf(
+                             {"/production/api/admin/member/create", "/stage/api/admin/member/create"}));
+  EXPECT_THAT(lastRequest().body, testing::StartsWith("mail=ada&password=word&lastname=Byron&device=editor"));
+
+  MemberController::LogOut();
+  EXPECT_EQ(MemberController::SESSIONS().at(STAGE).ToString(), R"({"deviceId":"desk"})");
+  EXPECT_TRUE(MemberController::IsSessionOpen(LOCAL));
+}
+
+TEST_F(BackOffice, EveryShippedTeamHasAKeyOfItsOwnAndASplashScreen) {
+  std::set<std::string> keys;
+  for (const BuildTeam& team : BuildTeam::orderedList()) {
+    EXPECT_TRUE(keys.insert(team.BuildCompany).second) << team.Name;
+    EXPECT_EQ(BuildTeam::FindBuildTeam(team.Name), &team);
+    EXPECT_THAT(team.SplashScreen.PortraitPath,
+                testing::MatchesRegex(R"(Assets/Hullan/Sources/SplashScreens/\w+\.png)"));
+  }
+  EXPECT_EQ(BuildTeam::GetDictionary().begin()->first, "Velkor Games");
+  EXPECT_EQ(BuildTeam::FormerCompany().SplashScreen.BackgroundColor, engine::kWhite);
+  EXPECT_FALSE(BuildTeam::FindBuildTeam(BuildTeam::FormerCompany().Name));
 }
 
 TEST_F(BackOffice, OnlyAWebAddressOfAPackageIsOpened) {
