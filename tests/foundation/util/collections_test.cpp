@@ -108,6 +108,12 @@ TEST_F(Collections, DictionariesMergeAndConvert) {
   DictionnaryExtensions::Add(first, second, true);
   EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(first).ToString(), R"({"b":3,"a":1,"c":4})");
 
+  const RecordList<Libs::JSON::JSONObjectClass> records{std::make_shared<Libs::JSON::JSONObjectClass>()};
+  EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(
+                RecordListMap<Libs::JSON::JSONObjectClass>{{"some", records}, {"none", {}}})
+                .ToString(),
+            R"({"some":[{}],"none":[]})");
+
   std::map<int, Ints> lists{{1, {5, 6}}};
   DictionnaryExtensions::DeepClear(lists);
   EXPECT_TRUE(lists.at(1).empty());

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/world_text.h"
 #include "sdk/core/language/language_converter.h"
 #include "sdk/core/language/localized_text_behaviour.h"
 #include "sdk/core/language/localized_translate.h"
@@ -38,7 +39,7 @@ TEST_F(Languages, WordsFallBackOnEnglishAndSurviveABadReply) {
   AnswerData("/broken", R"({"good": {"en": "Good"}, "bad": 1})");
   AnswerData("/good", R"({"good": {"en": "Good"}})");
   EXPECT_EQ(AwaitCode(Words::LoadBack(server.url("/error"))), 500);
-  AwaitError(Words::LoadBack(server.url("/broken")));
+  EXPECT_EQ(AwaitError(Words::LoadBack(server.url("/broken"))), R"("bad" is neither a word nor a group)");
   EXPECT_EQ(Words::GetLocalized("play_title", "de"), "Stage {0}");
   Await(Words::LoadBack(server.url("/good")));
   EXPECT_EQ(Words::GetLocalized("good"), "Good");
@@ -59,6 +60,25 @@ TEST_F(Languages, ALabelShowsItsWordOnceThereAreWords) {
   LoadWords();
   word.SetValue(12);
   EXPECT_EQ(label.text(), "ÉTAPE 12");
+}
+
+TEST_F(Languages, AWorldTextTakesItsLayerAndAWordIsNeverAFormat) {
+  ExpectError(R"(The word "a_b" is there twice)");
+  Ship("words.json", R"({"a_b": {"en": "{0} {0:999999999} {"}, "a": {"b": {"en": "twice"}}})");
+  Words::Init("", "words.json");
+  RunFrames(2);
+
+  const auto& text = NewObject().Add<engine::ui::WorldText>();
+  auto& word = text.object().Add<LocalizedTextBehaviour>();
+  word.LocalizedKey = "a_b";
+  word.UsesEndedValue = true;
+  word.DefaultValue = "7";
+  word.TextMeshSortingLayer = "Front";
+  ExpectError("LocalizedText need a Text or TextMesh component !");
+  NewObject().Add<LocalizedTextBehaviour>();
+  RunFrames();
+  EXPECT_EQ(text.text(), "7 {0:999999999} {");
+  EXPECT_EQ(text.sortingLayer(), "Front");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "sdk/core/back_office/member_controller.h"
 #include "sdk/core/request/encryption.h"
 #include "sdk/core/request/request_handler.h"
+#include "sdk/core/sdk.h"
 #include "tests/sdk/core/backend_test.h"
 
 namespace Velkor::Services {
@@ -79,6 +80,12 @@ TEST_F(Requests, AWrongTokenEndsTheSessionThatItBelongsTo) {
   EXPECT_EQ(AwaitCode(RequestHandler::Post("/public/x")), 601);
   Restart();
   EXPECT_FALSE(Session::Instance().IsOpen());
+}
+
+TEST_F(Requests, APingGoesToProductionWhateverTheWorkspaceSays) {
+  server.Answer("/production", {R"({"up": true})"});
+  EXPECT_TRUE(Await(SDK::Ping())["up"].ToBool());
+  EXPECT_EQ(lastRequest().body, "Fill=Empty");
 }
 
 TEST_F(Requests, AReplyThatIsNoEnvelopeIsAnUnknownError) {

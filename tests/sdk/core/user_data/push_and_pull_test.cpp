@@ -41,6 +41,19 @@ TEST_F(PushAndPull, TheTenthWriteOrALateOnePushes) {
   EXPECT_TRUE(Await(DataSave::Push()).IsSuccess());
 }
 
+TEST_F(PushAndPull, ThresholdsCanBeMovedOrSwitchedOffAndClearingPushes) {
+  DataSave::Set("n", 1);
+  DataSave::SetMaxSetPush(DataSave::kNever);
+  DataSave::SetMaxTimePush(DataSave::kNever);
+  host().Advance(60);
+  for (int i = 2; i <= 12; ++i) DataSave::Set("n", i);
+  DataSave::SetMaxSetPush(2);
+  for (int i = 13; i <= 15; ++i) DataSave::Set("n", i);
+  DataSave::Clear("n");
+  WaitUntil([&] { return Pushed().size() >= 3; });
+  EXPECT_THAT(Pushed(), testing::UnorderedElementsAre(R"({"n":"13"})", R"({"n":"15"})", "{}"));
+}
+
 TEST_F(PushAndPull, APullStoresWhatComes) {
   DataSave::Set("n", 1);
   AnswerPull("[1]");
@@ -73,9 +86,10 @@ TEST_F(PushAndPull, ABadMemberLeavesEveryModuleAsItWas) {
   auto& score = Saver::AddModule<ScoreSaveModule>("score");
   score.SetBestScore(5, "week");
   const std::string before = Saver::ToJSON().ToString();
-  for (const std::string bad : {"7", R"({"BestScores": [{"rankId": "a"}, {"rankId": "a"}]})"}) {
+  for (const auto& [bad, why] : {std::pair<std::string, const char*>{"7", "not an object"},
+                                 {R"({"BestScores": [{"rankId": "a"}, {"rankId": "a"}]})", "listed twice"}}) {
     AnswerPull(R"({"default": {"level": 2}, "score": )" + bad + "}");
-    EXPECT_NE(AwaitError(Saver::Pull()), "(resolved)");
+    EXPECT_THAT(AwaitError(Saver::Pull()), testing::HasSubstr(why));
     EXPECT_EQ(Saver::ToJSON().ToString(), before);
   }
   AnswerPull(R"({"default": {"level": 2}, "unknown": 7})");
