@@ -1,8 +1,8 @@
 #include "foundation/core/console_tag_enabler_object.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/core/hullan_log.h"
-#include "foundation/core/listener_pool.h"
-#include "foundation/core/observable_property.h"
+#include "foundation/core/reactive/listener_pool.h"
+#include "foundation/core/reactive/observable_property.h"
 #include "tests/support/engine_test.h"
 
 namespace foundation {

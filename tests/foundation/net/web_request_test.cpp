@@ -1,5 +1,6 @@
 #include "foundation/net/web_request.h"
 
+#include "engine/scene/behaviour.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
 
@@ -59,14 +60,26 @@ TEST_F(Web, APostRejectsWhenAnythingFails) {
   EXPECT_THAT(AwaitError(WebRequest::PostRequest(Serve("{}}"))), HasSubstr("JSON Parse"));
 
   server.Answer("/", {.delivery = LoopbackServer::Reply::Delivery::Never});
-  EXPECT_NE(AwaitError(WebRequest::PostRequest(server.url("/"), {}, 1)), "(resolved)");
+  EXPECT_THAT(AwaitError(WebRequest::PostRequest(server.url("/"), {}, 1)), HasSubstr("timeout"));
+}
+
+TEST_F(Web, AToolsOwnPostSettlesThePromiseThatItWasGiven) {
+  auto& tool = NewObject().Add<engine::Behaviour>();
+  engine::HttpForm form;
+  form.AddField("a", "1");
+  const engine::Promise<JSONNode> answered, refused;
+  tool.StartTask(WebRequest::PostRequestCoroutineEditor(Serve(R"({"n":2})"), form, answered));
+  EXPECT_EQ(Await(answered)["n"], 2);
+  EXPECT_EQ(server.requests().back().body, "a=1");
+  tool.StartTask(WebRequest::PostRequestCoroutineEditor(Serve("{}", 500), form, refused));
+  EXPECT_THAT(AwaitError(refused), HasSubstr("500"));
 }
 
 TEST_F(Web, AGetParsesEvenAnErrorsBody) {
   EXPECT_EQ(Await(WebRequest::GetRequest(Serve(R"({"error":3})", 404)))["error"], 3);
   EXPECT_THAT(AwaitError(WebRequest::GetRequest(Serve("]"))), HasSubstr("JSON Parse"));
   server.Answer("/", {.body = "{}", .delivery = LoopbackServer::Reply::Delivery::CutShort});
-  EXPECT_NE(AwaitError(WebRequest::GetRequest(server.url("/"))), "(resolved)");
+  EXPECT_THAT(AwaitError(WebRequest::GetRequest(server.url("/"))), HasSubstr("partial"));
 }
 
 TEST_F(Web, DownloadsWantAGoodReplyWithABody) {

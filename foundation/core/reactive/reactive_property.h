@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/action_def.h"
+#include "foundation/core/reactive/action_def.h"
 
 namespace foundation {
 

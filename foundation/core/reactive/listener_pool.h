@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/core/reactive_property.h"
+#include "foundation/core/reactive/reactive_property.h"
 
 namespace foundation {
 

@@ -1,4 +1,4 @@
-#include "foundation/core/listener_pool.h"
+#include "foundation/core/reactive/listener_pool.h"
 
 #include "engine/core/engine.h"
 

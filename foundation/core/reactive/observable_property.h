@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "engine/core/event.h"
@@ -31,13 +30,6 @@ class ObservableProperty {
 
  private:
   T _value{};
-};
-
-/// A value with a name.
-template <class T>
-struct CustomField {
-  std::string Key;
-  T Value{};
 };
 
 }  // namespace foundation
