@@ -63,7 +63,8 @@ BENCHMARK_CAPTURE(ShopFrame, nine_trails, "Trails Tab", 0)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-/// Both counters are what has been added since the first few visits, and should stay near zero.
+/// Both counters are what has been added since the warm-up. Drawing takes a few hundred kilobytes more of the
+/// heap over the first hundred or so visits, and nothing after them.
 void OpeningAndClosingTheShop(benchmark::State& state) {
   ShopVisit visit;
   std::set<std::weak_ptr<engine::RenderTexture>, std::owner_less<>> textures;
