@@ -68,17 +68,14 @@ const Bounds& Mesh::bounds() const {
 }
 
 void Mesh::Bind() const {
-  using enum gl::Object::Kind;
-  if (_vertexArray) {
-    glBindVertexArray(_vertexArray.name());
-    if (_gpuIsStale) Upload();
-    return;
+  if (!_vertexBuffer) {
+    _vertexBuffer = gl::Object(gl::Object::Kind::Buffer);
+    _indexBuffer = gl::Object(gl::Object::Kind::Buffer);
+    _gpuIsStale = true;
   }
-  _vertexArray = gl::Object(VertexArray);
-  _vertexBuffer = gl::Object(Buffer);
-  _indexBuffer = gl::Object(Buffer);
-  glBindVertexArray(_vertexArray.name());
-  Upload();
+  if (_gpuIsStale) Upload();
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
   DescribeVertices();
 }
 

@@ -52,7 +52,7 @@ class Mesh {
   MeshData& Edit();
   const Bounds& bounds() const;
 
-  /// Sends it to the graphics card if need be, and binds it. Only while drawing.
+  /// Sends it to the graphics card if need be, and points the bound vertex array at it. Only while drawing.
   void Bind() const;
   /// Where a sub-mesh begins among the bound indices.
   std::size_t FirstIndexOf(std::size_t subMesh) const;
@@ -65,7 +65,7 @@ class Mesh {
   mutable Bounds _bounds;
   mutable bool _boundsAreStale = true;
   mutable bool _gpuIsStale = true;
-  mutable gl::Object _vertexArray, _vertexBuffer, _indexBuffer;
+  mutable gl::Object _vertexBuffer, _indexBuffer;
 };
 
 }  // namespace engine

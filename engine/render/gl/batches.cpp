@@ -80,6 +80,7 @@ void Batches::Draw(const Batch& batch, const Program& program) const {
   if (!item.bones.empty()) SetBones(program, item.bones);
   glFrontFace(Mirrored(item) ? GL_CCW : GL_CW);
 
+  glBindVertexArray(_vertexArray.name());
   item.mesh->Bind();
   glBindBuffer(GL_ARRAY_BUFFER, _buffer.name());
   std::size_t offset = batch.firstInstance * sizeof(Instance);

@@ -20,8 +20,8 @@ class Batches {
     int count;
   };
 
-  /// Opaque items come first, the nearest first so that they hide the others early; then the blended ones,
-  /// the farthest first.
+  /// Opaque items come first, the nearest first, which spares a graphics card the pixels that they hide; then
+  /// the blended ones, the farthest first.
   void Arrange(std::span<const Item* const> items, Vec3 eye);
   const std::vector<Batch>& all() const { return _batches; }
 
@@ -38,6 +38,8 @@ class Batches {
   std::vector<Batch> _batches;
   std::vector<Instance> _instances;
   Object _buffer{Object::Kind::Buffer};
+  /// One for all meshes: with one each, Mesa compiles every vertex shader anew for those that it sees change.
+  Object _vertexArray{Object::Kind::VertexArray};
 };
 
 }  // namespace engine::gl

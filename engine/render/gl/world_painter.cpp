@@ -147,6 +147,13 @@ void WorldPainter::Rehearse(const Shot& shot, const SmoothTarget& target) {
     if (item.castsShadows) PaintShadowMap(shot, cast);
     target.Begin();
     for (const bool withShadows : {false, true}) PaintItems(shot, cast, withShadows);
+
+    // A figure that gets in the camera's way is apt to be faded out.
+    if (item.bones.empty()) continue;
+    Material faded = *item.material;
+    faded.blend = Blend::Alpha;
+    speck.material = &faded;
+    PaintItems(shot, cast, false);
   }
 }
 
