@@ -31,7 +31,9 @@ void CoinsController::OnWake() {
   Init();
 }
 
-void CoinsController::Init() { _currentCoins = Velkor::DataCache::GetValue(kCoinsKey, 0).ToInt(); }
+void CoinsController::Init() {
+  _currentCoins = std::max(Velkor::DataCache::GetValue(kCoinsKey, 0).ToInt(), 0);
+}
 
 void CoinsController::AddCoins(int coinToAdd) {
   _currentCoins = SaturatedSum(_currentCoins, coinToAdd);

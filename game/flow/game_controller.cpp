@@ -1,13 +1,11 @@
 #include "game/flow/game_controller.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/host/input.h"
 #include "engine/scene/scenes.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/cache/saved_count.h"
 #include "foundation/util/ui/event_system_extensions.h"
 #include "game/audio/sound_controller.h"
 #include "game/daily/daily_race_controller.h"
@@ -37,15 +35,8 @@ using Velkor::DataCache;
 using Velkor::HyperCasualGameEvents;
 
 constexpr int kFramesPerSecond = 60;
-/// Leaves the screens room to count on from it.
-constexpr int kLastStage = INT_MAX / 2;
 constexpr int kStagesBetweenDailyInvitations = 5;
 constexpr int kStagesBetweenFreeItems = 3;
-
-int SavedStage() {
-  const double stage = DataCache::GetValue(GameController::kStageKey, 0).ToDouble();
-  return stage > 0 ? static_cast<int>(std::min<double>(stage, kLastStage)) : 0;
-}
 
 }  // namespace
 
@@ -60,7 +51,7 @@ void GameController::OnWake() {
 
 void GameController::Init() {
   _frameRate.Start();
-  _currentStage = SavedStage();
+  _currentStage = foundation::SavedCount(DataCache::GetValue(kStageKey));
   _coinsController->Init();
   _uiController->Init(_currentStage);
   _patternController->Init(_currentStage);

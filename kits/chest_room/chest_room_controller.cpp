@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/label.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/cache/saved_count.h"
 #include "foundation/core/hullan_log.h"
 #include "kits/chest_room/chest_room_ui.h"
 #include "kits/preview/renderer_3d_controller.h"
@@ -58,7 +59,7 @@ void ChestRoomController::OnWake() {
 void ChestRoomController::Init() {
   SetChestRoomUI();
   if (chestRoomUI) chestRoomUI->object().SetActive(false);
-  _currentNbKeys = DataCache::GetValue(kKeysCacheKey, 0).ToInt();
+  _currentNbKeys = foundation::SavedCount(DataCache::GetValue(kKeysCacheKey));
 }
 
 void ChestRoomController::SetChestRoomUI() {

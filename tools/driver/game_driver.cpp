@@ -111,7 +111,9 @@ void GameDriver::ReachClassicMenu() {
   ReachMenu();
   if (!Game().IsDailyModeActive()) return;
   Wait(kChangeOfScenery);
-  if (TapIfAble("ClassicButton")) Wait(kChangeOfScenery);
+  // The button has gone if a midnight is taking the game back already.
+  TapIfAble("ClassicButton");
+  Wait(kChangeOfScenery);
 }
 
 bool GameDriver::TapIfAble(std::string_view name) {

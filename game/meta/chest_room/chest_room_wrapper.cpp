@@ -1,7 +1,9 @@
 #include "game/meta/chest_room/chest_room_wrapper.h"
 
+#include "engine/core/log.h"
 #include "engine/render/fog.h"
 #include "engine/ui/button.h"
+#include "foundation/cache/saved_count.h"
 #include "foundation/util/collections/list_extension.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
@@ -30,7 +32,13 @@ ShopItemPtr DrawLockedItem(std::initializer_list<std::string_view> categories) {
 
 }  // namespace
 
-void ChestRoomWrapper::OnFirstFrame() { _nbChestRoomOpened = DataSave::Get(NB_OPENED_KEY, 0); }
+void ChestRoomWrapper::OnFirstFrame() {
+  try {
+    _nbChestRoomOpened = foundation::SavedCount(DataSave::Get(NB_OPENED_KEY, 0));
+  } catch (const std::exception& damage) {
+    engine::Log::Warning("The visits to the chest room are counted anew: {}", damage.what());
+  }
+}
 
 int ChestRoomWrapper::KeysCount() const { return SubChestRoomController::Instance().GetNbKeys(); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/text.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/cache/saved_count.h"
 #include "sdk/monetization/analytics/catalogue.h"
 
 namespace Velkor::Services::ExternalServices::Ads {
@@ -19,7 +20,7 @@ struct Counters {
   Counters() {
     const JSONObject stored = DataCache::GetJSONObject(kCacheKey);
     for (const AD_TYPE type : {AD_TYPE::REWARDED, AD_TYPE::INTERSTITIAL}) {
-      shown[type] = stored[CountName(type)].ToInt();
+      shown[type] = foundation::SavedCount(stored[CountName(type)]);
     }
   }
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/cache/saved_count.h"
 #include "foundation/tasks/game_timer.h"
 #include "sdk/monetization/analytics/catalogue.h"
 
@@ -24,7 +25,7 @@ Session& session() { return engine::PerEngine<Session>(); }
 
 void CountSession() {
   if (std::exchange(session().counted, true)) return;
-  session().sessionCount = DataCache::GetJSONObject(kCacheKey)["sessionCount"].ToInt() + 1;
+  session().sessionCount = foundation::SavedCount(DataCache::GetJSONObject(kCacheKey)["sessionCount"]) + 1;
   DataCache::Keep(kCacheKey, {{"sessionCount", session().sessionCount}});
   CommonEvents::Reachability();
   CommonEvents::SessionCountEvent();

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/cache/saved_count.h"
 #include "foundation/core/hullan_log.h"
 #include "foundation/tasks/game_timer.h"
 #include "foundation/util/collections/dictionary_extensions.h"
@@ -29,7 +30,8 @@ struct Game {
 Counts LoadCounts(std::string_view section) {
   Counts counts;
   const JSONNode stored = DataCache::GetJSONObject(kCacheKey)[section];
-  for (const auto& [key, count] : stored.AsObject()) counts.Set(key, count.ToInt());
+  for (const auto& [key, count] : stored.AsObject())
+    counts.Set(key, count.ToInt() == kNothingCleared ? kNothingCleared : foundation::SavedCount(count));
   return counts;
 }
 

@@ -13,7 +13,7 @@ using engine::StoredValues;
 using engine::ui::TapWidget;
 using Velkor::JSONNode;
 
-constexpr int kRacesToStoreEveryKey = 4;
+constexpr int kRacesToStoreEveryKey = 7;
 
 /// The same JSON, with `junk` in the place of each text, number and flag.
 std::string WithLeavesReplaced(const JSONNode& node, const std::string& junk) {
@@ -81,21 +81,17 @@ class DamagedSave : public GameTest {
     return engine::SaveFile(host().dataFolder()).Read();
   }
 
-  void ExpectPlayable(const StoredValues& save) {
+  void StartOn(const StoredValues& save) {
     QuitEngine();
     engine::SaveFile(host().dataFolder()).Write(save);
     _game.Start();
     _game.ReachMenu();
     driver::CheckSoundness();
-    if (_game.TapIfAble("ShopButton")) {
-      TapWidget(*this, "ShopScreen/Back");
-      _game.Wait(1);
-    }
-    if (_game.TapIfAble("DailyButton")) {
-      _game.Wait(driver::GameDriver::kChangeOfScenery);
-      if (_game.TapIfAble("PlayDaily")) _game.FinishRace(driver::Pilot::Steer);
-      _game.ReachClassicMenu();
-    }
+  }
+
+  void VisitEveryScreen() {
+    for (const char* button : {"ShopButton", "ShopScreen/Back", "DailyButton"}) TapWidget(*this, button);
+    _game.ReachClassicMenu();
     _game.Race(driver::Pilot::Steer);
     _game.ReachMenu(std::array{"RewardedChestRoom"});
     driver::CheckSoundness();
@@ -109,16 +105,22 @@ TEST_F(DamagedSave, StillReachesTheMenuAndRaces) {
   AllowError("Error : ");
   AllowError("No random weight for this set of keys");
   const StoredValues sound = SaveOfACareer();
-  ASSERT_GE(sound.size(), 20u);
+  for (const char* key : {"SaveCurrentCoins", "ChestRoomKeys", "user_data_NbChestRoomOpened",
+                          "SaveDailyRaceArray0", "consent_key_cache", "COMMON_EVENTS_CACHEKEY", "Language"})
+    ASSERT_TRUE(sound.contains(key)) << key;
   const std::string stageKey = game::GameController::kStageKey;
   for (const Damage& damage : Damages()) {
     SCOPED_TRACE(damage.name);
     StoredValues save = sound;
     for (auto& [key, value] : save) value = damage.apply(value);
-    EXPECT_NO_THROW(ExpectPlayable(save));
+    StartOn(save);
+    Tap(engine::Vec2(host().window) / 2.f);
+    EXPECT_TRUE(RunUntil([] { return game::GameController::Instance()->IsInGame(); }));
+
     // The shop and the daily race are closed to a player who has lost the stage.
     save[stageKey] = sound.at(stageKey);
-    EXPECT_NO_THROW(ExpectPlayable(save));
+    StartOn(save);
+    EXPECT_NO_THROW(VisitEveryScreen());
   }
 }
 
