@@ -8,15 +8,13 @@
 namespace autoplay {
 
 void PlayDaily(const Options& options) {
-  constexpr double kSecondsPerDay = 24 * 3600;
-
   Playthrough playthrough(options, fmt::format("day{:02}", options.day), options.seed);
   engine::ScriptedRun& run = playthrough.run();
   playthrough.Play([&](driver::GameDriver& game) {
     // Days are counted from the first launch.
     game.StartAt(game::DailyRaceController::kFirstStage);
     run.QuitEngine();
-    run.host().utcSeconds += options.day * kSecondsPerDay;
+    run.host().utcSeconds += options.day * driver::GameDriver::kSecondsPerDay;
     game.Start();
 
     engine::ui::TapWidget(run, "DailyButton");

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/probe.h"
 #include "foundation/cache/data_cache.h"
+#include "game/daily/daily_race_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/race/player_controller.h"
 #include "tools/driver/race_watcher.h"
@@ -109,11 +110,13 @@ void GameDriver::ReachMenu(std::span<const char* const> offers) {
 
 void GameDriver::ReachClassicMenu() {
   ReachMenu();
-  if (!Game().IsDailyModeActive()) return;
-  Wait(kChangeOfScenery);
-  // The button has gone if a midnight is taking the game back already.
-  TapIfAble("ClassicButton");
-  Wait(kChangeOfScenery);
+  WaitForScenery();
+  if (TapIfAble("ClassicButton")) WaitForScenery();
+}
+
+void GameDriver::WaitForScenery() {
+  const Deadline deadline(_run.host(), 2 * kChangeOfScenery, "The scenery did not come to rest");
+  for (; Game()._dailyRaceController->IsChangingScenery(); RunFrame()) deadline.Check();
 }
 
 bool GameDriver::TapIfAble(std::string_view name) {
@@ -167,7 +170,6 @@ void GameDriver::Wait(double realSeconds) {
 }
 
 double GameDriver::SecondsToMidnight() const {
-  constexpr double kSecondsPerDay = 24 * 3600;
   const engine::ScriptedHost& host = _run.host();
   return kSecondsPerDay -
          std::fmod(host.utcSeconds + static_cast<double>(host.localOffsetMilliseconds) / 1000,

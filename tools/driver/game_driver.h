@@ -17,6 +17,7 @@ class GameDriver {
  public:
   /// In seconds: the way into the daily race's town, or out of it.
   static constexpr double kChangeOfScenery = 1.5;
+  static constexpr double kSecondsPerDay = 24 * 3600;
 
   explicit GameDriver(engine::ScriptedRun& run) : _run(run) {}
 
@@ -53,6 +54,7 @@ class GameDriver {
 
  private:
   void StartApplication();
+  void WaitForScenery();
   bool TapFirst(std::span<const char* const> names);
   void RunFrame();
   bool AtMenu() const;

@@ -19,8 +19,17 @@ using enum engine::HostEvent::Kind;
 
 constexpr int kEventsBetweenChecks = 250;
 constexpr std::size_t kEventsRemembered = 30;
-constexpr std::array<engine::IVec2, 6> kWindows{
-    {{540, 960}, {540, 960}, {360, 640}, {1080, 1920}, {1600, 900}, {270, 1000}}};
+constexpr engine::IVec2 kUsualWindow{540, 960};
+constexpr auto kWindows = std::to_array<engine::IVec2>({kUsualWindow,
+                                                        kUsualWindow,
+                                                        kUsualWindow,
+                                                        {360, 640},
+                                                        {1080, 1920},
+                                                        {1600, 900},
+                                                        {270, 1000},
+                                                        {1, 1},
+                                                        {900, 3}});
+constexpr int kSmallestPlayable = 270;
 
 struct Span {
   int weight;
@@ -69,17 +78,19 @@ void Monkey::DoSomething() {
     int weight;
     void (Monkey::*act)();
   };
-  static constexpr std::array<Deed, 11> kDeeds{{{560, &Monkey::TapControl},
-                                                {80, &Monkey::TapControlTwice},
-                                                {70, &Monkey::TapAnywhere},
-                                                {90, &Monkey::Drag},
-                                                {40, &Monkey::PressOrRelease},
-                                                {15, &Monkey::TurnWheel},
-                                                {35, &Monkey::PressEscape},
-                                                {60, &Monkey::ChangeFocus},
-                                                {25, &Monkey::Resize},
-                                                {23, &Monkey::NearMidnight},
-                                                {2, &Monkey::CloseWindow}}};
+  static constexpr auto kDeeds = std::to_array<Deed>({{550, &Monkey::TapControl},
+                                                      {80, &Monkey::TapControlTwice},
+                                                      {70, &Monkey::TapAnywhere},
+                                                      {90, &Monkey::Drag},
+                                                      {40, &Monkey::PressOrRelease},
+                                                      {15, &Monkey::TurnWheel},
+                                                      {35, &Monkey::PressEscape},
+                                                      {5, &Monkey::PressAnyKey},
+                                                      {60, &Monkey::ChangeFocus},
+                                                      {25, &Monkey::Resize},
+                                                      {23, &Monkey::NearMidnight},
+                                                      {5, &Monkey::SetDate},
+                                                      {2, &Monkey::CloseWindow}});
   (this->*Draw(kDeeds, _dice).act)();
 }
 
@@ -148,7 +159,8 @@ void Monkey::TapAnywhere() {
 }
 
 void Monkey::Drag() {
-  const Vec2 from = AnyPoint(), to = AnyPoint();
+  // A pointer that is held is followed beyond the window's edges.
+  const Vec2 from = AnyPoint(), to = from + (AnyPoint() - from) * 2.f;
   Note(fmt::format("drag from {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y));
   _run.Drag(from, to, _dice.Next(1, 20));
 }
@@ -171,6 +183,12 @@ void Monkey::PressEscape() {
   _run.TapKey(engine::Key::Escape);
 }
 
+void Monkey::PressAnyKey() {
+  const int key = _dice.Next(static_cast<int>(engine::Key::End) + 1);
+  Note(fmt::format("key {}", key));
+  _run.TapKey(static_cast<engine::Key>(key));
+}
+
 void Monkey::ChangeFocus() {
   const bool focused = Engine::Current().focused();
   Note(focused ? "lose focus" : "gain focus");
@@ -182,12 +200,26 @@ void Monkey::Resize() {
   Note(fmt::format("resize to {}x{}", size.x, size.y));
   _run.host().window = size;
   _run.RunFrames();
+  if (std::min(size.x, size.y) >= kSmallestPlayable) return;
+  // A window that is too small to play in has to be borne too, but no longer than it takes to try.
+  Drag();
+  Pause();
+  _run.host().window = kUsualWindow;
+  _run.RunFrames();
 }
 
 void Monkey::NearMidnight() {
   constexpr float kMostSecondsLeft = 3;
   Note("sleep until midnight is near");
   _run.host().Advance(std::max(_game.SecondsToMidnight() - _dice.Between(0, kMostSecondsLeft), 0.0));
+  _run.RunFrames();
+}
+
+void Monkey::SetDate() {
+  constexpr int kMostDays = 20;
+  const int days = _dice.Next(-kMostDays, kMostDays / 2);
+  Note(fmt::format("move the device's date by {} days", days));
+  _run.host().utcSeconds += days * GameDriver::kSecondsPerDay;
   _run.RunFrames();
 }
 

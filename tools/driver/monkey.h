@@ -41,9 +41,11 @@ class Monkey {
   void PressOrRelease();
   void TurnWheel();
   void PressEscape();
+  void PressAnyKey();
   void ChangeFocus();
   void Resize();
   void NearMidnight();
+  void SetDate();
   void CloseWindow();
 
   engine::Vec2 AnyPoint();

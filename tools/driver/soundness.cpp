@@ -4,12 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/probe.h"
+#include "game/audio/sound_controller.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/race/course/pattern_behaviour.h"
+#include "game/race/course/pattern_controller.h"
 
 namespace driver {
 namespace {
@@ -25,7 +29,22 @@ void Expect(bool holds, std::string_view failure) {
   if (!holds) throw std::runtime_error(std::string(failure));
 }
 
-void CheckRace() {
+void CheckCourseAndMusic(const game::GameController& game) {
+  const bool daily = game.IsDailyModeActive();
+  const game::PatternController& courses = *game._patternController;
+  Expect(courses._dailyParentTransf->active() == daily && courses._normalParentTransf->active() != daily,
+         "The race is on the other mode's course");
+  Expect(!daily || courses._dailyParentTransf->GetAllInChildren<game::PatternBehaviour>().size() == 1,
+         "The daily race has not exactly one course");
+
+  const game::SoundController& sound = *game::SoundController::Instance();
+  Expect(sound._audioSourceBgm->clip() == (daily ? sound._audioClipDaily : sound._audioClipClassic),
+         "The music is the other mode's");
+  Expect(!sound._audioSourceBgm->mute, "An ad has left the music off");
+}
+
+void CheckRace(const game::GameController& game) {
+  CheckCourseAndMusic(game);
   for (const char* button : kNotInARace)
     Expect(!engine::ui::CanTap(button), fmt::format("\"{}\" can be tapped during a race", button));
   Expect(Time::scale() == 1 || engine::Scenes::FindObject("ExitDialog"),
@@ -46,7 +65,7 @@ void CheckSoundness() {
   const auto* game = game::GameController::Instance();
   if (!game) return;
   Expect(game::CoinsController::Instance()->GetCurrentCoins() >= 0, "The balance is negative");
-  if (game->IsInGame()) CheckRace();
+  if (game->IsInGame()) CheckRace(*game);
   if (game->IsInMenu()) CheckMenu();
 }
 
