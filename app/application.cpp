@@ -1,9 +1,11 @@
 #include "app/application.h"
 
+#include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sound_test_scene.h"
 #include "content/screens/boot_scenes.h"
 #include "content/screens/consent_popup.h"
+#include "content/tools/developer_tools.h"
 #include "desktop/native/native_side.h"
 #include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
@@ -13,10 +15,12 @@
 namespace app {
 namespace {
 
-// Each boot scene goes on to the one after it.
+// Each boot scene goes on to the one after it. Those after the race are reached by `--scene` alone.
 void RegisterScenes() {
-  for (const auto& scene : {content::BrandSplashScene(), content::MakerSplashScene(),
-                            content::LoadingScreenScene(), content::RaceScene(), content::SoundTestScene()}) {
+  for (const auto& scene :
+       {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
+        content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
+        content::InfiniteLevelScene(), content::DebugLevelScene()}) {
     engine::Scenes::Register(scene);
   }
 }
@@ -38,6 +42,7 @@ void SetUp() {
   desktop::ProvideNativeSide();
   RegisterMonetizationConfig();
   RegisterScenes();
+  content::SetUpDeveloperTools();
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "content/screens/logos.h"
 #include "desktop/desktop_notifier.h"
 #include "desktop/native/notification_schedule.h"
@@ -11,14 +12,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/fonts.h"
 
-int main() {
+int main(int argc, char** argv) {
   try {
     desktop::WindowHost host(app::Identity(), content::WindowIcon());
     engine::Engine engine(host);
     engine::PerEngine<engine::ui::Fonts>().OpenAll();
     app::SetUp();
     desktop::NotificationSchedule::OnDue().Add(desktop::ShowDesktopNotification);
-    engine::Scenes::Load(0);
+    engine::Scenes::Load(app::FirstScene(std::vector<std::string_view>(argv + 1, argv + argc)));
     engine.Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

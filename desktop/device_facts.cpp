@@ -16,6 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 /// The first of the variables that is set to something.
 std::string Environment(std::initializer_list<const char*> names) {
   for (const char* name : names) {
@@ -74,7 +80,8 @@ engine::DeviceInfo DescribeDevice(const fs::path& dataFolder) {
           .operatingSystem =
               fmt::format("{} {}", std::string_view(system.sysname), std::string_view(system.release)),
           .language = Language(),
-          .timeZone = TimeZone()};
+          .timeZone = TimeZone(),
+          .debugBuild = kDebugBuild};
 }
 
 bool HasNetwork() {

@@ -61,6 +61,8 @@ enum class Order {
   ExitDialog = 3,
   /// What a phone's native side would show: ads and legal pages.
   Native = 20,
+  /// The staff's log button.
+  Tools = 30,
 };
 
 }  // namespace content

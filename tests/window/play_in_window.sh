@@ -25,6 +25,7 @@ expect_refusal() {
 stage_is_saved() { grep -qs '"SaveCurrentStage":' "$folder/frelto/preferences.json"; }
 
 expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+expect_refusal "for staff" "$game" --scene Race
 
 "$game" 2>"$folder/game.log" &
 running=$!

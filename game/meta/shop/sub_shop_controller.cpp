@@ -24,7 +24,7 @@ constexpr float kAboveMargin = 100;
 
 SubShopController& SubShopController::Instance() {
   if (auto* shop = dynamic_cast<SubShopController*>(&ShopController::Instance())) return *shop;
-  throw Velkor::Orvan::Shop::InvalidCastError("The scene's shop controller is not the game's");
+  throw Velkor::InvalidCastError("The scene's shop controller is not the game's");
 }
 
 SubShopController* SubShopController::Existing() {

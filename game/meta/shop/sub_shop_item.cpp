@@ -1,10 +1,11 @@
 #include "game/meta/shop/sub_shop_item.h"
 
+#include "engine/reflection/description.h"
 #include "game/meta/shop/sub_shop_item_ui.h"
 
 namespace game {
 
-using Velkor::Orvan::Shop::InvalidCastError;
+using Velkor::InvalidCastError;
 
 SubShopItemUI* SubShopItem::GetSubShopItemUI() const {
   auto* cell = dynamic_cast<SubShopItemUI*>(shopItemUi.get());
@@ -12,11 +13,13 @@ SubShopItemUI* SubShopItem::GetSubShopItemUI() const {
   return cell;
 }
 
-ShopItem::Fields SubShopItem::ListFields() const {
-  Fields fields = ShopItem::ListFields();
-  fields.emplace_back("trail", trail.name);
-  fields.emplace_back("TownType", std::to_string(static_cast<int>(TownType)));
-  return fields;
+void SubShopItem::DescribeFields() const {
+  ShopItem::DescribeFields();
+  engine::reflection::Describe<SubShopItem>([](engine::reflection::Description<SubShopItem>& item) {
+    engine::reflection::DescribeEnum<game::TownType>(
+        {"Rewarded", "Default", "NewYork", "Paris", "Tokyo", "Rio"});
+    item.Base<ShopItem>().Field("trail", &SubShopItem::trail).Field("TownType", &SubShopItem::TownType);
+  });
 }
 
 SubShopItemPtr AsSubShopItem(const ShopItemPtr& item) {

@@ -29,7 +29,7 @@ class SubShopItem final : public ShopItem {
   SubShopItemUI* GetSubShopItemUI() const;
 
  private:
-  Fields ListFields() const override;
+  void DescribeFields() const override;
 };
 
 using SubShopItemPtr = std::shared_ptr<SubShopItem>;

@@ -182,6 +182,8 @@ class PlayerBehaviour : public engine::Behaviour {
   Vec3 _movementMousePosition{0};
 
  private:
+  friend struct RunnerInspection;
+
   /// Values of "Move".
   static constexpr float kJog = 0.35f, kRun = 0.67f, kSprint = 1;
 

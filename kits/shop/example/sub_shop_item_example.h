@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include <fmt/format.h>
-
+#include "engine/reflection/description.h"
 #include "kits/shop/items/shop_item.h"
 
 namespace Velkor::Orvan::Shop::Example {
@@ -23,22 +22,22 @@ class SubShopItemExample final : public ShopItem {
   engine::Vec3 vector3{0};
 
  private:
-  Fields ListFields() const override {
-    Fields fields = ShopItem::ListFields();
-    const auto add = [&fields](const char* name, const auto& value) {
-      fields.emplace_back(name, fmt::to_string(value));
-    };
-    add("intValue", intValue);
-    add("longValue", longValue);
-    add("unsignedValue", unsignedValue);
-    add("floatValue", floatValue);
-    add("doubleValue", doubleValue);
-    add("text", text);
-    add("flag", flag);
-    add("sceneObject", sceneObject ? sceneObject->name() : std::string());
-    add("vector2", fmt::format("({}, {})", vector2.x, vector2.y));
-    add("vector3", fmt::format("({}, {}, {})", vector3.x, vector3.y, vector3.z));
-    return fields;
+  void DescribeFields() const override {
+    using Self = SubShopItemExample;
+    ShopItem::DescribeFields();
+    engine::reflection::Describe<Self>([](engine::reflection::Description<Self>& item) {
+      item.Base<ShopItem>();
+      item.Field("intValue", &Self::intValue);
+      item.Field("longValue", &Self::longValue);
+      item.Field("unsignedValue", &Self::unsignedValue);
+      item.Field("floatValue", &Self::floatValue);
+      item.Field("doubleValue", &Self::doubleValue);
+      item.Field("text", &Self::text);
+      item.Field("flag", &Self::flag);
+      item.Field("sceneObject", &Self::sceneObject);
+      item.Field("vector2", &Self::vector2);
+      item.Field("vector3", &Self::vector3);
+    });
   }
 };
 

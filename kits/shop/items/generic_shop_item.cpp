@@ -1,6 +1,5 @@
 #include "kits/shop/items/generic_shop_item.h"
 
-#include "engine/core/type_name.h"
 #include "foundation/cache/data_cache.h"
 #include "kits/shop/screen/shop_item_ui.h"
 #include "kits/shop/shop_controller.h"
@@ -8,13 +7,6 @@
 #include "sdk/monetization/analytics/analytics_center.h"
 
 namespace Velkor::Orvan::Shop {
-
-void SubTypeField::LogMismatch(const std::type_info& requested) const {
-  foundation::HullanLog::LogError(
-      foundation::LogSource::Shop,
-      fmt::format(R"(Data is of type "{0}" and the requested type is "{1}"... returning default({0}))",
-                  engine::FullTypeName(value.type()), engine::FullTypeName(requested)));
-}
 
 ShopItemStatus GenericShopItem::status() const {
   ShopController* shop = shopController();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 #include "engine/tasks/promise.h"
+#include "foundation/util/introspection/class_fields_data.h"
 #include "kits/shop/items/shop_item_enums.h"
 
 namespace Velkor::Orvan::Shop {
@@ -16,21 +16,6 @@ namespace Velkor::Orvan::Shop {
 class ShopController;
 class ShopItemUI;
 struct ShopCategory;
-
-/// An extra value that an item carries for its game.
-struct SubTypeField {
-  /// A value of another type is logged as an error, and answers the default.
-  template <class T>
-  T GetValue() const {
-    if (const T* held = std::any_cast<T>(&value)) return *held;
-    if (value.has_value()) LogMismatch(typeid(T));
-    return T{};
-  }
-  void LogMismatch(const std::type_info& requested) const;
-
-  std::string name;
-  std::any value;
-};
 
 /// Something that a player can unlock and select. The item is only its description: whether it is unlocked,
 /// new or selected is in the save, under its id. Shared through `std::shared_ptr`.
@@ -99,7 +84,8 @@ class GenericShopItem : public std::enable_shared_from_this<GenericShopItem> {
   int nbRewarded = 2;
   std::string iAPBundleId;
   std::string categoryName = "Main";
-  std::vector<SubTypeField> subTypeData;
+  /// Extra values that it carries for its game.
+  std::vector<Tools::Extensions::ClassFieldsData> subTypeData;
 
   /// Its cell, once the screen is built.
   engine::Ref<ShopItemUI> shopItemUi;

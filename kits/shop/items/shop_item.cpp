@@ -4,9 +4,11 @@
 
 #include "engine/core/type_name.h"
 #include "engine/host/host.h"
+#include "engine/reflection/description.h"
 #include "engine/storage/settings.h"
 #include "foundation/core/hullan_log.h"
 #include "foundation/tasks/sequence.h"
+#include "foundation/util/introspection/introspection_extensions.h"
 #include "kits/shop/render/shop_renderer_controller.h"
 #include "kits/shop/screen/shop_item_ui.h"
 #include "kits/shop/shop_controller.h"
@@ -18,6 +20,7 @@ namespace {
 using engine::Template;
 using enum ShopItemStatus;
 using foundation::HullanLog;
+using Tools::Extensions::IntrospectionExtensions;
 
 constexpr float kSocialUnlockDelay = 0.5f;
 constexpr std::array kStatusNames{"Locked", "Unlocked", "Selected"};
@@ -27,22 +30,32 @@ constexpr std::array kSocialPages{"Velkor", "Facebook", "Twitter", "Instagram", 
 }  // namespace
 
 std::string ShopItem::ToString() const {
+  DescribeFields();
   std::string text = engine::ShortTypeName(typeid(*this)) + "\n{\n";
-  for (const auto& [name, value] : ListFields()) text += fmt::format("\t{} = {}\n", name, value);
+  for (const auto& field : IntrospectionExtensions::GetPublicFields(engine::reflection::ObjectOf(*this)))
+    text += fmt::format("\t{}\n", field.ToString());
   return text + "}";
 }
 
-ShopItem::Fields ShopItem::ListFields() const {
-  return {{"id", id},
-          {"itemName", itemName},
-          {"description", description},
-          {"categoryName", categoryName},
-          {"pageIndex", std::to_string(pageIndex)},
-          {"type", std::to_string(static_cast<int>(type))},
-          {"socialNetwork", std::to_string(static_cast<int>(socialNetwork))},
-          {"nbRewarded", std::to_string(nbRewarded)},
-          {"iAPBundleId", iAPBundleId},
-          {"objectTemplate", objectTemplate.name}};
+void ShopItem::DescribeFields() const {
+  engine::reflection::Describe<ShopItem>([](auto& type) {
+    engine::reflection::DescribeEnum<ShopItemType>(
+        {"Normal", "Rewarded", "MultiRewarded", "Social", "Premium"});
+    engine::reflection::DescribeEnum<ShopItemSocialNetwork>({kSocialPages.begin(), kSocialPages.end()});
+    type.Field("id", &ShopItem::id);
+    type.Field("itemName", &ShopItem::itemName);
+    type.Field("description", &ShopItem::description);
+    type.Field("categoryName", &ShopItem::categoryName);
+    type.Field("pageIndex", &ShopItem::pageIndex);
+    type.Field("type", &ShopItem::type);
+    type.Field("socialNetwork", &ShopItem::socialNetwork);
+    type.Field("nbRewarded", &ShopItem::nbRewarded);
+    type.Field("iAPBundleId", &ShopItem::iAPBundleId);
+    type.Field("spriteColor", &ShopItem::spriteColor);
+    type.Field("objectTemplate", &ShopItem::objectTemplate);
+    type.Field("animate3DObject", &ShopItem::animate3DObject);
+    type.Field("subTypeData", &ShopItem::subTypeData);
+  });
 }
 
 void ShopItem::RefuseConversion(const std::type_info& target) {

@@ -1,17 +1,9 @@
 #pragma once
 
-#include <stdexcept>
-#include <utility>
-
+#include "foundation/util/introspection/invalid_cast_error.h"
 #include "kits/shop/items/shop_item_kinds.h"
 
 namespace Velkor::Orvan::Shop {
-
-/// Thrown when a shop's object is taken for a class that it is not.
-class InvalidCastError final : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-};
 
 /// The item that a shop holds: its look in each status, its renders, and what a tap does while it is locked.
 class ShopItem : public ShopItem3DAnimated {
@@ -69,9 +61,8 @@ class ShopItem : public ShopItem3DAnimated {
   }
 
  protected:
-  /// Names and values, for `ToString`.
-  using Fields = std::vector<std::pair<std::string, std::string>>;
-  virtual Fields ListFields() const;
+  /// Describes the class to the reflection registry, for `ToString`. A subclass with fields adds its own.
+  virtual void DescribeFields() const;
 
  private:
   [[noreturn]] static void RefuseConversion(const std::type_info& target);

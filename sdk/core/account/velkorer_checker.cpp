@@ -22,7 +22,9 @@ std::vector<std::string> VelkorerGameAccounts() {
 InstallSource GetInstallSource() { return GetSourceFromScenix(); }
 
 InstallSource GetSourceFromScenix() {
-  const std::string& mode = engine::CurrentHost().device().installSource;
+  const engine::DeviceInfo& device = engine::CurrentHost().device();
+  std::string mode = engine::Settings::Get("installSource").AsText("auto");
+  if (mode == "auto") mode = device.debugBuild ? "developer" : device.installSource;
   if (mode == "store") return InstallSource::Store;
   if (mode == "developer") return InstallSource::Debug;
   if (mode == "adhoc") return InstallSource::Test;

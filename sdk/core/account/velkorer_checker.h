@@ -16,7 +16,8 @@ bool IsVelkorer(std::string_view GameAccountId);
 std::vector<std::string> VelkorerGameAccounts();
 
 InstallSource GetInstallSource();
-/// From the device's install source: "store", "developer", "adhoc" or "editor". Any other is unknown.
+/// From the setting "installSource": "store", "developer", "adhoc" or "editor", and any other is unknown.
+/// With "auto" the device decides, and a debug build counts as a developer's.
 InstallSource GetSourceFromScenix();
 
 }  // namespace Velkor::Services::ExternalServices::VelkorerChecker

@@ -217,11 +217,12 @@ TEST_F(ShopKit, ANewItemLooksLockedUntilItsCellIsSeen) {
 TEST_F(ShopKit, AnItemIsCopiedIntoASubclassAndPrinted) {
   items[0].subTypeData = {{"size", 7}};
   const auto copy = items[0].ToType<Example::SubShopItemExample>();
-  EXPECT_THAT(copy->ToString(), testing::AllOf(testing::StartsWith("SubShopItemExample\n{\n\tid = cap\n"),
-                                               HasSubstr("\tflag = false\n")));
+  EXPECT_THAT(copy->ToString(),
+              testing::AllOf(testing::StartsWith("SubShopItemExample\n{\n\tInt32 intValue = 0\n"),
+                             HasSubstr("\tString id = cap\n")));
   EXPECT_THROW(items[0].ToType<std::string>(), InvalidCastError);
   EXPECT_EQ(copy->subTypeData[0].GetValue<int>(), 7);
-  ExpectError(R"(Data is of type "int" and the requested type is "float")");
+  ExpectError(R"(Data is of type "Int32" and the requested type is "Single")");
   EXPECT_EQ(copy->subTypeData[0].GetValue<float>(), 0);
 }
 
