@@ -8,7 +8,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 export XDG_DATA_HOME=$folder TZ=America/New_York ALSOFT_DRIVERS=null
 mkdir "$folder/frelto"
-echo '{"timeServer": ""}' >"$folder/frelto/settings.json"
+echo '{"timeServer": "", "installSource": "store"}' >"$folder/frelto/settings.json"
 
 fail() {
   echo "FAILED: $1"
