@@ -1,42 +1,67 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/host/scripted_run.h"
 #include "sdk/monetization/analytics/analytics_center.h"
-#include "sdk/monetization/gdpr/gdpr_manager.h"
 
-/// Starts analytics for a player who consents, and notes each game-play event with its parameters:
-/// "chest opened, item id=money_0". The publisher must be installed, and outside Europe.
+/// Starts the analytics centre with one provider, which notes what reaches it. An event reads
+/// "key=value name:parameter ...". The player consents, until a `GDPRManager` starts and has its say.
 class AnalyticsLog {
+  using Transaction = Velkor::Services::ExternalServices::Analytics::Transaction;
+  using Parameters = Velkor::Services::ExternalServices::Analytics::EventParameters;
+  using PropertyValue = Velkor::Services::ExternalServices::Analytics::UserPropertyValue;
+
  public:
+  struct Provider final : Velkor::Services::ExternalServices::Analytics::IAnalyticsProvider {
+    bool IsReady() const override { return ready; }
+    void Init() override {}
+    void SetUserConsent(bool given) override { consent = given; }
+    void SendTransaction(const Transaction& transaction) override {
+      lines.push_back("bought " + transaction.productId);
+    }
+    void SetUserProperty(const std::string& name, const PropertyValue& /*value*/) override {
+      lines.push_back("property " + name);
+    }
+    void SendEvent(const std::string& key, float value, const Parameters& parameters) override {
+      std::string& line = lines.emplace_back(fmt::format("{}={:.0f}", key, value));
+      for (const auto& [name, parameter] : parameters) {
+        line += fmt::format(
+            " {}:{}", name,
+            parameter.IsNumber() ? fmt::format("{:.0f}", parameter.ToDouble()) : parameter.ToText());
+      }
+    }
+
+    bool ready = true;
+    bool consent = false;
+    std::vector<std::string> lines;
+  };
+
   explicit AnalyticsLog(engine::ScriptedRun& run) : _run(run) {
-    Velkor::GDPRManager::Instance().Init();
-    Velkor::AnalyticsCenter::Init({{Velkor::AnalyticsCenter::PROVIDERS::GAME_ANALYTICS, _provider}});
+    using Velkor::AnalyticsCenter;
+    AnalyticsCenter::SetConsentQuery([] { return true; });
+    AnalyticsCenter::Init({{AnalyticsCenter::PROVIDERS::GAME_ANALYTICS, _provider}});
   }
 
-  /// Since the last call.
-  std::vector<std::string> Take() {
-    _run.RunFrames(3);
-    return std::exchange(_provider->events, {});
+  Provider& provider() { return *_provider; }
+
+  /// Lets what is on its way arrive, and takes the lines that contain `word`.
+  std::vector<std::string> Take(std::string_view word = {}) {
+    _run.RunFrames(2);
+    std::vector<std::string> taken, left;
+    for (std::string& line : _provider->lines) {
+      (line.find(word) == std::string::npos ? left : taken).push_back(std::move(line));
+    }
+    _provider->lines = std::move(left);
+    return taken;
   }
 
  private:
-  struct Provider final : Velkor::Services::ExternalServices::Analytics::IAnalyticsProvider {
-    bool IsReady() const override { return true; }
-    void Init() override {}
-    void SendTransaction(const Velkor::Services::ExternalServices::Analytics::Transaction&) override {}
-    void SendEvent(
-        const std::string& key, float,
-        const Velkor::Services::ExternalServices::Analytics::EventParameters& parameters) override {
-      std::string& line = events.emplace_back(key);
-      for (const auto& [name, value] : parameters) line += ", " + name + "=" + value.ToText();
-    }
-
-    std::vector<std::string> events;
-  };
-
   engine::ScriptedRun& _run;
   std::shared_ptr<Provider> _provider = std::make_shared<Provider>();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "foundation/core/hullan_log.h"
@@ -10,7 +11,6 @@
 #include "sdk/core/account/user_data_infos.h"
 #include "sdk/core/account/velkorer_checker.h"
 #include "sdk/monetization/analytics/game_analytics_provider.h"
-#include "sdk/monetization/gdpr/gdpr_manager.h"
 
 namespace Velkor::Services::ExternalServices::Analytics {
 namespace {
@@ -25,6 +25,7 @@ constexpr engine::Wait kProviderPoll = engine::Seconds(0.05f);
 struct Centre {
   /// None until `Init`.
   std::optional<AnalyticsCenter::Registry> providers;
+  std::function<bool()> hasConsent = [] { return false; };
 };
 
 std::optional<AnalyticsCenter::Registry>& registry() { return engine::PerEngine<Centre>().providers; }
@@ -34,12 +35,7 @@ AnalyticsProviderConfig& config() {
                                     [] { return std::make_shared<AnalyticsProviderConfig>(); });
 }
 
-bool HasConsent() { return GDPRManager::Instance().IsAccepted(GDPR::CONSENT_TARGET::ANALYTICS); }
-
-void PassConsentOn(GDPR::CONSENT_TARGET target, GDPR::CONSENT_TYPE /*old*/, GDPR::CONSENT_TYPE /*now*/) {
-  if (target != GDPR::CONSENT_TARGET::ANALYTICS) return;
-  for (const auto& [name, provider] : *registry()) provider->SetUserConsent(HasConsent());
-}
+bool HasConsent() { return engine::PerEngine<Centre>().hasConsent(); }
 
 engine::Task DeliverWhenReady(std::shared_ptr<IAnalyticsProvider> provider, Report report) {
   while (!provider->IsReady()) co_await kProviderPoll;
@@ -83,7 +79,16 @@ void AnalyticsCenter::Init(Registry providers) {
   }
   SetUserProperty("is Velkorer", VelkorerChecker::IsVelkorer(""));
   registry() = std::move(providers);
-  GDPRManager::OnConsentChanged().Add(PassConsentOn);
+}
+
+void AnalyticsCenter::SetConsentQuery(std::function<bool()> hasConsent) {
+  engine::PerEngine<Centre>().hasConsent = std::move(hasConsent);
+  OnConsentChanged();
+}
+
+void AnalyticsCenter::OnConsentChanged() {
+  if (!registry()) return;
+  for (const auto& [name, provider] : *registry()) provider->SetUserConsent(HasConsent());
 }
 
 AnalyticsCenter::Registry AnalyticsCenter::DefineProviders() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace Velkor::Services::ExternalServices::Analytics {
 
 /// The one door for analytics. A call returns at once; the report goes to the registered ones among the
 /// providers named, in a later frame, once the centre has started and the provider is ready. It is dropped
-/// unless the player's analytics consent reads accepted at that moment. Main thread only.
+/// unless the consent query says yes at that moment. Main thread only.
 class AnalyticsCenter {
  public:
   enum class PROVIDERS {
@@ -34,6 +35,11 @@ class AnalyticsCenter {
   static void Init(Registry providers = DefineProviders());
   /// The providers of this edition.
   static Registry DefineProviders();
+
+  /// Whether the player agrees to analytics. Until there is a query to ask, the answer is no.
+  static void SetConsentQuery(std::function<bool()> hasConsent);
+  /// Passes the query's new answer on to the providers.
+  static void OnConsentChanged();
 
   static void SendEvent(const std::string& key, float value, const EventParameters& parameters,
                         const ProviderList& providers);

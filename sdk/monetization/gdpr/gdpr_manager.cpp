@@ -3,6 +3,7 @@
 #include "foundation/cache/data_cache.h"
 #include "foundation/core/hullan_log.h"
 #include "foundation/tasks/main_thread_executor.h"
+#include "sdk/monetization/analytics/analytics_center.h"
 #include "sdk/monetization/analytics/gdpr_events.h"
 #include "sdk/monetization/gdpr/gdpr_bridge.h"
 #include "sdk/monetization/gdpr/velkor_gdpr_provider.h"
@@ -19,6 +20,7 @@ GDPRManager::GDPRManager() {
 engine::Promise<> GDPRManager::Init() {
   if (_provider) return _initPromise;
   CreateProvider();
+  AnalyticsCenter::SetConsentQuery([] { return Instance().IsAccepted(CONSENT_TARGET::ANALYTICS); });
   try {
     // Not `IsGDPRNeeded`, which would hide a failure of the check.
     if (_userData.empty() && GDPRBridge::Instance().IsInEurope()) {
@@ -39,7 +41,11 @@ void GDPRManager::ShowPopUp(const std::string& location, bool force) {
   }
   if (!GDPRBridge::Instance().ConsentLawApplies()) return;
   GDPREvents::PopUpShow(true, location);
-  force ? _provider->ReShowPopUp(location) : _provider->ShowInitPopUp(location);
+  if (force) {
+    _provider->ReShowPopUp(location);
+  } else {
+    _provider->ShowInitPopUp(location);
+  }
 }
 
 void GDPRManager::ClearCache() { DataCache::RemoveOne(CONSENT_CACHE_KEY); }
@@ -73,6 +79,7 @@ void GDPRManager::OnUserConsentChanged(CONSENT_TARGET target, CONSENT_TYPE conse
   if (!_userData.SetConsent(NameOf(target), consentType)) return;
   // Before anyone is told, so that a listener that throws cannot lose a refusal.
   DataCache::Keep(CONSENT_CACHE_KEY, _userData.ToJSON());
+  if (target == CONSENT_TARGET::ANALYTICS) AnalyticsCenter::OnConsentChanged();
   GDPREvents::ConsentChange(target, consentType);
   _onConsentChanged.Invoke(target, old, consentType);
 }

@@ -27,6 +27,7 @@ class GDPRManager final : public Tools::Class::Singleton<GDPRManager> {
   static GDPRPopUpShownDelegate& OnPopUpShown() { return Instance()._onPopUpShown; }
   static engine::Event<>& OnPopUpClosed() { return Instance()._onPopUpClosed; }
 
+  /// Hands the analytics centre its consent query.
   /// Resolves at once, unless the player has to be asked: then when the pop-up closes. Rejects when the
   /// Europe check fails or the pop-up cannot be shown. Every call gives the same promise.
   engine::Promise<> Init();

@@ -117,7 +117,7 @@ TEST_F(ChestRoomVisit, KeysRunOutAndComeBackForAWatchedAdUntilNoChestIsLeft) {
   EXPECT_FALSE(CanTap("chest_room.leave"));
   EXPECT_THAT(
       analytics.Take(),
-      ElementsAre("chest room close, chests opened=9, all chests opened=true, best item unlocked=true"));
+      ElementsAre("chest room close=1 chests opened:9 all chests opened:true best item unlocked:true"));
   RunSeconds(0.5);
   EXPECT_FALSE(screen.object().active());
 }

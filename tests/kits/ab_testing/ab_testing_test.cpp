@@ -3,7 +3,6 @@
 #include "sdk/core/account/user_data_infos.h"
 #include "tests/support/analytics_log.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/scripted_publisher.h"
 
 namespace Velkor::Orvan::ABTesting {
 namespace {
@@ -22,8 +21,6 @@ class AbTests : public EngineTest {
   }
   static std::string Group() { return ABTesting::Instance().GetGroup("Colour"); }
   static std::string Stored() { return ABTesting::GetABGroupDataCache("Colour"); }
-
-  ScriptedPublisher publisher;
 };
 
 TEST_F(AbTests, AGroupIsReportedOnceAndKeptForGood) {
@@ -32,7 +29,7 @@ TEST_F(AbTests, AGroupIsReportedOnceAndKeptForGood) {
   EXPECT_EQ(Group(), "B");
   EXPECT_EQ(Group(), "B");
   EXPECT_EQ(ABTesting::Instance().GetGroup("colour"), "");
-  EXPECT_THAT(analytics.Take(), ElementsAre("ab Colour B"));
+  EXPECT_THAT(analytics.Take(), ElementsAre("ab Colour B=1"));
 
   StartEngine();
   Configure().groups = {{"Other", 1}};

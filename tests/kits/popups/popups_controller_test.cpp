@@ -4,7 +4,6 @@
 #include "kits/popups/popup_no_ads.h"
 #include "tests/support/analytics_log.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/scripted_publisher.h"
 
 namespace Velkor::Orvan::PopupsManager {
 namespace {
@@ -43,7 +42,6 @@ class Popups : public EngineTest {
     return shown;
   }
 
-  ScriptedPublisher publisher;
   std::string shown;
 };
 
@@ -76,9 +74,7 @@ TEST_F(Popups, TheDrawFollowsTheWeightsAndReportsWhatItShowed) {
   EXPECT_EQ(shown.find_first_not_of("AB"), std::string::npos);
 
   std::string reported;
-  for (const std::string& event : analytics.Take()) {
-    if (event.starts_with("open menu")) reported += event.back();
-  }
+  for (const std::string& event : analytics.Take("open menu")) reported += event.back();
   EXPECT_EQ(reported, shown);
 }
 
@@ -112,7 +108,7 @@ TEST_F(Popups, ARefusedPurchaseLeavesTheNoAdsOfferOpen) {
   EXPECT_THAT(analytics.Take(), ElementsAre());
   Get("N").Hide();
   EXPECT_THAT(analytics.Take(),
-              ElementsAre("popup no ads closed, no ads button clicked=false, no ads bought=false"));
+              ElementsAre("popup no ads closed=1 no ads button clicked:false no ads bought:false"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "sdk/monetization/ads/banner_background_behaviour.h"
 #include "sdk/monetization/ads/editor_ads_provider.h"
 #include "sdk/monetization/monetization_manager.h"
-#include "tests/sdk/monetization/recorded_analytics.h"
+#include "tests/support/analytics_log.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/scripted_publisher.h"
 
@@ -48,15 +48,8 @@ class AdStack : public EngineTest {
   }
   static bool LoadingScreenShows() { return engine::Scenes::FindObject("LoadingScreen") != nullptr; }
 
-  std::vector<std::string> Reported(std::string_view word) {
-    RunFrames(2);
-    std::vector<std::string> lines = analytics->lines;
-    std::erase_if(lines, [&](const std::string& line) { return line.find(word) == std::string::npos; });
-    return lines;
-  }
-
   ScriptedPublisher publisher;
-  std::shared_ptr<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+  AnalyticsLog analytics{*this};
   AdsConfig& config = MonetizationConfig::Instance().ads;
   MonetizationManager& facade = MonetizationManager::Instance();
 };
@@ -83,10 +76,10 @@ TEST_F(AdStack, StartUpWaitsForThePreloadsOfTheFirstProvider) {
   Start<BannerProvider>();
   EXPECT_NEAR(Time::now(), 0.4, 0.05);
   EXPECT_EQ(CountLogged("will be used is : Velkor.Services.Monetization.Ads.Provider.EditorAdsProvider"), 1);
-  EXPECT_THAT(Reported("="), ElementsAre("initialize ad provider=1 state:START provider name:EDITOR ADS",
-                                         "initialize ad provider=1 state:DONE provider name:EDITOR ADS",
-                                         "request loading interstitial=1", "request loading rewarded=1",
-                                         "loaded interstitial=1", "loaded rewarded=1"));
+  EXPECT_THAT(analytics.Take(), ElementsAre("initialize ad provider=1 state:START provider name:EDITOR ADS",
+                                            "initialize ad provider=1 state:DONE provider name:EDITOR ADS",
+                                            "request loading interstitial=1", "request loading rewarded=1",
+                                            "loaded interstitial=1", "loaded rewarded=1"));
 }
 
 TEST_F(AdStack, AFailedLoadIsRetriedFourTimesWithDoublingWaits) {
@@ -99,7 +92,7 @@ TEST_F(AdStack, AFailedLoadIsRetriedFourTimesWithDoublingWaits) {
   });
   RunSeconds(30);
   EXPECT_THAT(waits, Pointwise(testing::DoubleNear(0.05), {0.5, 1.0, 2.0, 4.0}));
-  EXPECT_THAT(Reported("rewarded"),
+  EXPECT_THAT(analytics.Take("rewarded"),
               ElementsAre("request loading rewarded=1", "failed loading rewarded=1 error:NO REWARDED",
                           "retry loading rewarded=1 index:1", "retry loading rewarded=1 index:2",
                           "retry loading rewarded=1 index:3", "retry loading rewarded=1 index:4"));
@@ -117,7 +110,7 @@ TEST_F(AdStack, OnlyConditionalInterstitialsArePacedAndEveryGoodAdRestartsTheClo
   EXPECT_TRUE(facade.IsConditionalDisplay());
   EXPECT_TRUE(Await(facade.DisplayRewarded("shop", {})));
   EXPECT_FALSE(facade.IsConditionalDisplay());
-  EXPECT_THAT(Reported("print"),
+  EXPECT_THAT(analytics.Take("print"),
               ElementsAre("print interstitial=1 location:due", "print interstitial=1 location:forced",
                           "print rewarded=1 location:shop"));
 }
@@ -135,7 +128,7 @@ TEST_F(AdStack, RequestsDuringADisplayShareItAndTheLastCallbackIsPaidOnce) {
   EXPECT_TRUE(Await(first) && Await(second));
   EXPECT_EQ(paid, "second shop");
   EXPECT_EQ(Time::scale(), 0.5f);
-  EXPECT_EQ(Reported("print").size(), 1U);
+  EXPECT_EQ(analytics.Take("print").size(), 1U);
 }
 
 TEST_F(AdStack, AFailedDisplayPaysNothingLeavesThePacingAndRestartsTime) {
@@ -146,7 +139,7 @@ TEST_F(AdStack, AFailedDisplayPaysNothingLeavesThePacingAndRestartsTime) {
   EXPECT_FALSE(Await(facade.DisplayRewarded("shop", [] { ADD_FAILURE(); })));
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_TRUE(facade.IsConditionalDisplay());
-  EXPECT_THAT(Reported("rewarded"), Contains("failed displaying rewarded=1 error:ISSUE"));
+  EXPECT_THAT(analytics.Take("rewarded"), Contains("failed displaying rewarded=1 error:ISSUE"));
 }
 
 TEST_F(AdStack, ADisplayWaitsBehindTheLoadingScreenForAnAdThatComesInTime) {
@@ -158,8 +151,8 @@ TEST_F(AdStack, ADisplayWaitsBehindTheLoadingScreenForAnAdThatComesInTime) {
   RunSeconds(0.5);
   EXPECT_FALSE(LoadingScreenShows());
   EXPECT_TRUE(Await(display));
-  EXPECT_THAT(Reported("missed"), ElementsAre("missed rewarded=1 location:no screen"));
-  EXPECT_THAT(Reported("interstitial"), testing::Not(Contains(testing::HasSubstr("failed"))));
+  EXPECT_THAT(analytics.Take("missed"), ElementsAre("missed rewarded=1 location:no screen"));
+  EXPECT_THAT(analytics.Take("interstitial"), testing::Not(Contains(testing::HasSubstr("failed"))));
 }
 
 TEST_F(AdStack, AnAdThatComesAfterTheSecondIsNotShown) {
@@ -170,7 +163,7 @@ TEST_F(AdStack, AnAdThatComesAfterTheSecondIsNotShown) {
   EXPECT_NEAR(Time::now(), 1, 0.05);
   RunSeconds(5);
   EXPECT_FALSE(LoadingScreenShows());
-  EXPECT_THAT(Reported("interstitial"),
+  EXPECT_THAT(analytics.Take("interstitial"),
               ElementsAre("request loading interstitial=1", "missed interstitial=1 location:menu",
                           "shown interstitial=0 location:menu success:false", "loaded interstitial=1"));
 }

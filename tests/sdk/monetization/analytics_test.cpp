@@ -2,7 +2,9 @@
 #include "sdk/monetization/analytics/ads_events.h"
 #include "sdk/monetization/analytics/common_events.h"
 #include "sdk/monetization/analytics/hyper_casual_game_events.h"
-#include "tests/sdk/monetization/recorded_analytics.h"
+#include "sdk/monetization/analytics/popup_events.h"
+#include "sdk/monetization/analytics/shop_events.h"
+#include "tests/support/analytics_log.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/scripted_publisher.h"
 
@@ -18,16 +20,11 @@ using PROVIDERS = AnalyticsCenter::PROVIDERS;
 
 class Analytics : public EngineTest {
  protected:
-  /// What has been delivered since the last call.
-  std::vector<std::string> Delivered() {
-    RunFrames(2);
-    return std::exchange(recorded->lines, {});
-  }
+  std::vector<std::string> Delivered() { return recorded->Take(); }
 
   void Restart() {
     StartEngine();
-    publisher.Install();
-    recorded = RecordedAnalytics::Start();
+    recorded.emplace(*this);
   }
 
   void Play(int level, COMPLETION_STATUS status) {
@@ -36,17 +33,17 @@ class Analytics : public EngineTest {
   }
 
   ScriptedPublisher publisher;
-  std::shared_ptr<RecordedAnalytics> recorded;
+  std::optional<AnalyticsLog> recorded;
 };
 
 TEST_F(Analytics, ReportsWaitForTheCentreAndThenForTheProvider) {
   AnalyticsCenter::SendGamePlayEvent("early");
   RunSeconds(1);
-  recorded = RecordedAnalytics::Start();
-  recorded->ready = false;
+  recorded.emplace(*this);
+  recorded->provider().ready = false;
   RunSeconds(1);
   EXPECT_THAT(Delivered(), IsEmpty());
-  recorded->ready = true;
+  recorded->provider().ready = true;
   RunSeconds(0.05);
   EXPECT_THAT(Delivered(), ElementsAre("early=1"));
 }
@@ -64,9 +61,12 @@ TEST_F(Analytics, OnlyRegisteredProvidersThatAreNamedHearOfAReport) {
   EXPECT_EQ(CountLogged("Event nobody couldn't be sent because no provider was given."), 1);
 }
 
-TEST_F(Analytics, TheServiceGetsKeysValuesAndAmountsButNoParameters) {
+TEST_F(Analytics, WithConsentTheServiceGetsKeysValuesAndAmountsButNoParameters) {
   AnalyticsCenter::Init();
   AnalyticsCenter::Init();
+  AnalyticsCenter::SendGamePlayEvent("before anybody was asked");
+  RunFrames(2);
+  AnalyticsCenter::SetConsentQuery([] { return true; });
   AnalyticsCenter::SendGamePlayEvent("chest opened", 3, {{"item id", "secret"}});
   AnalyticsCenter::SendTransaction({.productId = "coins", .currencyCode = "EUR", .unitPrice = 4.99});
   RunFrames(2);
@@ -141,6 +141,23 @@ TEST_F(Analytics, OnlySuccessfulRewardedAdsAndInterstitialsAreCounted) {
                   "shown banner=0 success:true", "print CP banner_728_90=1 location:menu name:Other"));
   EXPECT_EQ(DataCache::GetJSONObject("ADS_EVENTS_DATA").ToString(),
             R"({"REWARDED count":2,"INTERSTITIAL count":0})");
+}
+
+TEST_F(Analytics, TheShopsAndPopUpsEventsHaveTheirNames) {
+  using namespace Services::ExternalServices::Analytics;
+  Restart();
+  ShopEvents::TryBuy("hat");
+  ShopEvents::FailBuy("hat", "poor");
+  ShopEvents::Bought("hat");
+  ShopEvents::ResourcesSpent("coins", 5, "skin", "hat");
+  ShopEvents::UnlockSkin("fox");
+  IAPEvents::BuyNoAds();
+  PopupEvents::ShowRatingPopUp("menu");
+  EXPECT_THAT(
+      Delivered(),
+      ElementsAre("try buy=1 item:hat", "error buy=1 item:hat reason:poor", "buy=1 item:hat",
+                  "resources spent=1 name:coins amount:5 itemType:skin itemId:hat",
+                  "unlock=1 type:skin name:fox", "buy no ads=1", "show popup=1 name:rating location:menu"));
 }
 
 }  // namespace

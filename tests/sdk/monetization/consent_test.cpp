@@ -3,7 +3,7 @@
 #include "sdk/monetization/gdpr/gdpr_manager.h"
 #include "sdk/monetization/gdpr/gdpr_popup_page.h"
 #include "sdk/monetization/monetization_config.h"
-#include "tests/sdk/monetization/recorded_analytics.h"
+#include "tests/support/analytics_log.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/scripted_publisher.h"
 
@@ -73,14 +73,13 @@ TEST_F(Consent, StartUpEndsWithTheFirstCloseAndEachChangeIsAnnouncedOnce) {
 }
 
 TEST_F(Consent, AnalyticsFollowEveryChange) {
+  AnalyticsLog analytics(*this);
   manager().Init();
-  const auto analytics = RecordedAnalytics::Start();
   for (const CONSENT_TYPE answer : {UNKNOWN, ACCEPTED, DENIED, ACCEPTED}) {
     popUp().SetUserConsentValue(ANALYTICS, answer);
     AnalyticsCenter::SendGamePlayEvent("race");
-    RunFrames(2);
-    EXPECT_EQ(analytics->consent, answer == ACCEPTED);
-    EXPECT_EQ(std::exchange(analytics->lines, {}).size(), answer == ACCEPTED ? 2U : 0U) << NameOf(answer);
+    EXPECT_EQ(analytics.provider().consent, answer == ACCEPTED);
+    EXPECT_EQ(analytics.Take().size(), answer == ACCEPTED ? 2U : 0U) << NameOf(answer);
   }
 }
 

@@ -1,9 +1,9 @@
+#include "engine/host/native_bridge.h"
 #include "foundation/cache/data_cache.h"
 #include "sdk/progression/notifications/local_notification_handler.h"
 #include "sdk/progression/notifications/notification_service.h"
-#include "tests/sdk/monetization/recorded_analytics.h"
+#include "tests/support/analytics_log.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/scripted_publisher.h"
 
 namespace Velkor::Services::MetaGame::LocalNotifications {
 namespace {
@@ -39,7 +39,6 @@ class Notifications : public EngineTest {
 
   static LocalNotificationHandler& handler() { return LocalNotificationHandler::Instance(); }
 
-  ScriptedPublisher publisher;
   std::vector<std::string> scheduled;
 };
 
@@ -113,7 +112,7 @@ TEST_F(Notifications, TheLaunchingNotificationIsAnnouncedOnWaking) {
 }
 
 TEST_F(Notifications, OnlyTheFirstAnswerToThePermissionIsReported) {
-  const auto analytics = RecordedAnalytics::Start();
+  AnalyticsLog analytics(*this);
   std::string heard;
   handler().OnNotificationsSettingsChanged.Add([&](bool accepted) { heard += accepted ? "yes" : "no"; });
   for (const auto& [answer, event, status] : {std::tuple{"1", "yes", "accepted"},
@@ -123,10 +122,9 @@ TEST_F(Notifications, OnlyTheFirstAnswerToThePermissionIsReported) {
     for (const char* data : {answer, "1"}) {
       NativeBridge::SendToScene(handler().object().name(), "_OnNotificationsSettingsChanged", data);
     }
-    RunFrames(3);
+    RunFrames();
     EXPECT_EQ(std::exchange(heard, {}), event);
-    EXPECT_THAT(std::exchange(analytics->lines, {}),
-                ElementsAre(fmt::format("notification consent=1 status:{}", status)));
+    EXPECT_THAT(analytics.Take(), ElementsAre(fmt::format("notification consent=1 status:{}", status)));
     DataCache::RemoveAll();
   }
 }
