@@ -30,7 +30,7 @@ bool RecordSuccess(ServiceContainer<T>& container, LogSource source) {
 
 /// What `use` promises, or the reason why the service cannot be used.
 template <class T, class Use>
-auto Guarded(const ServiceContainer<T>& container, Use use) {
+auto IfUsable(const ServiceContainer<T>& container, Use use) {
   using Result = std::invoke_result_t<Use, T&>;
   if (container.IsCorrectlyInit()) return std::invoke(use, container.Service);
   return Result::Rejected(engine::Error(container.CheckService()));
@@ -70,14 +70,14 @@ void MonetizationManager::RepublishAdEvents() {
 
 Promise<bool> MonetizationManager::DisplayInterstitial(const std::string& location, bool conditionalDisplay,
                                                        bool loadingScreen) {
-  return Guarded(_adsContainer, [&](auto& ads) {
+  return IfUsable(_adsContainer, [&](auto& ads) {
     return ads.DisplayInterstitial(location, conditionalDisplay, loadingScreen);
   });
 }
 
 Promise<bool> MonetizationManager::DisplayRewarded(const std::string& location, engine::Action rewardCallback,
                                                    bool loadingScreen) {
-  return Guarded(_adsContainer, [&](auto& ads) {
+  return IfUsable(_adsContainer, [&](auto& ads) {
     return ads.DisplayRewarded(location, std::move(rewardCallback), loadingScreen);
   });
 }
@@ -87,7 +87,7 @@ bool MonetizationManager::IsConditionalDisplay() const {
 }
 
 Promise<bool> MonetizationManager::DisplayBanner() {
-  return Guarded(_adsContainer, &Ads::AdsManager::DisplayBanner);
+  return IfUsable(_adsContainer, &Ads::AdsManager::DisplayBanner);
 }
 
 void MonetizationManager::HideBanner() {
@@ -95,7 +95,7 @@ void MonetizationManager::HideBanner() {
 }
 
 Promise<bool> MonetizationManager::ReDisplayBanner() {
-  return Guarded(_adsContainer, &Ads::AdsManager::ReDisplayBanner);
+  return IfUsable(_adsContainer, &Ads::AdsManager::ReDisplayBanner);
 }
 
 bool MonetizationManager::IsDisplayingBanner() const {
@@ -103,11 +103,11 @@ bool MonetizationManager::IsDisplayingBanner() const {
 }
 
 Promise<bool> MonetizationManager::BuyInApp(const std::string& name) {
-  return Guarded(_iapContainer, [&](auto& store) { return store.BuyInApp(name); });
+  return IfUsable(_iapContainer, [&](auto& store) { return store.BuyInApp(name); });
 }
 
 Promise<bool> MonetizationManager::ConsumeInApp(const std::string& /*name*/) {
-  return Guarded(_iapContainer, [](auto& /*store*/) { return Promise<bool>::Resolved(false); });
+  return IfUsable(_iapContainer, [](auto& /*store*/) { return Promise<bool>::Resolved(false); });
 }
 
 bool MonetizationManager::HasBought(const std::string& name) const {
@@ -115,7 +115,7 @@ bool MonetizationManager::HasBought(const std::string& name) const {
 }
 
 Promise<std::vector<IAP::IAPProduct>> MonetizationManager::RestorePurchase() {
-  return Guarded(_iapContainer, &IAP::IAPManager::RestorePurchases);
+  return IfUsable(_iapContainer, &IAP::IAPManager::RestorePurchases);
 }
 
 void MonetizationManager::DisplayGDPR(const std::string& location) {

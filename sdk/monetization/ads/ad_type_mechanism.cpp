@@ -108,7 +108,11 @@ engine::Promise<bool> AdTypeMechanism::DisplayAd(const std::string& location, bo
 
   const Outcome display = _displayAd = Outcome();
   display.Then(Callback(this, &AdTypeMechanism::AfterDisplayAd)).Done();
-  _isAdReady ? StartDisplayAd() : WaitForAd(load);
+  if (_isAdReady) {
+    StartDisplayAd();
+  } else {
+    WaitForAd(load);
+  }
   return display;
 }
 
@@ -123,7 +127,9 @@ void AdTypeMechanism::WaitForAd(const Outcome& load) {
 }
 
 void AdTypeMechanism::OnAwaitedLoad(const Outcome& display, bool ready) {
-  if (IsWaiting(display)) ready ? StartDisplayAd() : DestroyLoadingScreen();
+  if (!IsWaiting(display)) return;
+  DestroyLoadingScreen();
+  if (ready) StartDisplayAd();
 }
 
 void AdTypeMechanism::OnWaitOver(const Outcome& display) {

@@ -12,21 +12,31 @@ struct AdsDelegate {
   using AdLoaded = engine::Event<const std::string&>;
   using AdShown = engine::Event<>;
   using AdClosed = engine::Event<const std::string&>;
+
+  using InterstitialLoaded = AdLoaded;
+  using InterstitialStarted = AdShown;
+  using InterstitialClosed = AdClosed;
+  using RewardedLoaded = AdLoaded;
+  using RewardedStarted = AdShown;
+  using RewardedClosed = AdClosed;
+  using BannerLoaded = AdLoaded;
+  using BannerShown = AdShown;
+  using BannerHidden = AdClosed;
   /// With the location that earned the reward.
   using RewardedRewarded = engine::Event<const std::string&>;
 };
 
 /// The events that a provider raises, and that the manager and the facade each raise again.
 struct AdLifeEvents {
-  AdsDelegate::AdLoaded InterstitialLoaded;
-  AdsDelegate::AdShown InterstitialStarted;
-  AdsDelegate::AdClosed InterstitialClosed;
-  AdsDelegate::AdLoaded RewardedLoaded;
-  AdsDelegate::AdShown RewardedStarted;
-  AdsDelegate::AdClosed RewardedClosed;
-  AdsDelegate::AdLoaded BannerLoaded;
-  AdsDelegate::AdShown BannerShown;
-  AdsDelegate::AdClosed BannerHidden;
+  AdsDelegate::InterstitialLoaded InterstitialLoaded;
+  AdsDelegate::InterstitialStarted InterstitialStarted;
+  AdsDelegate::InterstitialClosed InterstitialClosed;
+  AdsDelegate::RewardedLoaded RewardedLoaded;
+  AdsDelegate::RewardedStarted RewardedStarted;
+  AdsDelegate::RewardedClosed RewardedClosed;
+  AdsDelegate::BannerLoaded BannerLoaded;
+  AdsDelegate::BannerShown BannerShown;
+  AdsDelegate::BannerHidden BannerHidden;
 
   /// Calls `visit` with the name and the member pointer of each.
   static void ForEach(auto visit) {

@@ -33,8 +33,7 @@ std::unique_ptr<IAdsProvider> MakeFirstProvider() {
   if (bridges().size() > 1) {
     engine::Log::Warning(
         "YOU HAVE MORE THAN ONE PROVIDER BRIDGE. Please be sure to clean you project. On device, the "
-        "provider "
-        "that will be used is : {}",
+        "provider that will be used is : {}",
         bridges().front().typeName);
   }
   return bridges().front().make();

@@ -24,6 +24,9 @@ class AndroidGDPRBridge : public EditorGDPRBridge {
   std::string GetTimeZone() const override;
 };
 
+/// With no native side to ask, everybody is asked for consent.
+class iOSGDPRBridge : public EditorGDPRBridge {};
+
 /// This platform's bridge.
 class GDPRBridge final : public AndroidGDPRBridge, public Tools::Class::Singleton<GDPRBridge> {
  public:

@@ -1,6 +1,7 @@
 #include "sdk/monetization/varnex/ad_base.h"
 
 #include "sdk/monetization/native_names.h"
+#include "sdk/monetization/varnex/ad_manager.h"
 #include "sdk/monetization/varnex/android_bridge.h"
 
 namespace Varnex {
@@ -39,5 +40,7 @@ bool ADAndroid::IsAdTypeExist(const std::string& adType) {
 int ADAndroid::GetVideoLimitOpenNum() {
   return static_cast<int>(std::get<std::int64_t>(Call("getVideoLimitOpenNum")));
 }
+
+void ADPc::OpenAd(const std::string& adName) { ADManager::Instance().VideoCallBack(adName + "#true"); }
 
 }  // namespace Varnex

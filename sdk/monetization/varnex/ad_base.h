@@ -39,4 +39,11 @@ class ADAndroid final : public ADBase {
   int GetVideoLimitOpenNum() override;
 };
 
+/// For a platform with no native side: every ad has been watched as soon as it is asked for.
+class ADPc final : public ADBase {
+ public:
+  using ADBase::OpenAd;
+  void OpenAd(const std::string& adName) override;
+};
+
 }  // namespace Varnex

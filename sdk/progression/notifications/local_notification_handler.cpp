@@ -161,7 +161,11 @@ void LocalNotificationHandler::OnFirstFrame() {
 }
 
 void LocalNotificationHandler::OnFocusChanged(bool focused) {
-  focused ? cancelAllLocalNotifications() : SendLocalNotifications();
+  if (focused) {
+    cancelAllLocalNotifications();
+  } else {
+    SendLocalNotifications();
+  }
 }
 
 void LocalNotificationHandler::OnNativeMessage(const std::string& method, const std::string& argument) {

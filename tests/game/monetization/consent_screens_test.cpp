@@ -1,6 +1,8 @@
 #include "desktop/native/analytics_file.h"
+#include "engine/ui/image.h"
 #include "engine/ui/probe.h"
 #include "game/flow/game_controller.h"
+#include "sdk/monetization/gdpr/consent_pages.h"
 #include "sdk/monetization/gdpr/gdpr_manager.h"
 #include "tests/game/game_test.h"
 
@@ -62,6 +64,17 @@ TEST_F(ConsentScreens, InEuropeThePlayerIsAskedOnceBeforeAnythingIsRecorded) {
 
   Launch();
   EXPECT_FALSE(Shown("Consent"));
+}
+
+TEST_F(ConsentScreens, TheFirstPageComesBackWithItsSwitchesDrawnOn) {
+  Launch();
+  const auto& age = *Find<Velkor::Services::ExternalServices::GDPR::GDPRFirstPage>().YearOldToggle;
+  TapThrough({"consent.age", "consent.choose"});
+  EXPECT_EQ(age.Image->sprite(), age.DisabledTexture);
+  GDPRManager::Instance().ShowPopUp("again", false);
+  RunSeconds(.5);
+  EXPECT_EQ(age.Image->sprite(), age.EnabledTexture);
+  EXPECT_TRUE(CanTap("consent.accept_all"));
 }
 
 TEST_F(ConsentScreens, ARefusalLeavesTheStatisticsEmptyInThisRunAndTheNext) {

@@ -187,6 +187,17 @@ TEST_F(AdStack, ClosingAWaitingDisplayTakesItsScreenAwayAndShowsNothingLater) {
   EXPECT_TRUE(mechanism.IsAdReady());
 }
 
+TEST_F(AdStack, ARewardedAdAskedForBeforeTheStartWaitsForItAndPays) {
+  config.loadingScreenPrefab = {"LoadingScreen", [](engine::SceneObject&) {}};
+  AdsManager::RegisterProvider<EditorAdsProvider>();
+  AdsManager manager;
+  int paid = 0;
+  const auto display = manager.DisplayRewarded("shop", [&] { ++paid; });
+  manager.Init();
+  EXPECT_TRUE(Await(display));
+  EXPECT_EQ(paid, 1);
+}
+
 TEST_F(AdStack, TheBannerIsHiddenOnceLoadedComesBackAndNeverPausesTheGame) {
   config.pauseGameDuringAd = true;
   auto& image = NewObject("Strip").Add<engine::ui::Image>();

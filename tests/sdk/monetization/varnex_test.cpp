@@ -54,6 +54,12 @@ TEST_F(PublisherAds, AMalformedEndUnmutesAndPaysNothing) {
   }
 }
 
+TEST_F(PublisherAds, TheBackEndWithNoNativeSidePaysAtOnce) {
+  Open("gift");
+  ADPc().OpenAd("gift");
+  EXPECT_EQ(results, "gift:true ");
+}
+
 TEST_F(PublisherAds, WithoutANativeSideTheFirstRequestFails) {
   StartEngine();
   EXPECT_THAT(
