@@ -1,9 +1,9 @@
 #include "kits/ab_testing/ab_testing.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "foundation/cache/data_cache.h"
 #include "foundation/core/hullan_log.h"
+#include "foundation/util/random/weighted_randomizer.h"
 #include "sdk/core/account/user_data_infos.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 
@@ -46,18 +46,16 @@ std::string GroupOfOldUsers(const ABTestingConfig& test) {
 }
 
 std::string DrawGroup(const ABTestingConfig& test) {
-  int tickets = 0;
+  foundation::WeightedRandomizer<std::string> draw;
   for (const Group& group : test.groups) {
     if (group.probability < 0)
       throw std::invalid_argument("A negative probability in AB test " + test.ABTestName);
-    tickets += group.probability;
+    draw.Add(group.probability, group.groupName);
   }
-  int drawn = engine::RandomGenerator().Next(tickets);
-  for (const Group& group : test.groups) {
-    drawn -= group.probability;
-    if (drawn < 0) return group.groupName;
-  }
-  throw std::logic_error("You need to add groups in your AB test : " + test.ABTestName);
+  if (draw.GetWeightsSum() == 0)
+    throw std::logic_error("You need to add groups in your AB test : " + test.ABTestName);
+  engine::RandomGenerator dice;
+  return draw.RandomElement(&dice);
 }
 
 }  // namespace

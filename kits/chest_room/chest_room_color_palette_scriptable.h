@@ -4,6 +4,7 @@
 
 namespace Velkor::Orvan::ChestRoom {
 
+/// The palette of the chest room's screen.
 class ChestRoomColorPaletteScriptable : public kits::KitPalette {
  public:
   ChestRoomColorPaletteScriptable()

@@ -42,6 +42,7 @@ class ChestRoomController : public foundation::ScenixSingleton<ChestRoomControll
   Tools::UI::CameraSettingsPtr defaultCameraSettings = std::make_shared<Tools::UI::CameraSettings>();
   std::shared_ptr<engine::Sprite> coinImg;
   std::vector<int> coinAmounts;
+  /// For authoring tools.
   std::shared_ptr<ChestRoomColorPaletteScriptable> colorPalette;
 
   ScenixChestRoomItemEvent OnChestOpen;

@@ -49,7 +49,11 @@ void ChestRoomItemUI::UpdateUI() {
   } else if (_item->hasBeenDiscovered) {
     PlayOpening();
   }
-  _item->linkedShopItem ? ShowShopItem() : ShowOwnLook();
+  if (_item->linkedShopItem) {
+    ShowShopItem();
+  } else {
+    ShowOwnLook();
+  }
 }
 
 void ChestRoomItemUI::ShowShopItem() {

@@ -4,6 +4,7 @@
 
 namespace Velkor::Orvan::PopupsManager {
 
+/// The palette of the pop-ups.
 class PopupColorPaletteScriptable : public kits::KitPalette {
  public:
   PopupColorPaletteScriptable()

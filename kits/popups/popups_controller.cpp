@@ -1,7 +1,7 @@
 #include "kits/popups/popups_controller.h"
 
 #include "foundation/core/hullan_log.h"
-#include "foundation/util/collections/list_extension.h"
+#include "foundation/util/random/weighted_randomizer.h"
 #include "sdk/monetization/analytics/common_events.h"
 #include "sdk/monetization/monetization_manager.h"
 
@@ -20,11 +20,11 @@ const PopupConfig* BestForced(const Configs& candidates) {
 }
 
 const PopupConfig* DrawByWeight(const Configs& candidates) {
-  Configs tickets;
-  for (const PopupConfig* candidate : candidates) {
-    tickets.insert(tickets.end(), std::max(candidate->popup->randomWeight, 0), candidate);
-  }
-  return tickets.empty() ? nullptr : Tools::Extensions::ListExtension::RandomElement(tickets);
+  foundation::WeightedRandomizer<const PopupConfig*> draw;
+  for (const PopupConfig* candidate : candidates)
+    draw.Add(std::max(candidate->popup->randomWeight, 0), candidate);
+  engine::RandomGenerator dice;
+  return draw.GetWeightsSum() > 0 ? draw.RandomElement(&dice) : nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 namespace Velkor::Orvan::PopupsManager {
 
+/// One pop-up of the manager.
 struct PopupConfig {
   std::string id;
   /// Its root carries a `Popup`.
@@ -26,6 +27,7 @@ class PopupsController : public foundation::ScenixSingleton<PopupsController> {
   // Set by the scene.
   engine::Ref<engine::SceneObject> popupsRootTransform;
   std::vector<PopupConfig> popupsConfig;
+  /// For authoring tools.
   std::shared_ptr<PopupColorPaletteScriptable> colorPalette;
 
   /// How often `ShowPopup` has been called.

@@ -19,11 +19,6 @@ std::string SelectionKey(const ShopCategory& category) {
   return std::string(ShopController::ItemSelectedKey) + category.saveKey;
 }
 
-template <class T>
-void FillIfEmpty(T& own, const T& offered) {
-  if (!own) own = offered;
-}
-
 }  // namespace
 
 void ShopController::OnWake() {
@@ -51,15 +46,7 @@ void ShopController::RestoreSelection(const ShopCategory& category) {
 void ShopController::UpdateRefs() {
   if (!shopViewCanvas)
     shopViewCanvas = engine::Scenes::Find<ShopViewCanvasReferencer>(engine::Inactive::Include);
-  if (!shopViewCanvas) return;
-  const ShopViewCanvasReferencer& canvas = *shopViewCanvas;
-  FillIfEmpty(shopItemUi, canvas.shopItemUi);
-  FillIfEmpty(NbItemsUnlockedText, canvas.NbItemsUnlockedText);
-  FillIfEmpty(SelectedItemNameText, canvas.SelectedItemNameText);
-  FillIfEmpty(SelectedItemNameDescription, canvas.SelectedItemNameDescription);
-  FillIfEmpty(SelectedItemPreviewImage, canvas.SelectedItemPreviewImage);
-  FillIfEmpty(SelectedItemPreviewAnimator, canvas.SelectedItemPreviewAnimator);
-  FillIfEmpty(SelectedItemPreviewRenderTexture, canvas.SelectedItemPreviewRenderTexture);
+  if (shopViewCanvas) CompleteFrom(*shopViewCanvas);
 }
 
 ShopItemPtr ShopController::GetItem(std::string_view id) const {

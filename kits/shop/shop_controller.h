@@ -1,13 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/core/scenix_singleton.h"
 #include "foundation/util/scene/typed_events.h"
-#include "kits/shop/screen/item_view.h"
+#include "kits/shop/screen/shop_widgets.h"
 #include "kits/shop/shop_category.h"
 
 namespace engine::ui {
@@ -16,13 +17,14 @@ class PagedScroller;
 
 namespace Velkor::Orvan::Shop {
 
+class ShopColorPaletteScriptable;
 class ShopRendererController;
 class ShopViewCanvasReferencer;
 
 /// The shop: its items, what is selected in each category, and the screen that shows them. On waking it
 /// builds the screen and restores the saved selections. Every change is announced twice, at once: by an
 /// event here, and by a named notification. A null item or category is refused, never an error.
-class ShopController : public foundation::ScenixSingleton<ShopController> {
+class ShopController : public foundation::ScenixSingleton<ShopController>, public ShopWidgets {
  public:
   /// Followed by the category's save key.
   static constexpr std::string_view ItemSelectedKey = "VelkorShopSelectedItem-";
@@ -59,15 +61,10 @@ class ShopController : public foundation::ScenixSingleton<ShopController> {
   bool useDifferentViewForSelectedItem = false;
   bool moveCategoryScrollViewDownIfCategoriesEnabled = true;
   float categoryScrollviewOffset = 55;
-  /// `UpdateRefs` finds the canvas, and takes from it whichever of the others are left empty.
+  /// `UpdateRefs` finds the canvas, and takes from it the widgets that are left empty here.
   engine::Ref<ShopViewCanvasReferencer> shopViewCanvas;
-  engine::Template shopItemUi;
-  engine::Ref<engine::ui::Label> NbItemsUnlockedText;
-  engine::Ref<engine::ui::Label> SelectedItemNameText;
-  engine::Ref<engine::ui::Label> SelectedItemNameDescription;
-  engine::Ref<engine::ui::Image> SelectedItemPreviewImage;
-  engine::Ref<engine::Animator> SelectedItemPreviewAnimator;
-  engine::Ref<engine::ui::TextureImage> SelectedItemPreviewRenderTexture;
+  /// For authoring tools.
+  std::shared_ptr<ShopColorPaletteScriptable> colorPalette;
 
   /// True once the selections are restored.
   bool IsInitialized() const { return _initialized; }

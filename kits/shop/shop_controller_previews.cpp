@@ -21,13 +21,8 @@ void ShopController::SetSelectedPreviewItem(const ShopItemPtr& item, bool force)
     if (previous->status() == ShopItemStatus::Locked || useDifferentViewForSelectedItem) previous->UpdateUI();
   }
 
-  const ItemView largeView{.image = SelectedItemPreviewImage,
-                           .rawImage = SelectedItemPreviewRenderTexture,
-                           .animator2D = SelectedItemPreviewAnimator,
-                           .nameText = SelectedItemNameText,
-                           .descriptionText = SelectedItemNameDescription};
   const bool locked = item->status() == ShopItemStatus::Locked;
-  StartRendering(item, locked ? ShopItemStatus::Unlocked : item->status(), largeView, locked);
+  StartRendering(item, locked ? ShopItemStatus::Unlocked : item->status(), largeView(), locked);
 }
 
 void ShopController::StartRendering(const ShopItemPtr& item, ShopItemStatus itemStatus, const ItemView& view,

@@ -4,6 +4,7 @@
 
 #include "engine/core/type_name.h"
 #include "engine/host/host.h"
+#include "engine/net/url.h"
 #include "engine/reflection/description.h"
 #include "engine/storage/settings.h"
 #include "foundation/core/hullan_log.h"
@@ -100,8 +101,7 @@ void ShopItem::OpenSocial() const {
   const auto page =
       engine::Settings::Get("socialPages")[kSocialPages.at(static_cast<std::size_t>(socialNetwork))];
   const std::string address = page.AsText();
-  if (!address.starts_with("https://") && !address.starts_with("http://"))
-    page.Refuse("must be a web address");
+  if (!engine::IsWebAddress(address)) page.Refuse("must be a web address");
   engine::CurrentHost().OpenUrl(address);
 }
 

@@ -1,25 +1,17 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
-#include "kits/shop/screen/item_view.h"
+#include "kits/shop/screen/shop_widgets.h"
 
 namespace Velkor::Orvan::Shop {
 
 /// On the shop's canvas, which is active exactly while the shop is open. It lends the controller its widgets,
 /// and has everything redrawn each time it opens.
-class ShopViewCanvasReferencer final : public engine::Behaviour {
+class ShopViewCanvasReferencer final : public engine::Behaviour, public ShopWidgets {
  public:
   // Set by the scene.
   /// With the triggers "Open" and "Close". Its closing clip ends by calling `CloseShop`.
   engine::Ref<engine::Animator> animator;
-  /// With a `ShopItemUI` on its root.
-  engine::Template shopItemUi;
-  engine::Ref<engine::ui::Label> NbItemsUnlockedText;
-  engine::Ref<engine::ui::Label> SelectedItemNameText;
-  engine::Ref<engine::ui::Label> SelectedItemNameDescription;
-  engine::Ref<engine::ui::Image> SelectedItemPreviewImage;
-  engine::Ref<engine::Animator> SelectedItemPreviewAnimator;
-  engine::Ref<engine::ui::TextureImage> SelectedItemPreviewRenderTexture;
 
   void OpenShopAnimated();
   void CloseShopAnimated();

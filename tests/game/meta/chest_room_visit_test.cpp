@@ -1,6 +1,7 @@
 #include "content/chest_room/chest_pictures.h"
 #include "content/chest_room/chest_room_screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/probe.h"
 #include "engine/ui/toggle.h"
 #include "game/meta/chest_room/sub_chest_room_controller.h"
@@ -78,6 +79,20 @@ TEST_F(ChestRoomVisit, RewardsTakeThePlacesOfTheLargestAmounts) {
   EXPECT_EQ(Chests().size(), 9);
   RunSeconds(0.5);
   EXPECT_EQ(engine::ui::TextOf("BestReward/Number"), "250");
+}
+
+TEST_F(ChestRoomVisit, AScreenMayHaveAMoneyDisplayAndAHintThatCountsTheKeys) {
+  screen.MoneyDisplayHolder = screen.object().AddChild("Money");
+  screen.moneyText = screen.MoneyDisplayHolder->Add<engine::ui::Label>();
+  screen.openXChestsText = screen.object().AddChild("Hint").Add<engine::ui::Label>("{0} keys, {0} chests");
+  for (const bool displayed : {false, true}) {
+    room.displayMoneyAmount = displayed;
+    ShowPrize();
+    EXPECT_EQ(screen.MoneyDisplayHolder->active(), displayed);
+    EXPECT_EQ(screen.openXChestsText->text(), "3 keys, 3 chests");
+  }
+  room.SetMoney(1250);
+  EXPECT_EQ(screen.moneyText->text(), "1250");
 }
 
 TEST_F(ChestRoomVisit, WithNothingToGiveTheRoomStaysShut) {

@@ -38,6 +38,11 @@ TEST_F(AbTests, AGroupIsReportedOnceAndKeptForGood) {
   EXPECT_EQ(Group(), "Other");
 }
 
+TEST_F(AbTests, GroupsAreLetteredForAsLongAsTheAlphabetLasts) {
+  for (auto [index, name] : {std::pair{-3, "A"}, {25, "Z"}, {26, "OTHER"}})
+    EXPECT_EQ(ABTestingConfig::Group(index, 1).groupName, name);
+}
+
 TEST_F(AbTests, DrawsOfOneInstantAreIndependentAndFollowTheWeights) {
   auto& tests = ABTesting::Instance();
   int heavy = 0;

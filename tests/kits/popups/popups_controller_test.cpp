@@ -10,8 +10,14 @@ namespace {
 
 using engine::SceneObject;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 class Notice final : public Popup {};
+
+/// No store is connected, so a test gives the answer.
+struct NoAdsOffer final : PopupNoAds {
+  using PopupNoAds::OnPurchaseAnswered;
+};
 
 class Popups : public EngineTest {
  protected:
@@ -23,7 +29,7 @@ class Popups : public EngineTest {
     manager.popupsRootTransform = object;
     for (const char id : ids) {
       const auto build = [this, id](SceneObject& root) {
-        Popup& popup = id == 'N' ? static_cast<Popup&>(root.Add<PopupNoAds>()) : root.Add<Notice>();
+        Popup& popup = id == 'N' ? static_cast<Popup&>(root.Add<NoAdsOffer>()) : root.Add<Notice>();
         popup.animator = root.Add<engine::Animator>();
         popup.OnPopupShow.Add([this, id] { shown += id; });
       };
@@ -109,6 +115,23 @@ TEST_F(Popups, ARefusedPurchaseLeavesTheNoAdsOfferOpen) {
   Get("N").Hide();
   EXPECT_THAT(analytics.Take(),
               ElementsAre("popup no ads closed=1 no ads button clicked:false no ads bought:false"));
+}
+
+TEST_F(Popups, AnAnsweredPurchaseClosesTheNoAdsOfferAndCountsForThatShowingOnly) {
+  AnalyticsLog analytics(*this);
+  NoAdsOffer& offer = *Manage("N").GetPopupOfType<NoAdsOffer>();
+  std::vector<bool> outcomes;
+  offer.NoAdsBought.Add([&](bool bought) { outcomes.push_back(bought); });
+  for (const bool bought : {false, true}) {
+    offer.Show();
+    offer.OnPurchaseAnswered(bought);
+  }
+  offer.Show();
+  offer.Hide();
+  EXPECT_THAT(outcomes, ElementsAre(false, true));
+  EXPECT_THAT(analytics.Take(), ElementsAre(EndsWith("clicked:true no ads bought:false"),
+                                            EndsWith("clicked:true no ads bought:true"),
+                                            EndsWith("clicked:false no ads bought:false")));
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ TEST_F(RandomUnlock, TheBaseButtonDrawsFromThePageOnShowInEveryCategory) {
   EXPECT_THAT(button.GetUnlockableItems(), ElementsAre(item("halo").shopItemUi));
 }
 
+TEST_F(RandomUnlock, OnAPageThatIsNotNamedByANumberItSellsTheFirst) {
+  ExpectError("Could not get page index");
+  shop().categories[0].pages[1].pageObject->SetName("Rare");
+  EXPECT_THAT(AddButton<SubUnlockRandomItemButton>(1).GetUnlockableItems(),
+              ElementsAre(item("crown").shopItemUi, item("helmet").shopItemUi));
+}
+
 TEST_F(RandomUnlock, CoinsAreTakenOnlyForSomethingToWin) {
   auto& first = AddButton<UnlockRandomCoinItemButton>(0);
   auto& second = AddButton<UnlockRandomCoinItemButton>(1);

@@ -2,6 +2,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "kits/shop/example/sub_shop_item_example.h"
 #include "kits/shop/render/shop_renderer_controller.h"
+#include "kits/shop/screen/shop_category_toggle_button.h"
 #include "sdk/monetization/ads/editor_ads_provider.h"
 #include "sdk/monetization/monetization_manager.h"
 #include "tests/kits/shop/shop_kit_test.h"
@@ -155,6 +156,24 @@ TEST_F(ShopKit, PagesHoldTheirItemsAndTurnASecondAfterOpening) {
 
   shop().ShowCategory(5);
   EXPECT_EQ(shop().GetActiveCategory()->name, "Fast Shoes");
+}
+
+TEST_F(ShopKit, EachViewMakesRoomForTabsOfWhichItsOwnStandsHigher) {
+  Wake();
+  const CategoryScrollViewManager& hats = *shop().categories[0].instance;
+  EXPECT_EQ(hats.widget().offsetMax().y, -55);
+  const auto& own = hats.togglesHolder->Child(0).Require<ShopCategoryToggleButton>();
+  const auto& other = hats.togglesHolder->Child(1).Require<ShopCategoryToggleButton>();
+  EXPECT_EQ(other.BorderImg->widget().offsetMax().y, -20);
+  EXPECT_GT(own.BorderImg->widget().offsetMax().y, -20);
+  other.OnClick();
+  EXPECT_EQ(shop().CurIndexPage(), 1);
+  EXPECT_FALSE(hats.object().active());
+
+  configure = [](ShopController& controller) { controller.useCategories = false; };
+  Wake();
+  EXPECT_FALSE(shop().categories[0].instance->togglesBG->active());
+  EXPECT_EQ(shop().categories[0].instance->widget().offsetMax().y, 0);
 }
 
 TEST_F(ShopKit, TheBuildStopsAtACategoryWithNoPagesAndTheShopStillWorks) {

@@ -1,6 +1,7 @@
 #include "tests/kits/shop/shop_kit_test.h"
 
 #include "engine/ui/toggle.h"
+#include "kits/shop/screen/shop_category_toggle_button.h"
 
 namespace Velkor::Orvan::Shop {
 namespace {
@@ -32,10 +33,16 @@ void BuildCell(SceneObject& root) {
 
 void BuildPage(SceneObject& root) { root.Add<ShopPageUIRefs>().cellsHolder = AddWidget(root, "Cells"); }
 
+void BuildTab(SceneObject& root) {
+  root.Add<SubShopCategoryToggleButton>().BorderImg = AddWidget(root, "Border").Add<ui::Image>();
+}
+
 void BuildView(SceneObject& root) {
   auto& view = root.Add<CategoryScrollViewManager>();
   view.pageTitleText = root.Add<ui::Label>();
   view.pagesHolder = AddWidget(root, "Pages");
+  view.togglesBG = view.togglesHolder = root.AddChild("Tabs");
+  view.toggleButtonTemplate = {"Tab", BuildTab};
   view.dotTemplate = {"Dot", [](SceneObject& dot) { dot.Add<ui::Toggle>(); }};
   view.horizontalScrollSnap = root.Add<ui::PagedScroller>();
   view.horizontalScrollSnap->_content = ui::Widget::Of(*view.pagesHolder);
