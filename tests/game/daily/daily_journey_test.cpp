@@ -14,7 +14,6 @@ namespace {
 using driver::Pilot;
 using engine::ui::CanTap;
 using engine::ui::IsShown;
-using engine::ui::TapWidget;
 using engine::ui::TextOf;
 using Velkor::DataCache;
 
@@ -24,24 +23,21 @@ class DailyJourney : public GameTest {
  protected:
   void Begin(const std::string& group, int coins = 0, int stage = DailyRaceController::kFirstStage) {
     DataCache::CacheValue("AB_GROUP_DailyRace", group);
-    DataCache::CacheValue("SaveCurrentCoins", coins);
+    SaveCoins(coins);
     player.StartAt(stage);
   }
 
-  void Tap(std::string_view widget, double thenWait = 1.5) {
-    TapWidget(*this, widget);
-    RunSeconds(thenWait);
-  }
+  /// And waits for the next screen.
+  void Go(std::string_view widget) { TapOn(widget, driver::GameDriver::kChangeOfScenery); }
 
   /// Until the end panel's bar has come to rest.
   void Race(Pilot pilot) {
-    TapWidget(*this, "PlayDaily");
+    TapOn("PlayDaily");
     player.FinishRace(pilot);
     RunSeconds(3.5);
   }
 
   DailyRace& today() { return Find<DailyRaceController>().GetCurrentDailyRace(); }
-  int coins() { return Find<CoinsController>().GetCurrentCoins(); }
   int ItemsWon() {
     return static_cast<int>(
         std::ranges::count_if(today().ShopItems, [](auto& item) { return item->IsUnlocked(); }));
@@ -54,27 +50,27 @@ class DailyJourneyOfGroup : public DailyJourney, public testing::WithParamInterf
 
 TEST_P(DailyJourneyOfGroup, ThreeCleanTriesWinTheTownsItemsAndTheShopOpensOnTheLast) {
   Begin(GetParam(), 500);
-  Tap("DailyButton");
+  Go("DailyButton");
   EXPECT_EQ(TextOf("RewardBoard/Town"), "NEW YORK");
   EXPECT_EQ(IsShown("PointBar"), GetParam() == "WithPoint");
   EXPECT_NE(IsShown("PercentageBar"), IsShown("PointBar"));
 
   Race(Pilot::Steer);
   EXPECT_EQ(ItemsWon(), GetParam() == "WithPoint" ? 1 : 2);
-  Tap("DailyEndPanel/RetryForCoins");
+  Go("DailyEndPanel/RetryForCoins");
   EXPECT_EQ(coins(), 0);
 
   Race(Pilot::Steer);
   EXPECT_EQ(ItemsWon(), 2);
   EXPECT_FALSE(CanTap("DailyEndPanel/RetryForCoins"));
-  Tap("DailyEndPanel/RetryForAd", 5);
+  TapOn("DailyEndPanel/RetryForAd", 5);
 
   Race(Pilot::Steer);
   EXPECT_EQ(ItemsWon(), 3);
   EXPECT_TRUE(CanTap("DailyEndPanel/RetryForAd"));
-  Tap("NoThanks");
-  EXPECT_TRUE(Find<SubShopController>().IsOpen());
-  EXPECT_EQ(Find<SubShopController>().GetSelectedItem(kSkins), today().ShopItems.back());
+  Go("NoThanks");
+  EXPECT_TRUE(shop().IsOpen());
+  EXPECT_EQ(shop().GetSelectedItem(kSkins), today().ShopItems.back());
   EXPECT_EQ(Find<GameController>().GetCurrentStage(), DailyRaceController::kFirstStage);
 }
 
@@ -84,36 +80,36 @@ INSTANTIATE_TEST_SUITE_P(, DailyJourneyOfGroup,
 
 TEST_F(DailyJourney, ABoughtTryIsChargedOnceAndKeptAcrossARestart) {
   Begin("WithNerf", 1200);
-  Tap("DailyButton");
+  Go("DailyButton");
   Race(Pilot::Idle);
   EXPECT_EQ(ItemsWon(), 1);
 
   player.Start();
-  Tap("DailyButton");
+  Go("DailyButton");
   EXPECT_FALSE(IsShown("PlayDaily"));
-  Tap("DailyCanvas/RetryForCoins");
+  Go("DailyCanvas/RetryForCoins");
   Find<GameController>().BuyDailyChance();
   EXPECT_EQ(coins(), 700);
 
   for (const char* quitWhen : {"in the menu", "during the race"}) {
     SCOPED_TRACE(quitWhen);
     player.Start();
-    Tap("DailyButton");
-    Tap("PlayDaily");
+    Go("DailyButton");
+    Go("PlayDaily");
   }
 }
 
 TEST_F(DailyJourney, MidnightWaitsForTheRaceAndThenBringsTheClocksTown) {
   Begin("WithNerf");
-  Tap("DailyButton");
-  Tap("PlayDaily");
+  Go("DailyButton");
+  Go("PlayDaily");
   host().Advance(2 * kDay);
   player.FinishRace(Pilot::Idle);
   RunSeconds(3);
   EXPECT_EQ(today().TownType, TownType::NewYork);
   EXPECT_EQ(ItemsWon(), 1);
 
-  Tap("NoThanks", 3);
+  TapOn("NoThanks", 3);
   EXPECT_EQ(today().TownType, TownType::Tokyo);
   EXPECT_TRUE(today().CanPlay);
   EXPECT_FALSE(Find<GameController>().IsDailyModeActive());
@@ -122,7 +118,7 @@ TEST_F(DailyJourney, MidnightWaitsForTheRaceAndThenBringsTheClocksTown) {
 TEST_F(DailyJourney, AnItemThatIsOwnedPaysCoinsWhenItsTownComesRoundAgain) {
   Begin("WithNerf");
   for (const int coinsAfter : {0, 100}) {
-    Tap("DailyButton");
+    Go("DailyButton");
     Race(Pilot::Idle);
     EXPECT_EQ(coins(), coinsAfter);
     host().utcSeconds += 4 * kDay;
@@ -131,18 +127,18 @@ TEST_F(DailyJourney, AnItemThatIsOwnedPaysCoinsWhenItsTownComesRoundAgain) {
 
   host().utcSeconds -= 30 * kDay;
   player.Start();
-  Tap("DailyButton");
+  Go("DailyButton");
   EXPECT_TRUE(CanTap("PlayDaily"));
 }
 
 TEST_F(DailyJourney, TheFifthWinBringsAnInvitationAndTheClassicRaceStillRunsAfterAVisit) {
   Begin("WithNerf");
   ASSERT_EQ(player.Race(Pilot::Steer).place, 1);
-  Tap("Continue");
-  Tap("GoToDaily");
+  Go("Continue");
+  Go("GoToDaily");
   EXPECT_TRUE(CanTap("PlayDaily"));
 
-  Tap("ClassicButton");
+  Go("ClassicButton");
   EXPECT_EQ(player.Race(Pilot::Steer).respawns, 0);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/language.h"
 #include "engine/ui/probe.h"
-#include "foundation/cache/data_cache.h"
 #include "game/audio/feedback_haptic_handler.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
@@ -21,30 +20,8 @@ using engine::ui::CanTap;
 using engine::ui::IsShown;
 using engine::ui::TextOf;
 
-const engine::Vec2 kOpenSky{270, 600};
-
 class Screens : public GameTest {
  protected:
-  void LaunchAt(int stage) {
-    Velkor::DataCache::CacheValue(GameController::kStageKey, stage);
-    Launch();
-  }
-  void TapOn(std::string_view name) { engine::ui::TapWidget(*this, name); }
-  bool Racing() { return Find<GameController>().IsInGame(); }
-
-  void StartRace() {
-    Tap(kOpenSky);
-    ASSERT_TRUE(RunUntil([&] { return Racing(); }, 1));
-  }
-
-  /// With time stopped, as the finish leaves it.
-  void Finish(int place) {
-    StartRace();
-    Find<GameController>().EndGame(place);
-    Time::SetScale(0);
-    RunSeconds(1.6);
-  }
-
   void PressBack() {
     TapKey(Key::Escape);
     RunSeconds(.6);
@@ -135,7 +112,7 @@ TEST_F(Screens, RegainingFocusWhileTheMenuClosesStillStartsTheRace) {
   Tap(kOpenSky);
   SetFocus(false);
   SetFocus(true);
-  EXPECT_TRUE(RunUntil([&] { return Racing(); }, 1));
+  EXPECT_TRUE(RunUntil(Racing, 1));
 }
 
 TEST_F(Screens, CoinsAreShownAndKept) {

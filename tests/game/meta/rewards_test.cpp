@@ -1,8 +1,5 @@
 #include "engine/render/fog.h"
 #include "engine/ui/probe.h"
-#include "foundation/cache/data_cache.h"
-#include "game/flow/coins_controller.h"
-#include "game/flow/game_controller.h"
 #include "game/meta/chest_room/chest_room_wrapper.h"
 #include "game/meta/chest_room/sub_chest_room_controller.h"
 #include "game/meta/chest_room/sub_chest_room_ui.h"
@@ -17,35 +14,14 @@ namespace game {
 namespace {
 
 using engine::ui::IsShown;
-using engine::ui::TapWidget;
 using Velkor::Orvan::ChestRoom::ChestRoomItemUI;
 
 class Rewards : public GameTest {
  protected:
-  static SubShopController& shop() { return SubShopController::Instance(); }
   static const auto& chests() { return SubChestRoomController::Instance().currentState().currentItems; }
-  static int coins() { return CoinsController::Instance()->GetCurrentCoins(); }
   static std::string WornSkin() { return shop().GetSelectedItem(kSkins)->id; }
 
-  void LaunchAt(int stage) {
-    Velkor::DataCache::CacheValue(GameController::kStageKey, stage);
-    Launch();
-  }
-
-  /// Starts a race with a tap, and calls it there and then.
-  void Finish(int place) {
-    GameController& game = *GameController::Instance();
-    Tap({270, 500});
-    ASSERT_TRUE(RunUntil([&] { return game.IsInGame(); }, 3));
-    game.EndGame(place);
-    RunSeconds(2);
-  }
-
-  void TapAndWait(std::string_view widget, double seconds = 1.5) {
-    TapWidget(*this, widget);
-    RunSeconds(seconds);
-  }
-  void WatchAd(std::string_view button) { TapAndWait(button, 5); }
+  void WatchAd(std::string_view button) { TapOn(button, 5); }
 
   void OpenChests(int from, int to) {
     for (int i = from; i < to; ++i) {
@@ -73,7 +49,7 @@ TEST_F(Rewards, ThreeWinsOpenTheChestRoomAndItsPrizeIsWornFromTheShopOn) {
     ASSERT_EQ(IsShown("OpenChestRoom"), wins == 3);
   }
   const int coinsBefore = coins();
-  TapAndWait("OpenChestRoom");
+  TapOn("OpenChestRoom", 1.5);
   EXPECT_FALSE(engine::Fog::Current().enabled);
   EXPECT_FALSE(IsShown("FreeItemPopup"));
 
@@ -93,7 +69,7 @@ TEST_F(Rewards, ThreeWinsOpenTheChestRoomAndItsPrizeIsWornFromTheShopOn) {
   EXPECT_GT(coinsWon, 0);
   EXPECT_EQ(coins(), coinsBefore + coinsWon);
 
-  TapAndWait("chest_room.no_thanks", 3);
+  TapOn("chest_room.no_thanks", 3);
   EXPECT_FALSE(IsShown("ChestRoomScreen"));
   EXPECT_TRUE(shop().IsOpen());
   EXPECT_TRUE(shop().GetItem("skin_magician")->shopItemUi->isVisibleonUI());
@@ -119,7 +95,7 @@ TEST_F(Rewards, ALossShowsTheKeysThatAreSavedAndAnAdOpensTheRoomWithoutThem) {
   WatchAd("RewardedChestRoom");
   EXPECT_EQ(wrapper.KeysCount(), 0);
   OpenChests(0, 3);
-  TapAndWait("chest_room.no_thanks");
+  TapOn("chest_room.no_thanks", 1.5);
   EXPECT_FALSE(shop().IsOpen());
   Finish(3);
   EXPECT_FALSE(IsShown("OpenChestRoom"));
@@ -155,12 +131,12 @@ TEST_F(Rewards, TheBestPrizeFallsBackFromSkinsToTrailsToTagsToCoins) {
 TEST_F(Rewards, TheFreeItemIsASkinAtFirstAndIsOnlyGivenForAWholeAd) {
   LaunchAt(8);
   Finish(1);
-  TapAndWait("Continue");
+  TapOn("Continue", 1.5);
   EXPECT_TRUE(IsShown("free_item.skin"));
   const int owned = shop().CountUnlockedItems();
 
-  TapWidget(*this, "free_item.get");
-  TapAndWait("RewardedCard/Close");
+  TapOn("free_item.get");
+  TapOn("RewardedCard/Close", 1.5);
   EXPECT_EQ(shop().CountUnlockedItems(), owned);
 
   WatchAd("free_item.get");
@@ -177,11 +153,11 @@ TEST_F(Rewards, TheFreeItemOfferReturnsToTheMenuOnceAndNeedsAnItem) {
   UnlockAll(kSkins);
   UnlockAll(kTags);
   Finish(1);
-  TapAndWait("Continue");
+  TapOn("Continue", 1.5);
   EXPECT_TRUE(IsShown("free_item.trail"));
 
   auto& popup = Find<SubPopupFreeSkin>();
-  TapWidget(*this, "free_item.no_thanks");
+  TapOn("free_item.no_thanks");
   popup.Hide();
   RunSeconds(1);
   EXPECT_EQ(CountLogged("Return to menu"), 1);
@@ -207,7 +183,7 @@ TEST_F(Rewards, TheNewItemPopUpPresentsWhatWasUnlockedOutsideTheShopOnce) {
 
   shop().UnlockItem("skin_bee", true);
   EXPECT_TRUE(showsUp());
-  TapAndWait("new_item.close");
+  TapOn("new_item.close", 1.5);
   EXPECT_FALSE(showsUp());
 }
 

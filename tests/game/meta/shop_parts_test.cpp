@@ -19,8 +19,6 @@ class ShopParts : public GameTest {
     canvas = NewObject().Add<ui::Canvas>().object();
   }
 
-  static SubShopController& shop() { return SubShopController::Instance(); }
-
   Ref<SceneObject> canvas;
 };
 

@@ -4,9 +4,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/paged_scroller.h"
 #include "engine/ui/probe.h"
-#include "foundation/cache/data_cache.h"
-#include "game/flow/coins_controller.h"
-#include "game/flow/game_controller.h"
 #include "game/meta/preview/shop_preview_manager.h"
 #include "game/meta/preview/skin_preview.h"
 #include "game/meta/shop/sub_shop_controller.h"
@@ -29,26 +26,16 @@ constexpr double kWalkSeconds = 3.5;
 class Shop : public GameTest {
  protected:
   void Start(int coins, int stage = 2) {
-    Velkor::DataCache::CacheValue(GameController::kStageKey, stage);
-    Velkor::DataCache::CacheValue("SaveCurrentCoins", coins);
-    Launch();
+    SaveCoins(coins);
+    LaunchAt(stage);
   }
-  void TapOn(std::string_view name) { engine::ui::TapWidget(*this, name); }
-  void Open() {
-    TapOn("ShopButton");
-    RunSeconds(.5);
-  }
-  void Close() {
-    TapOn("ShopScreen/Back");
-    RunSeconds(.5);
-  }
+  void Open() { TapOn("ShopButton", .5); }
+  void Close() { TapOn("ShopScreen/Back", .5); }
   void Swipe() {
     Drag({450, 400}, {100, 400});
     RunSeconds(.7);
   }
 
-  static SubShopController& shop() { return SubShopController::Instance(); }
-  static int coins() { return CoinsController::Instance()->GetCurrentCoins(); }
   static std::vector<std::string> Selection() {
     return {shop().GetSelectedItem(kSkins)->id, shop().GetSelectedItem(kTrails)->id,
             shop().GetSelectedItem(kTags)->id};
@@ -90,8 +77,7 @@ TEST_F(Shop, WhatIsBoughtIsWornInTheNextRaceAndAfterARestart) {
   EXPECT_EQ(WornBy(Find<ShopPreviewManager>().preview()->object()), bought);
   EXPECT_EQ(WornByPlayer(), free);
   Close();
-  Tap({270, 500});
-  RunSeconds(1);
+  StartRace();
   EXPECT_EQ(WornByPlayer(), bought);
 
   Launch();

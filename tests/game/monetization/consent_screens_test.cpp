@@ -15,28 +15,20 @@ using testing::HasSubstr;
 using Velkor::GDPRManager;
 using enum GDPRManager::CONSENT_TARGET;
 
-const engine::Vec2 kOpenSky{20, 700};
+const engine::Vec2 kBesideTheCard{20, 700};
 
 class ConsentScreens : public GameTest {
  protected:
   ConsentScreens() { host().deviceInfo.timeZone = "Europe/Paris"; }
 
   void TapThrough(std::initializer_list<std::string_view> widgets) {
-    for (const std::string_view widget : widgets) {
-      engine::ui::TapWidget(*this, widget);
-      RunSeconds(.5);
-    }
+    for (const std::string_view widget : widgets) TapOn(widget, .5);
   }
   void RefuseEverything() { TapThrough({"consent.choose", "consent.save", "ConsentSaved/common.continue"}); }
 
   bool TapStartsARace() {
-    Tap(kOpenSky);
-    return RunUntil([&] { return Find<GameController>().IsInGame(); }, 1);
-  }
-  /// Once what is on its way has arrived.
-  std::string Statistics() {
-    RunSeconds(.3);
-    return engine::ReadFile(desktop::AnalyticsFile::Path()).value_or("");
+    Tap(kBesideTheCard);
+    return RunUntil(Racing, 1);
   }
 };
 

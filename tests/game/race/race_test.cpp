@@ -27,10 +27,9 @@ class RaceTest : public GameTest {
   PlayerBehaviour& bot(int index = 1) { return *manager().runners().at(index); }
   int stage() { return Find<GameController>().GetCurrentStage(); }
 
-  void StartRace(int stage) {
+  void StartRaceAt(int stage) {
     game.StartAt(stage);
-    Tap({270, 480});
-    ASSERT_TRUE(RunUntil([&] { return Find<GameController>().IsInGame(); }));
+StartRace();
   }
   void PutAtFinish(PlayerBehaviour& runner) {
     runner.SpawnAtPosition({0, 0.6f, Find<PatternController>().GetEndGameZPosition() - 2});
@@ -98,14 +97,14 @@ TEST_F(RaceTest, BotsEaseOffTheFurtherTheyLead) {
                                                                   {3, 17, .6f},
                                                                   {3, 54, .9f},
                                                                   {3, 107, 1}}) {
-    if (std::exchange(racing, stage) != stage) StartRace(stage);
+    if (std::exchange(racing, stage) != stage) StartRaceAt(stage);
     bot().SetSpeedBasedOnPlayerPosition(bot().GetZPosition() - lead);
     EXPECT_NEAR(bot().slowdown(), slowdown, 1e-3) << "stage " << stage << ", lead " << lead;
   }
 }
 
 TEST_F(RaceTest, ABotJumpsOffAWallAfterASecondAndSwervesAway) {
-  StartRace(6);
+  StartRaceAt(6);
   engine::SceneObject& wall = engine::Scenes::ActiveRoot().AddChild("Wall", {5.5f, 100, 0});
   wall.SetLayer(content::kGroundLayer).Add<engine::BoxCollider>(Vec3(1, 100, 400));
   bot().SpawnAtPosition({4.4f, 100, 0});
@@ -121,7 +120,7 @@ TEST_F(RaceTest, ABotJumpsOffAWallAfterASecondAndSwervesAway) {
 }
 
 TEST_F(RaceTest, RunnersRankByDistanceAndTiesKeepTheirOrder) {
-  StartRace(6);
+  StartRaceAt(6);
   for (const auto& runner : manager().runners()) runner->SpawnAtPosition({0, 1, 5});
   bot(7).SpawnAtPosition({0, 1, 6});
   manager().CheckPositions();
@@ -142,7 +141,7 @@ TEST(RankText, TakesTheEnglishSuffix) {
 }
 
 TEST_F(RaceTest, ABotThatFinishesFirstVanishesAndTheRaceGoesOn) {
-  StartRace(6);
+  StartRaceAt(6);
   manager().CheckPositions();
   PutAtFinish(bot());
   ASSERT_TRUE(RunUntil([&] { return bot().dead(); }, 0.3));
@@ -160,7 +159,7 @@ TEST_F(RaceTest, ABotThatFinishesFirstVanishesAndTheRaceGoesOn) {
 }
 
 TEST_F(RaceTest, AFinishBlocksTheBackKeyForTwoSecondsOrUntilTheMenu) {
-  StartRace(6);
+  StartRaceAt(6);
   const bool& canShow = Find<ExitGameController>().CanShow;
   manager().PassFinishLine(bot());
   RunSeconds(1.9);
@@ -179,8 +178,7 @@ TEST_F(RaceTest, TheDebugKeyNeedsATargetAndARace) {
   engine::SceneObject& target = engine::Scenes::ActiveRoot().AddChild("Target", {0, 1, 150});
   player().FinishLane = target;
   TapKey(engine::Key::A);
-  Tap({270, 480});
-  ASSERT_TRUE(RunUntil([&] { return Find<GameController>().IsInGame(); }));
+StartRace();
   player().FinishLane = nullptr;
   TapKey(engine::Key::A);
   EXPECT_LT(player().GetZPosition(), 5);
@@ -238,7 +236,7 @@ TEST_F(RaceTest, NamesAreDealtTenAtATimeUntilTooFewAreLeft) {
 }
 
 TEST_F(RaceTest, TheCameraKeepsItsDeadZoneAndWidensWithSpeed) {
-  StartRace(0);
+  StartRaceAt(0);
   auto& camera = Find<CameraController>();
   const auto settle = [&](float x, float speed) {
     player().SpawnAtPosition({x, 1, 0});
@@ -261,7 +259,7 @@ TEST_F(RaceTest, TheCameraKeepsItsDeadZoneAndWidensWithSpeed) {
 }
 
 TEST_F(RaceTest, TheFinishShotFacesTheRunnerAndTheMenuUndoesIt) {
-  StartRace(0);
+  StartRaceAt(0);
   const engine::Transform& eye = Find<CameraController>()._mainCamera->transform();
   const Vec3 offset = eye.position() - player().transform().position();
   PutAtFinish(player());
