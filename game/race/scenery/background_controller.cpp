@@ -82,7 +82,10 @@ void BackgroundController::CloseScenery(bool toDaily) {
 void BackgroundController::SwapScenery(int index) {
   const bool daily = index != 0;
   engine::SceneObject& chaseBots = _playerController->GetChaseEnemiesGo();
-  chaseBots.SetParent((daily ? _dailyAnimator : _normalAnimator)->object(), engine::Keep::WorldPose);
+  engine::Animator& courseEntered = daily ? *_dailyAnimator : *_normalAnimator;
+  chaseBots.SetParent(courseEntered.object(), engine::Keep::WorldPose);
+  // After a change that was called off half-way it is still active, and would stay closed.
+  courseEntered.Rebind();
   ShowObjects(index);
   _normalParent->SetActive(!daily);
   _dailyParent->SetActive(daily);
