@@ -138,7 +138,8 @@ class PlayerBehaviour : public engine::Behaviour {
   static Vec3 ClosestPoint(Vec3 limit1, Vec3 limit2, Vec3 point);
 
   // Steering: player_steering.cpp.
-  void BeforePlay() { _currentMousePosition = _mouseDownPosition; }
+  /// The drag starts from zero, where the pointer is now.
+  void BeforePlay();
   /// Reads the pointer, once a frame.
   virtual void UpdatePlayer();
   void SetABControl(bool normal);
@@ -216,6 +217,7 @@ class PlayerBehaviour : public engine::Behaviour {
   /// The leap off the end of a zip-line.
   engine::Task BORDEL();
 
+  Vec3 pointer() const;
   void Move();
   void DragAnchorAlong(float steer);
   void Lean(float degrees);

@@ -15,17 +15,23 @@ constexpr float kSteeringGain = 10;
 
 }  // namespace
 
+engine::Vec3 PlayerBehaviour::pointer() const {
+  return {_mainCamera->ScreenToViewport(Input::pointerPosition()), 0};
+}
+
+// `UpdatePlayer` misses the press that starts a race while the runner is still dead from its last finish.
+void PlayerBehaviour::BeforePlay() { _currentMousePosition = _mouseDownPosition = pointer(); }
+
 void PlayerBehaviour::UpdatePlayer() {
   if (_isDead || _onTyrolienne) return;
 
-  const Vec3 pointer(_mainCamera->ScreenToViewport(Input::pointerPosition()), 0);
   if (Input::pointerPressed()) {
-    _mouseDownPosition = pointer;
+    _mouseDownPosition = pointer();
     _rotationLerp = _initRotationLerp;
   } else if (Input::pointerReleased()) {
-    _mouseDownPosition = pointer;
+    _mouseDownPosition = pointer();
   } else if (Input::pointerHeld()) {
-    _currentMousePosition = pointer;
+    _currentMousePosition = pointer();
     _movementMousePosition = _currentMousePosition - _mouseDownPosition;
   } else {
     _movementMousePosition *= _holdDownDecceleration;
