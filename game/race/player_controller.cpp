@@ -8,6 +8,7 @@
 #include "foundation/util/scene/static_wait_for_seconds.h"
 #include "game/flow/exit_game_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/rank_suffix.h"
 #include "game/race/course/pattern_controller.h"
 #include "game/race/name_controller.h"
 #include "game/race/runner/player_behaviour.h"
@@ -59,7 +60,7 @@ void PlayerController::Reset(const Patterns& patterns, bool dailyMode) {
 }
 
 void PlayerController::ReplacePlayer(bool dailyRace) {
-  if (!dailyRace) _patternController->SetEndGameZPosition(_patternSpawneds.back()->GetEndPointPosition());
+  if (!dailyRace) _patternController->PlaceFinishAtCourseEnd();
   const std::vector<Vec3> starts =
       DrawStarts(dailyRace ? _dailyPattern->GetPlayerSpawnTransform() : CourseSpawns());
   player().SpawnAtPosition(starts[0]);
@@ -128,7 +129,8 @@ void PlayerController::CheckPositions() {
   } else {
     Rank();
   }
-  _textPlayerRank->SetText(RankText(player().GetPlace()));
+  const int place = player().GetPlace();
+  _textPlayerRank->SetText(std::to_string(place) + RankSuffix(place));
   _sliderPlayerZ->SetValue(player().GetZPosition() / _patternController->GetEndGameZPosition());
 }
 
@@ -137,13 +139,6 @@ void PlayerController::Rank() {
   std::ranges::stable_sort(_playerOrderBy, std::greater(), &PlayerBehaviour::GetZPosition);
   for (int place = 1; const auto& runner : _playerOrderBy) runner->SetPlace(place++);
   for (const auto& bot : Bots(_allPlayers)) bot->SetSpeedBasedOnPlayerPosition(player().GetZPosition());
-}
-
-std::string PlayerController::RankText(int place) {
-  constexpr std::array kSuffixes{"TH", "ST", "ND", "RD"};
-  const bool teen = place % 100 / 10 == 1;
-  const int units = place % 10;
-  return fmt::format("{}{}", place, kSuffixes[teen || units >= std::ssize(kSuffixes) ? 0 : units]);
 }
 
 void PlayerController::PassFinishLine(PlayerBehaviour& runner) {

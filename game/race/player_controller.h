@@ -83,9 +83,6 @@ class PlayerController final : public engine::Behaviour {
   /// The player's, the race bots, then the chase bots: the order in which they move, and in which ties rank.
   const Runners& runners() const { return _allPlayers; }
 
-  /// "1ST", "2ND", "11TH".
-  static std::string RankText(int place);
-
  private:
   using ItemPtr = std::shared_ptr<Velkor::Orvan::Shop::ShopItem>;
 

@@ -31,7 +31,7 @@ void PatternController::SpawnStage(int currentStage) {
       Append(_listPattern.at(ChoosePattern(_listStages.at(entry), i)));
     if (currentStage / entries % 2 == 1) Mirror();
   }
-  PlaceFinish(CourseEnd());
+  PlaceFinishAtCourseEnd();
 }
 
 void PatternController::DestroyAllPattern() {

@@ -46,6 +46,8 @@ class PatternController final : public engine::Component {
   float GetEndGameZPosition() const { return _endGameZPosition; }
   /// Moves the finish to (0, 0, the point's z).
   void SetEndGameZPosition(engine::Vec3 point) { PlaceFinish({0, 0, point.z}); }
+  /// At its height too, since the ground after the line moves with the finish.
+  void PlaceFinishAtCourseEnd() { PlaceFinish(CourseEnd()); }
   void ClickOnDailyRace() { SetEndGameZPosition(CourseEnd()); }
   void NextPattern(int /*playerIndex*/, int /*currentPattern*/) {}
 

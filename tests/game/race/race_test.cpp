@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/flow/exit_game_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/rank_suffix.h"
 #include "game/race/camera_controller.h"
 #include "game/race/course/pattern_controller.h"
 #include "game/race/name_controller.h"
@@ -29,7 +30,7 @@ class RaceTest : public GameTest {
 
   void StartRaceAt(int stage) {
     game.StartAt(stage);
-StartRace();
+    StartRace();
   }
   void PutAtFinish(PlayerBehaviour& runner) {
     runner.SpawnAtPosition({0, 0.6f, Find<PatternController>().GetEndGameZPosition() - 2});
@@ -64,6 +65,27 @@ TEST_F(RaceTest, ARunnerThatNeverSteersLosesAndGetsTheSameCourseAgain) {
   EXPECT_EQ(won.stage, 41);
   EXPECT_EQ(won.pieces, lost.pieces);
   EXPECT_EQ(won.place, 1);
+}
+
+TEST_F(RaceTest, AFingerHeldStillFromTheMenuOnSteersNowhereWhateverTheLastRaceLeft) {
+  StartRaceAt(0);
+  Tap({60, 480});
+  PutAtFinish(player());
+  ASSERT_TRUE(RunUntil([&] { return player().dead(); }, 3));
+  game.ReachMenu();
+
+  Press({480, 480});
+  RunSeconds(1);
+  ASSERT_TRUE(Racing());
+  EXPECT_NEAR(player().transform().position().x, 0, 0.01);
+}
+
+TEST_F(RaceTest, BackFromATownTheFinishIsWhereTheCourseEnds) {
+  game.StartAt(6);
+  auto& course = Find<PatternController>();
+  course.GetCurrentPatternSpawned(2)._endPoint->transform().SetPosition({0, 4, 500});
+  manager().ReplacePlayer(false);
+  EXPECT_EQ(course._endPatternTransf->transform().position(), Vec3(0, 4, 500));
 }
 
 TEST_F(RaceTest, OneSeedGivesOneRace) {
@@ -134,10 +156,10 @@ TEST_F(RaceTest, RunnersRankByDistanceAndTiesKeepTheirOrder) {
   EXPECT_EQ(manager()._textPlayerRank->text(), "2ND");
 }
 
-TEST(RankText, TakesTheEnglishSuffix) {
+TEST_F(RaceTest, APlaceTakesItsEnglishSuffix) {
   for (std::string_view text :
        {"1ST", "2ND", "3RD", "4TH", "10TH", "11TH", "12TH", "13TH", "21ST", "22ND", "111TH"})
-    EXPECT_EQ(PlayerController::RankText(std::atoi(text.data())), text);
+    EXPECT_EQ(RankSuffix(std::atoi(text.data())), text.substr(text.size() - 2)) << text;
 }
 
 TEST_F(RaceTest, ABotThatFinishesFirstVanishesAndTheRaceGoesOn) {
@@ -178,7 +200,7 @@ TEST_F(RaceTest, TheDebugKeyNeedsATargetAndARace) {
   engine::SceneObject& target = engine::Scenes::ActiveRoot().AddChild("Target", {0, 1, 150});
   player().FinishLane = target;
   TapKey(engine::Key::A);
-StartRace();
+  StartRace();
   player().FinishLane = nullptr;
   TapKey(engine::Key::A);
   EXPECT_LT(player().GetZPosition(), 5);
