@@ -10,11 +10,13 @@
 #include "content/scenes/ab_tests.h"
 #include "content/screens/race_screens.h"
 #include "content/shop/shop_builder.h"
+#include "game/audio/feedback_behaviour.h"
 #include "game/daily/sub_popup_daily_race.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/meta/popups/sub_popup_free_skin.h"
 #include "game/meta/shop/sub_shop_controller.h"
+#include "game/race/runner/player_behaviour.h"
 
 namespace content {
 namespace {
@@ -39,6 +41,7 @@ void WireRace(const RaceParts& race, const RaceScreens& screens, GameController&
 void WireShop(SubShopController& shop, const RaceParts& race, const RaceScreens& screens) {
   screens.menu.shop.OnClick(shop, &SubShopController::OpenShop);
   shop.OnCloseShop.Add(race.manager, &game::PlayerController::EquipPlayer);
+  shop.OnCloseShop.Add(screens.controller, &game::UiController::UpdateDailyCoinsRetry);
 }
 
 void WireChestRoom(const ChestRoomParts& room, const RaceScreens& screens, GameController& game) {
@@ -61,6 +64,14 @@ void WireDailyRace(game::DailyRaceController& daily, const RaceParts& race, cons
   daily._backgroundController = scenery.background;
   daily._subChestRoomController = room.controller;
   scenery.background._dailyRaceButton = daily._dailyRaceButton;
+}
+
+void AddHaptics(SceneObject& root, const RaceParts& race, const ChestRoomParts& room) {
+  using Velkor::Services::GameTools::FeedbackHaptic::FeedbackBehaviour;
+  auto& feedback = root.AddChild("Haptics").Add<FeedbackBehaviour>();
+  race.manager.player().OnRespawned.Add(feedback, &FeedbackBehaviour::FeedbackFailure);
+  room.controller.OnChestOpen.Add(
+      [feedback = engine::Ref(feedback)](const auto& /*reward*/) { feedback->FeedbackSucess(); });
 }
 
 // Objects wake in the order they are added, and `GameController` starts the others from its own waking.
@@ -87,6 +98,7 @@ void Build(SceneObject& root) {
   WireShop(shop, race, screens);
   WireChestRoom(chestRoom, screens, game);
   WireDailyRace(daily, race, scenery, chestRoom, game);
+  AddHaptics(root, race, chestRoom);
 }
 
 }  // namespace

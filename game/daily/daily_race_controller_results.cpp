@@ -26,6 +26,8 @@ void DailyRaceController::Play() {
   // The last try's animation may have been cut short by a quick retry.
   _barAnimation.Stop();
   ShowProgress();
+  // Or the unlocks of the last try would play again when the end panel opens.
+  for (const auto& preview : _previewAnimator) preview->SetEnabled(false);
 }
 
 void DailyRaceController::ShowProgress() {
@@ -101,7 +103,6 @@ void DailyRaceController::PayReward(int slot) {
 engine::Task DailyRaceController::FillBar(int paidBefore, float target) {
   const float step = _endAnimSpeed * Time::kDefaultStep;
   const RewardBar::Marks& marks = _withPoint ? RewardBar::kPointMarks : RewardBar::kPercentageMarks;
-  for (const auto& preview : _previewAnimator) preview->SetEnabled(false);
   co_await StaticWaitForSeconds::wfs1;
   co_await StaticWaitForSeconds::wfs0_15;
 

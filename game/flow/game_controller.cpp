@@ -209,7 +209,7 @@ void GameController::SetDailyMode(bool active) {
   _dailyRaceMode = active;
   _uiController->SetDailyCanvasActive(active);
   _uiController->SetButtonDailyGo(active && _dailyRaceController->CanRace());
-  _uiController->SetDailyCoinsRetry(_coinsController->IsEnoughToBuyDailyTry());
+  _uiController->UpdateDailyCoinsRetry();
 }
 
 void GameController::ApplyDailyMode(bool active) {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/daily/daily_race_controller.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/endgame_key_ui.h"
 #include "game/flow/game_controller.h"
@@ -23,10 +24,8 @@ constexpr engine::AnimatorId kDaily = "daily";
 
 // As the menu numbers them, from 1.
 constexpr int kFirstStageWithButtons = 3;
-constexpr int kFirstStageWithDailyRace = 5;
+constexpr int kFirstStageWithDailyRace = DailyRaceController::kFirstStage + 1;
 constexpr int kStagesInSeries = 100;
-
-bool CanBuyDailyTry() { return engine::Ref(CoinsController::Instance())->IsEnoughToBuyDailyTry(); }
 
 bool IsClosing(const engine::Animator& animator) {
   for (int layer = 0; layer < std::ssize(animator.graph()->layers()); ++layer) {
@@ -64,7 +63,7 @@ void UiController::MenuPanel(int currentStage) {
 
   _shopButtonGo->SetActive(number >= kFirstStageWithButtons);
   _dailyButtonGo->SetActive(number >= kFirstStageWithButtons);
-  SetDailyCoinsRetry(CanBuyDailyTry());
+  UpdateDailyCoinsRetry();
   ShowDailyLock(number < kFirstStageWithDailyRace);
   ADManager::Instance().CloseAd("banner");
 }
@@ -133,7 +132,7 @@ void UiController::DailyEndGamePanel() {
   _gamePanel->SetActive(false);
   _dailyEndGamePanel->SetActive(true);
   SetButtonDailyGo(false);
-  SetDailyCoinsRetry(CanBuyDailyTry());
+  UpdateDailyCoinsRetry();
 }
 
 void UiController::ClickOnReturnToMenu() {
@@ -147,6 +146,10 @@ void UiController::GoOnClick() { ADManager::Instance().OpenAd("level_win"); }
 void UiController::SetDailyCoinsRetry(bool active) {
   _coinsDailyRaceButton->SetInteractable(active);
   _coinsDailyRaceEndGameButton->SetInteractable(active);
+}
+
+void UiController::UpdateDailyCoinsRetry() {
+  SetDailyCoinsRetry(CoinsController::Instance()->IsEnoughToBuyDailyTry());
 }
 
 void UiController::SetButtonDailyGo(bool active) {

@@ -78,6 +78,8 @@ class UiController final : public engine::Behaviour {
   void GoOnClick();
 
   void SetDailyCoinsRetry(bool active);
+  /// By what the wallet can pay now.
+  void UpdateDailyCoinsRetry();
   /// The daily play button, or else the two ways to buy another try.
   void SetButtonDailyGo(bool active);
   void SetDailyCanvasActive(bool active);
