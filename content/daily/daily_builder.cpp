@@ -3,6 +3,7 @@
 #include "content/daily/daily_table.h"
 #include "content/daily/reward_board.h"
 #include "content/daily/town_pictures.h"
+#include "engine/ui/language.h"
 #include "game/daily/daily_race_button_teaser.h"
 #include "game/daily/notifications_controller.h"
 #include "game/daily/remaining_time_text.h"
@@ -41,10 +42,8 @@ void FillMenu(const DailyScreens& screens, DailyRaceController& daily, UiControl
 
   const Panel best = Panel(screens.canvas, "BestScore", theme::kInk.WithAlpha(.96f), Panel::kRound)
                          .Sized(0, 38)
-                         .Above(board.panel, 6);
-  auto& row = best.Add<ui::RowLayout>(8);
-  row._padding = 18;
-  row._fitsContent = true;
+                         .Above(board.panel, 6)
+                         .AroundRow(8, 18);
   daily._textFasterThanMainWithout = AddBestScore(best);
   controller._goTestWithoutPoint.emplace_back(best.object());
 }
@@ -122,10 +121,24 @@ void WireDailyButton(const DailyScreens& screens, DailyRaceController& daily) {
   daily._dailyRaceButton = screens.enter.OnClick(daily, &DailyRaceController::ClickOnDailyRaces).button();
 }
 
+/// Keeps the reminders on its object in the player's language.
+class ReminderTexts final : public engine::Component {
+  void OnWake() override {
+    ui::Language::OnChanged().Add(this, &ReminderTexts::Translate);
+    Translate();
+  }
+  void Translate() {
+    auto& reminders = object().Require<NotificationsController>();
+    reminders.newRaceText = ui::Language::Text("daily.reminder_new_race");
+    reminders.raceEndsSoonText = ui::Language::Text("daily.reminder_ends_soon");
+  }
+};
+
 void AddReminders(SceneObject& parent) {
   SceneObject& object = parent.AddChild("Notifications");
   auto& handler = object.Add<Velkor::LocalNotificationHandler>();
   auto& reminders = object.Add<NotificationsController>();
+  object.Add<ReminderTexts>();
   handler.OnNotificationsSettingsChanged.Add(reminders,
                                              &NotificationsController::OnNotificationsSettingsChanged);
   handler.OnAppLaunchedFromNotification.Add(reminders, &NotificationsController::OnAppLaunchedFromNotif);

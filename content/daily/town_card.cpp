@@ -2,6 +2,7 @@
 
 #include "content/shop/item_table.h"
 #include "game/daily/daily_race_controller.h"
+#include "game/daily/remaining_time_text.h"
 
 namespace content {
 namespace {
@@ -36,7 +37,7 @@ Box AddHeader(SceneObject& card, BanniereBehaviour& banner) {
   title.object().Require<ui::RowLayout>()._alignment = ui::kLeftSide;
   Text::Literal(title, "Town", {}, 36).Shadowed().Add<TownName>();
 
-  const Text countdown = Text::Literal(header, "Countdown", "-:-:-", 23)
+  const Text countdown = Text::Literal(header, "Countdown", game::RemainingTimeText::kUnknown, 23)
                              .Colored(theme::kYellow)
                              .Aligned(ui::kLeftSide)
                              .Sized(kCountdownWidth, 28)

@@ -16,6 +16,7 @@ using engine::SceneObject;
 constexpr float kHeight = 52;
 constexpr int kGainSlots = 3;
 
+/// Slides the counter away for a race, and plays the effects of each change of the balance.
 class CounterStaging final : public engine::Behaviour {
  public:
   // Set by the scene.
@@ -49,6 +50,28 @@ class CounterStaging final : public engine::Behaviour {
   int _balance = 0;
 };
 
+/// A ring and a burst of sparks, where the amount appears.
+void AddBurst(SceneObject& gain) {
+  constexpr int kSparks = 8;
+  constexpr float kReach = 62;
+  constexpr float kSeconds = .5f;
+  const Box burst = Box(gain, "Burst").Sized(0, 0).At(ui::kRightSide, -52, -36);
+  burst.Add<ui::CanvasGroup>();
+  Panel(burst, "Wave", theme::kYellow, Panel::kRound).Ring(5).Sized(kReach * 1.5f, kReach * 1.5f);
+
+  Clip clip = Clip("Burst")
+                  .Scale("Wave", {{0, .2f}, {kSeconds, 1.f, Ease::Out}})
+                  .Animate("", kAlphaProperty, {{kSeconds / 3, 1.f}, {kSeconds, 0.f}});
+  for (int spark = 0; spark < kSparks; ++spark) {
+    const std::string name = "Spark " + std::to_string(spark);
+    const float angle = glm::radians(360.f * static_cast<float>(spark) / kSparks);
+    Icon(burst, Symbol::Star, 18, theme::kYellow).Named(name);
+    clip.Move(name,
+              {{0, 0.f}, {kSeconds, kReach * engine::Vec2(std::cos(angle), std::sin(angle)), Ease::Out}});
+  }
+  Play(burst, std::move(clip));
+}
+
 /// Rises to the counter and fades into it.
 SceneObject& AddGain(SceneObject& screen) {
   constexpr float kSeconds = 1.1f;
@@ -56,6 +79,7 @@ SceneObject& AddGain(SceneObject& screen) {
                        .Sized(150, 40)
                        .At(ui::kTopRight, -theme::kMargin, -theme::kMargin - kHeight)
                        .Hidden();
+  AddBurst(gain);
   Text::Literal(gain, "Amount", {}, 38).Outlined().Aligned(ui::kRightSide).Filling(14);
   gain.Add<ui::CanvasGroup>();
   Play(gain, Clip("Rise")
@@ -71,10 +95,8 @@ void BuildCoinCounter(SceneObject& root, SceneObject& racePanel) {
   const Box screen = Screen(root, "Coins", Order::Coins);
   const Panel pill = Panel(screen, "CoinCounter", theme::kGlass, Panel::kRound)
                          .Sized(0, kHeight)
-                         .At(ui::kTopRight, -theme::kMargin, -theme::kMargin);
-  auto& row = pill.Add<ui::RowLayout>(8);
-  row._padding = 6;
-  row._fitsContent = true;
+                         .At(ui::kTopRight, -theme::kMargin, -theme::kMargin)
+                         .AroundRow(8, 6);
   const Panel coin = Icon(pill, Symbol::Coin, 42);
   pill.Add<game::CurrencyCounterBehaviour>().counterText = Text::Literal(pill, "Balance", "0", 32).label();
   Box(pill, "Margin").Sized(5, kHeight);

@@ -2,6 +2,8 @@
 
 #include "content/screens/veil.h"
 #include "content/ui/builders.h"
+#include "game/daily/remaining_time_text.h"
+#include "game/flow/coins/coin_button_quick_fix.h"
 #include "game/meta/ads/rewarded_button_lock.h"
 
 namespace content {
@@ -46,8 +48,9 @@ DailyButton AddDailyButton(SceneObject& bar, UiController& controller) {
   const Text title = button.AddText("Title", {}, 31).Sized(118, 31).At(ui::kTop);
   title.label().SetKey("menu.daily");
   title.object().SetParent(lines);
-  const Text countdown =
-      Text::Literal(lines, "Countdown", "-:-:-", theme::kSmall).Sized(118, 22).Below(title, 0);
+  const Text countdown = Text::Literal(lines, "Countdown", game::RemainingTimeText::kUnknown, theme::kSmall)
+                             .Sized(118, 22)
+                             .Below(title, 0);
   button.Add<ShownInstead>(Text(lines, "menu.daily_locked", 18).Sized(118, 22).Below(title, 0), countdown);
 
   controller._dailyButtonGo = button.object();
@@ -75,6 +78,15 @@ RetryButtons AddRetryButtons(SceneObject& parent, float height) {
   forAd.Add<ui::CanvasGroup>();
   forAd.Add<game::RewardedDailyChanceButtonLock>();
   return {forCoins, forAd};
+}
+
+void PulseIfAffordable(const Button& forCoins) {
+  forCoins.Add<engine::Animator>(engine::AnimatorGraph()
+                                     .State(engine::Clip("Rest"))
+                                     .Triggered(PulseClip("Normal"))
+                                     .Triggered(engine::Clip("Disabled")),
+                                 engine::TimeBase::Real);
+  forCoins.Add<game::CoinButtonQuickFix>();
 }
 
 void AddShade(SceneObject& sheet) {
@@ -122,6 +134,7 @@ DailyScreens BuildDailyScreens(SceneObject& canvas, const MenuPanel& menu, UiCon
   AddShade(sheet);
   const Text tryAgain = Text(sheet, "daily.try_again").Colored(theme::kMuted).At(ui::kBottom, 0, 184);
   const RetryButtons endRetry = AddRetryButtons(sheet, 86);
+  PulseIfAffordable(endRetry.forCoins);
   endPanel.Add<BringsBack>(endRetry.forAd);
   const Button noThanks =
       Button(sheet, "common.no_thanks", Tone::Quiet).Named("NoThanks").Sized(300, 64).At(ui::kBottom, 0, 14);

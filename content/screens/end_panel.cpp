@@ -69,10 +69,8 @@ void AddPlace(SceneObject& panel, UiController& controller) {
 void AddStageTag(SceneObject& panel, UiController& controller) {
   const Panel tag = Panel(panel, "StageTag", theme::kGlass, Panel::kRound)
                         .Sized(0, 52)
-                        .At(ui::kTopLeft, theme::kMargin, -theme::kMargin);
-  auto& row = tag.Add<ui::RowLayout>(8);
-  row._padding = 20;
-  row._fitsContent = true;
+                        .At(ui::kTopLeft, theme::kMargin, -theme::kMargin)
+                        .AroundRow(8, 20);
   Text(tag, "menu.stage", theme::kSmall).Colored(theme::kMuted);
   controller._textCurrentStageEndGame = Text::Literal(tag, "StageCounter", {}, 28).label();
 }

@@ -29,10 +29,8 @@ void AddHint(SceneObject& panel) {
   const Text tap = Text(hint, "menu.tap_to_run", 38).Colored(theme::kInk).Outlined(kWhite).At(ui::kTop);
   Pulse(tap, .06f);
 
-  const Panel tip = Panel(hint, "Tip", theme::kPanel, Panel::kRound).Sized(0, 38).Below(tap, 4);
-  auto& row = tip.Add<ui::RowLayout>(10);
-  row._padding = 16;
-  row._fitsContent = true;
+  const Panel tip =
+      Panel(hint, "Tip", theme::kPanel, Panel::kRound).Sized(0, 38).Below(tap, 4).AroundRow(10, 16);
   const Box track = Box(tip, "Track").Sized(80, 38);
   Icon(track, Symbol::Back, 16, theme::kYellow).At(ui::kLeftSide);
   Icon(track, Symbol::Next, 16, theme::kYellow).At(ui::kRightSide);

@@ -58,10 +58,11 @@ Animator& Play(SceneObject& object, Clip clip) {
   return object.Add<Animator>(AnimatorGraph().State(std::move(clip)), engine::TimeBase::Real);
 }
 
-void Pulse(SceneObject& object, float amount) {
-  Play(object,
-       Clip("Pulse").Scale("", {{0, 1.f}, {kPulseSeconds / 2, 1 + amount}, {kPulseSeconds, 1.f}}).Looping());
+Clip PulseClip(const std::string& name, float amount) {
+  return Clip(name).Scale("", {{0, 1.f}, {kPulseSeconds / 2, 1 + amount}, {kPulseSeconds, 1.f}}).Looping();
 }
+
+void Pulse(SceneObject& object, float amount) { Play(object, PulseClip("Pulse", amount)); }
 
 void Spin(SceneObject& object, float secondsPerTurn) {
   Play(object, Clip("Spin").Turn("", {{0, 0.f}, {secondsPerTurn, {0, 0, -360}, Ease::Linear}}).Looping());

@@ -33,6 +33,8 @@ void Spin(engine::SceneObject& object, float secondsPerTurn = 14);
 /// Grows from nothing, after a delay.
 void PopIn(engine::SceneObject& object, float delay = 0);
 
+/// The clip of `Pulse`, for a state of a larger graph.
+engine::Clip PulseClip(const std::string& name, float amount = .05f);
 /// The keys of `PopIn`, for a part of a larger clip.
 engine::Keyframes PopKeys(float delay);
 

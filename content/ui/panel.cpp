@@ -1,5 +1,7 @@
 #include "content/ui/panel.h"
 
+#include "engine/ui/layout.h"
+
 namespace content {
 
 using engine::Color;
@@ -17,6 +19,13 @@ Panel Panel::Solid() const {
 
 Panel Panel::FadingTo(Color bottom) const {
   image().SetBottomColor(bottom);
+  return *this;
+}
+
+Panel Panel::AroundRow(float spacing, float padding) const {
+  auto& row = Add<ui::RowLayout>(spacing);
+  row._padding = padding;
+  row._fitsContent = true;
   return *this;
 }
 

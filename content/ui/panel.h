@@ -21,6 +21,8 @@ class Panel final : public Placed<Panel> {
   Panel Solid() const;
   /// A gradient, down to this colour.
   Panel FadingTo(engine::Color bottom) const;
+  /// Lays its children out in a row, and is as wide as they are.
+  Panel AroundRow(float spacing, float padding) const;
   /// Only its edge.
   Panel Ring(float width) const;
   /// Blurred, as a shadow or a glow is.
