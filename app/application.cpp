@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "content/scenes/consent_test_scene.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sound_test_scene.h"
@@ -20,7 +21,7 @@ void RegisterScenes() {
   for (const auto& scene :
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
-        content::InfiniteLevelScene(), content::DebugLevelScene()}) {
+        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene()}) {
     engine::Scenes::Register(scene);
   }
 }

@@ -6,8 +6,8 @@
 #include "engine/ui/probe.h"
 #include "game/audio/feedback_haptic_handler.h"
 #include "game/flow/coins_controller.h"
+#include "game/flow/exit_game_controller.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/settings/gdpr_behaviour.h"
 #include "game/flow/ui_controller.h"
 #include "tests/game/game_test.h"
 
@@ -119,8 +119,9 @@ TEST_F(Screens, CoinsAreShownAndKept) {
   Launch();
   EXPECT_EQ(TextOf("Balance"), "0");
   CoinsController::Instance()->AddCoins(499);
+
   RunSeconds(.3);
-  EXPECT_EQ(TextOf("CoinGain"), "+499");
+  EXPECT_EQ(TextOf("CoinGain/Amount"), "+499");
   EXPECT_FALSE(CoinsController::Instance()->IsEnoughToBuyDailyTry());
 
   Launch();
@@ -209,12 +210,26 @@ TEST_F(Screens, AfterAFinishNoLeavesTimeStoppedWhateverIsOnScreen) {
   }
 }
 
-TEST_F(Screens, TheConsentTestComponentLogsWhatTheServiceDoes) {
-  host().deviceInfo.timeZone = "Europe/Paris";
+TEST_F(Screens, AHeldBackKeyOpensTheDialogAgainAfterHalfASecond) {
   Launch();
-  auto& consent = NewObject().Add<GDPRBehaviour>();
-  RunFrames(2);
-  consent.ShowPopUp();
+  host().Send({.kind = engine::HostEvent::Kind::KeyPressed, .key = Key::Escape});
+  RunFrames();
+  auto& dialog = Find<ExitGameController>();
+  dialog.ClickNo();
+  RunSeconds(.45);
+  EXPECT_FALSE(dialog.IsActive);
+  RunSeconds(.1);
+  EXPECT_TRUE(dialog.IsActive);
+}
+
+TEST_F(Screens, TheConsentTestSceneLogsWhatTheServiceDoes) {
+  host().deviceInfo.timeZone = "Europe/Paris";
+  Launch("ConsentTest");
+  TapOn("consent.accept_all", 1);
+  EXPECT_EQ(CountLogged("GDPR ConsentChanged: ADS old : UNKNOWN new ACCEPTED"), 1);
+  EXPECT_EQ(CountLogged("GDPR PopUp Closed"), 1);
+
+  TapOn("Show the pop-up");
   EXPECT_EQ(CountLogged("GDPR PopUp Shown : main forced True provider "), 1);
 }
 
