@@ -1,10 +1,15 @@
 #include "desktop/native/notification_schedule.h"
+#include "engine/animation/animator.h"
+#include "engine/render/fog.h"
+#include "engine/ui/language.h"
 #include "engine/ui/probe.h"
 #include "foundation/cache/data_cache.h"
 #include "game/daily/daily_race_controller.h"
+#include "game/daily/sub_popup_daily_race.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/meta/shop/sub_shop_controller.h"
+#include "sdk/progression/notifications/local_notification_handler.h"
 #include "tests/game/game_test.h"
 #include "tools/driver/game_driver.h"
 
@@ -15,6 +20,7 @@ using driver::Pilot;
 using engine::ui::CanTap;
 using engine::ui::IsShown;
 using engine::ui::TextOf;
+using testing::HasSubstr;
 using Velkor::DataCache;
 
 constexpr double kDay = 24 * 3600;
@@ -99,6 +105,51 @@ TEST_F(DailyJourney, ABoughtTryIsChargedOnceAndKeptAcrossARestart) {
   }
 }
 
+TEST_F(DailyJourney, ATryIsOfferedForCoinsOnlyWhileTheyLast) {
+  Begin("WithNerf", 499);
+  today().SetCanPlay(false);
+  Find<GameController>().BuyDailyChance();
+  EXPECT_FALSE(today().CanPlay);
+
+  Find<CoinsController>().AddCoins(1);
+  Go("DailyButton");
+  EXPECT_TRUE(CanTap("DailyCanvas/RetryForCoins"));
+
+  Go("ShopButton");
+  TapOn("Buy", 4);
+  Go("ShopScreen/Back");
+  EXPECT_TRUE(IsShown("DailyCanvas/RetryForCoins"));
+  EXPECT_FALSE(CanTap("DailyCanvas/RetryForCoins"));
+}
+
+TEST_F(DailyJourney, ARewardIsCelebratedOnlyAfterTheTryThatWonIt) {
+  Begin("WithNerf", 500);
+  const engine::Animator& unlock = *Find<DailyRaceController>()._previewAnimator[0];
+  Go("DailyButton");
+  Race(Pilot::Idle);
+  EXPECT_TRUE(unlock.enabled());
+
+  Go("DailyEndPanel/RetryForCoins");
+  Race(Pilot::Idle);
+  EXPECT_FALSE(unlock.enabled());
+}
+
+TEST_F(DailyJourney, TurningBackAtOnceLeavesNoMistOverTheClassicCourse) {
+  Begin("WithNerf");
+  const float clearSight = engine::Fog::Current().end;
+  TapOn("DailyButton");
+  TapOn("ClassicButton", 2);
+  EXPECT_EQ(engine::Fog::Current().end, clearSight);
+}
+
+TEST_F(DailyJourney, MidnightIsNoticedBeforeAnyBannerHasBeenShown) {
+  Begin("WithNerf");
+  ASSERT_TRUE(Find<DailyRaceController>().GetBanniereBehaviours().empty());
+  host().Advance(kDay);
+  RunSeconds(2);
+  EXPECT_EQ(today().TownType, TownType::Paris);
+}
+
 TEST_F(DailyJourney, MidnightWaitsForTheRaceAndThenBringsTheClocksTown) {
   Begin("WithNerf");
   Go("DailyButton");
@@ -140,6 +191,34 @@ TEST_F(DailyJourney, TheFifthWinBringsAnInvitationAndTheClassicRaceStillRunsAfte
 
   Go("ClassicButton");
   EXPECT_EQ(player.Race(Pilot::Steer).respawns, 0);
+}
+
+TEST_F(DailyJourney, TheInvitationReturnsToTheMenuOnce) {
+  Begin("WithNerf");
+  Finish(1);
+  Go("Continue");
+  TapOn("Later");
+  Find<SubPopupDailyRace>().Hide(false);
+  RunSeconds(1);
+  EXPECT_EQ(CountLogged("Return to menu"), 1);
+  EXPECT_TRUE(CanTap("DailyButton"));
+}
+
+TEST_F(DailyJourney, OnlyALaunchFromAReminderIsReportedAsOne) {
+  Begin("WithNerf");
+  EXPECT_THAT(Statistics(), Not(HasSubstr("open from notif")));
+  Find<Velkor::LocalNotificationHandler>().OnAppLaunchedFromNotification.Invoke("new_race");
+  EXPECT_THAT(Statistics(), HasSubstr("open from notif"));
+}
+
+TEST_F(DailyJourney, RemindersSpeakThePlayersLanguageAndNeedNoController) {
+  Begin("WithNerf");
+  engine::ui::Language::SetCurrent("French");
+  engine::PerEngine<engine::Ref<DailyRaceController>>() = nullptr;
+  SetFocus(false);
+  const std::string schedule = engine::ReadFile(desktop::NotificationSchedule::Path()).value_or("");
+  EXPECT_EQ(Velkor::JSONNode::Parse(schedule).Count(), 3) << "none for today";
+  EXPECT_THAT(schedule, HasSubstr("Plus que 6 h"));
 }
 
 TEST_F(DailyJourney, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {
