@@ -8,12 +8,16 @@
 #include "game/race/player_controller.h"
 #include "game/race/runner/player_behaviour.h"
 #include "tests/game/game_test.h"
+#include "tests/support/analytics_log.h"
 
 namespace game {
 namespace {
 
 using engine::Time;
 using engine::ui::IsShown;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class GameFlow : public GameTest {
  protected:
@@ -75,6 +79,30 @@ TEST_F(GameFlow, ALossWeakensTheBotsOfTheNextRaceOnly) {
   controller().EndGame(1);
   ASSERT_EQ(Continue(), "Menu");
   EXPECT_NEAR(slowdownInNextRace(), .1, 1e-3);
+}
+
+TEST_F(GameFlow, RacesAreReportedAndADailyOneIsNeverAFailure) {
+  LaunchAt(7);
+  Launch("BrandSplash");
+  AnalyticsLog analytics(*this);
+  engine::Scenes::Load(app::kRaceScene);
+  RunSeconds(1);
+
+  for (const int place : {4, 1}) {
+    Finish(place);
+    Continue();
+  }
+  TapOn("DailyButton", 1.5);
+  TapOn("PlayDaily", 1);
+  controller().EndGame(5);
+
+  const auto classic = StartsWith("start game=1 mode:classic level:7 skin name:skin_dash");
+  EXPECT_THAT(analytics.Take("start game"),
+              ElementsAre(classic, classic, HasSubstr("mode:dailyrace level:0")));
+  EXPECT_THAT(analytics.Take("end game"),
+              ElementsAre(HasSubstr("score:7 status:FAIL level:7 death item:4 completion:0"),
+                          HasSubstr("score:7 status:COMPLETE level:7 death item:1 completion:1"),
+                          HasSubstr("score:0 status:COMPLETE level:0 death item:5 completion:9")));
 }
 
 TEST_F(GameFlow, ANegativeSavedStageIsTheFirst) {
