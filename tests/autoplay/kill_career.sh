@@ -31,5 +31,5 @@ for ((round = 0; round <= kills; ++round)); do
   exec {races}<&-
   [ -e "$save.new" ] && ((++inWrites))
 done
-((stage > 0)) || fail "nothing was ever saved"
+((stage > kills / 4)) || fail "the career has only got to stage $stage"
 echo "$kills kills, $inWrites of them inside a write; stage $stage"

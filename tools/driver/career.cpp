@@ -104,7 +104,9 @@ void Career::SleepOverMidnight() {
 }
 
 bool Career::LaunchDailyRace() {
-  if (_dailyTriesToday < kDailyTries && (InDailyMode() || _game.TapIfAble("DailyButton"))) {
+  // The first race is a classic one, so that even the shortest careers get on.
+  const bool wanted = _races > 1 && _dailyTriesToday < kDailyTries;
+  if (wanted && (InDailyMode() || _game.TapIfAble("DailyButton"))) {
     _game.Wait(GameDriver::kChangeOfScenery);
     if (_game.TapIfAble("RetryForCoins") || _game.TapIfAble("RetryForAd")) _game.WatchAd();
     TapWidget(_run, "PlayDaily");
