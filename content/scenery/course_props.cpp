@@ -72,25 +72,19 @@ void ModelFinishGate(MeshBuilder& mesh, float width) {
   }
 }
 
+/// Two masts that hold the cable's end by thin stays: the camera follows a rider through the gap between
+/// them.
 void ModelZipLinePost(MeshBuilder& mesh, float height) {
   constexpr float kHalfSpan = 2.2f;
   constexpr float kHeadroom = 0.7f;
-  constexpr float kBend = 0.5f;
-  const float top = kHeadroom, bend = top - kBend * 0.3f, shoulder = kHalfSpan - kBend * 0.3f;
-  mesh.Sides(6).Paint(kSteel).Tube({{-kHalfSpan, -height, 0},
-                                    {-kHalfSpan, top - kBend, 0},
-                                    {-shoulder, bend, 0},
-                                    {kBend - kHalfSpan, top, 0},
-                                    {kHalfSpan - kBend, top, 0},
-                                    {shoulder, bend, 0},
-                                    {kHalfSpan, top - kBend, 0},
-                                    {kHalfSpan, -height, 0}},
-                                   0.12f);
-  mesh.Cylinder({}, kUp * top, 0.06f);
-  mesh.Paint(kBoost).Glow(0.5f).Sides(10).Sphere({}, 0.24f);
-  for (const float side : {-1.f, 1.f})
-    mesh.Sides(6).Cone({side * kHalfSpan, -height, 0}, {side * kHalfSpan, 0.5f - height, 0}, 0.26f, 0.16f);
-  mesh.Extrusion(kUp * (top + 0.6f), Chevron(1.5f, 0.9f, 0.42f), 0.12f);
+  mesh.Paint(kBoost).Glow(0.5f).Sides(10).Sphere({}, 0.17f);
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 foot(side * kHalfSpan, -height, 0), top(side * kHalfSpan, kHeadroom, 0);
+    mesh.Paint(kSteel).Glow(0).Sides(6).Cone(foot, top, 0.15f, 0.09f);
+    mesh.Sides(4).Cylinder({}, top, 0.025f);
+    mesh.Paint(kBoost).Glow(0.5f).Sides(6).Cone(foot, foot + kUp * 0.5f, 0.28f, 0.18f);
+    mesh.Extrusion(top + kUp * 0.3f, Chevron(1.1f, 0.75f, 0.36f), 0.12f);
+  }
 }
 
 }  // namespace

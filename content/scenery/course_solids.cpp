@@ -30,27 +30,44 @@ constexpr Color kWalls{0.72f, 0.72f, 1};
 constexpr Color kTrim = Color::Hex(0xf0f4ff);
 const Vec2 kWindow{2, 2.6f};
 
-/// Paving in bands across the way, which is what shows a runner's speed.
+/// A slab darkens towards its near edge, which sets it off from the one before.
+void AddSlab(MeshBuilder& mesh, Vec2 low, Vec2 high, float y, Color tone) {
+  constexpr Color kNearEdgeShade{0.93f, 0.945f, 0.975f};
+  AddPatch(mesh.Paint(tone), low, high, y);
+  mesh.Reshape([=](engine::Vertex& vertex) {
+    if (vertex.uv.y == 0) vertex.color = engine::Pixel::From(vertex.color.color() * kNearEdgeShade);
+  });
+}
+
+/// Courses of slabs across the way, which are what shows a runner's speed, between two darker gutters.
 void ModelPaving(MeshBuilder& mesh, Vec3 size, FarEnd end) {
-  constexpr float kSlabSide = 3;
+  const Vec2 kSlab{1.8f, 2.6f};
   constexpr float kLipLength = 0.5f;
-  constexpr Color kNearEdgeShade{0.955f, 0.965f, 0.985f};
-  constexpr Color kTones[] = {Color::Hex(0xf4f5f7), Color::Hex(0xebedf3), Color::Hex(0xdfe3ef),
-                              Color::Hex(0xe8ebf2)};
+  constexpr float kGutterWidth = 0.8f;
+  constexpr Color kGutter = Color::Hex(0xb2bfdc);
+  constexpr Color kTones[] = {Color::Hex(0xe9ebf0), Color::Hex(0xe3e6ee), Color::Hex(0xdce1ec),
+                              Color::Hex(0xd6dcea)};
   const Vec2 half(size.x / 2, size.z / 2);
-  const Vec2 area(size.x, size.z - (end == FarEnd::Edge ? kLipLength : 0));
-  const engine::IVec2 slabs = glm::max(glm::round(area / kSlabSide), 1.f);
+  const float top = size.y / 2, inner = half.x - kGutterWidth;
+  const Vec2 area(2 * inner, size.z - (end == FarEnd::Edge ? kLipLength : 0));
+  const engine::IVec2 slabs = glm::max(glm::round(area / kSlab), 1.f);
   const Vec2 slab = area / Vec2(slabs);
+  engine::RandomGenerator random(static_cast<std::uint64_t>(size.x * 7 + size.z * 131));
   for (int row = 0; row < slabs.y; ++row) {
-    for (int column = 0; column < slabs.x; ++column) {
-      mesh.Paint(kTones[row % 2 * 2 + column % 2]);
-      AddPatch(mesh, slab * Vec2(column, row) - half, slab * Vec2(column + 1, row + 1) - half, size.y / 2);
-      mesh.Reshape([](engine::Vertex& vertex) {
-        if (vertex.uv.y == 0) vertex.color = engine::Pixel::From(vertex.color.color() * kNearEdgeShade);
-      });
+    const float near = slab.y * static_cast<float>(row) - half.y, far = near + slab.y;
+    // Every other course is laid half a slab along.
+    const int bond = row % 2;
+    const auto joint = [&](int index) {
+      return std::clamp(slab.x * static_cast<float>(2 * index - bond) / 2 - inner, -inner, inner);
+    };
+    for (int column = 0; column < slabs.x + bond; ++column) {
+      const Color tone = kTones[column % 2 * 2 + random.Next(2)];
+      AddSlab(mesh, {joint(column), near}, {joint(column + 1), far}, top, tone);
     }
+    AddSlab(mesh, {-half.x, near}, {-inner, far}, top, kGutter);
+    AddSlab(mesh, {inner, near}, {half.x, far}, top, kGutter);
   }
-  if (end == FarEnd::Edge) AddPatch(mesh.Paint(kEdge), {-half.x, area.y - half.y}, half, size.y / 2);
+  if (end == FarEnd::Edge) AddPatch(mesh.Paint(kEdge), {-half.x, area.y - half.y}, half, top);
 }
 
 void ModelEdges(MeshBuilder& mesh, Vec3 size) {
