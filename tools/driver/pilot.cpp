@@ -34,7 +34,7 @@ LineFollower::LineFollower(engine::ScriptedRun& run, const game::PlayerBehaviour
 void LineFollower::SteerFrame() {
   const float drag =
       std::clamp((WantedX() - _runner.transform().position().x) * kDragPerUnit, -kLongestDrag, kLongestDrag);
-  _run.MoveTo(_anchor + engine::Vec2(drag * static_cast<float>(_run.host().window.x), 0));
+  _run.MoveTo(_anchor + engine::Vec2(drag * _runner.SteeringWidth(), 0));
 }
 
 float LineFollower::WantedX() const {

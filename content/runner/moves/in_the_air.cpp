@@ -122,7 +122,7 @@ Clip Victory() {
                  .rightArm = {12, 130, 20},
                  .leftLeg = {-6, 14, 45, 7},
                  .rightLeg = {58, 112, 35, 12}};
-  return PoseClip("Finish",
+  return PoseClip("Victory",
                   {{0, gather.Planted()}, {.08f, gather.Planted()}, {.36f, joy, engine::Ease::Out}});
 }
 

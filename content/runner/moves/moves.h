@@ -21,6 +21,8 @@ engine::Clip Land();
 engine::Clip WallRun(float wallSide);
 engine::Clip Climb();
 engine::Clip PullUp();
+/// Pulls up with both hands on its head, before the finish's slow motion stops time.
+engine::Clip Defeat();
 
 // In the air.
 std::vector<engine::Clip> Jumps();

@@ -149,4 +149,17 @@ engine::Clip PullUp() {
   return PoseClip("Pull Up", {{0, grab}, {.2f, press}, {.36f, RunPose(6)}});
 }
 
+engine::Clip Defeat() {
+  const ArmPose clutching{38, 112, 104, -62};
+  const Pose dismay{.body = {4, 0, 2},
+                    .chest = {10, 0, 0},
+                    .head = {24, 0, -8},
+                    .leftArm = clutching,
+                    .rightArm = clutching,
+                    .leftLeg = {24, 30, -4, 8},
+                    .rightLeg = {0, 32, 0, 8},
+                    .wind = .2f};
+  return PoseClip("Defeat", {{0, RunPose(0)}, {.32f, dismay.Planted(), engine::Ease::Out}});
+}
+
 }  // namespace content::moves

@@ -30,11 +30,12 @@ void AddRaceStates(AnimatorGraph& graph) {
       .State(moves::Climb())
       .State(moves::PullUp())
       .State(moves::ZipLine())
-      .Triggered(moves::Victory(), .08f);
+      .Triggered(moves::Victory(), .08f)
+      .Triggered(moves::Defeat(), .08f);
 }
 
 /// The race leaves some flags on when another move takes over: "On Air" through a wall-run or a ride, and a
-/// wall-run's through a climb. So the order here is that of precedence, and only "Finish" leads from
+/// wall-run's through a climb. So the order here is that of precedence, and only the finish leads from
 /// anywhere.
 void LinkRaceStates(AnimatorGraph& graph) {
   const std::vector<AnimatorId> free = {"Run", "Jump", "Fall", "Land", "Vault"};

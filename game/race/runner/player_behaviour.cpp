@@ -96,7 +96,7 @@ void PlayerBehaviour::Freeze() {
 
 engine::Task PlayerBehaviour::Win() {
   _winning = true;
-  _animator->SetTrigger(Finish);
+  _animator->SetTrigger(_currentPlace == 1 ? Victory : Defeat);
   if (_particleSystemWin) _particleSystemWin->Play();
   StopAllParticles();
 

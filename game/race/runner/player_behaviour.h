@@ -64,7 +64,8 @@ class PlayerBehaviour : public engine::Behaviour {
   static constexpr engine::AnimatorId Jump_Float{"Jump Float"};
   static constexpr engine::AnimatorId Falling_float{"Falling Float"};
   static constexpr engine::AnimatorId Zipline{"Zipline"};
-  static constexpr engine::AnimatorId Finish{"Finish"};
+  static constexpr engine::AnimatorId Victory{"Victory"};
+  static constexpr engine::AnimatorId Defeat{"Defeat"};
 
   // Set by the scene.
   float _initSpeed = 4;
@@ -81,7 +82,7 @@ class PlayerBehaviour : public engine::Behaviour {
   /// Side walls narrow these for as long as they are near.
   float _xMax = 10;
   float _xMin = -10;
-  /// Half the drag that steers hardest, in widths of the view.
+  /// Half the drag that steers hardest, as a share of `SteeringWidth`.
   float _joystickLength = 0.1f;
   float _jumpForce = 4;
   Vec3 _jumpVector = engine::kUp;
@@ -142,6 +143,9 @@ class PlayerBehaviour : public engine::Behaviour {
   void BeforePlay();
   /// Reads the pointer, once a frame.
   virtual void UpdatePlayer();
+  /// The pixels that a drag is measured against: the view's width, or that of its upright middle when it is
+  /// wide, so that steering takes no longer a drag there.
+  float SteeringWidth() const;
   void SetABControl(bool normal);
   void SetJoystickLength();
   void SetXSmoothness();
@@ -162,6 +166,8 @@ class PlayerBehaviour : public engine::Behaviour {
   /// The share of `speed` that the runner holds back.
   float slowdown() const { return _coefReduceSpeed; }
   bool dead() const { return _isDead; }
+  /// Of the wall being run along, or the last one.
+  bool wallOnRight() const { return _wallJumpingRight; }
   bool onZipLine() const { return _goingToTyrolienne; }
 
   // For whoever watches a race; they are raised after the fact.
@@ -176,10 +182,9 @@ class PlayerBehaviour : public engine::Behaviour {
 
   PlayerState _currentState = PlayerState::STANBY;
   bool _isDead = false;
-  /// Of the wall being run along, or the last one.
   bool _wallJumpingRight = false;
   float _coefReduceSpeed = 0;
-  /// The drag that steers, in widths of the view.
+  /// The drag that steers, as a share of `SteeringWidth`.
   Vec3 _movementMousePosition{0};
 
  private:

@@ -12,11 +12,17 @@ using engine::kRight;
 using engine::Time;
 
 constexpr float kSteeringGain = 10;
+constexpr float kUprightAspect = 9.f / 16;
 
 }  // namespace
 
+float PlayerBehaviour::SteeringWidth() const {
+  const engine::Vec2 view(_mainCamera->pixelSize());
+  return std::min(view.x, view.y * kUprightAspect);
+}
+
 engine::Vec3 PlayerBehaviour::pointer() const {
-  return {_mainCamera->ScreenToViewport(Input::pointerPosition()), 0};
+  return {Input::pointerPosition() / SteeringWidth(), 0};
 }
 
 // `UpdatePlayer` misses the press that starts a race while the runner is still dead from its last finish.

@@ -77,7 +77,8 @@ TEST_F(Runner, MovesFollowTheFlagsAsTheRaceSetsAndLeavesThem) {
       {{{"Zipline", 0}}, .04, "Front Flip"},
       {{{"On Air", 1}, {"Falling Float", -1}}, 1, "Fall"},
       {{{"On Air", 0}}, .05, "Land"},
-      {{{"Finish", 1}, {"On Air", 1}}, 2, "Finish"},
+      {{{"Victory", 1}, {"On Air", 1}}, 2, "Victory"},
+      {{{"Defeat", 1}}, 2, "Defeat"},
   };
   auto& animator = Wear(SkinIds().front()).Require<Animator>();
   for (const auto& [parameters, seconds, clip] : steps) {

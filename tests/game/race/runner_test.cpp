@@ -202,6 +202,13 @@ TEST_F(RunnerTest, ADragSteersItsAnchorFollowsAndItFadesOnRelease) {
   EXPECT_GT(runner()._playerVisual->transform().forward().x, 0.25);
   MoveTo({400 - 2 * kFullDrag, 400});
   EXPECT_NEAR(sidewaysSpeed(), -kFullSpeed, 0.05);
+  Release();
+
+  // A wider window asks for no longer a drag.
+  host().window.x = 1920;
+  Press({100, 400});
+  MoveTo({100 + kFullDrag / 2, 400});
+  EXPECT_NEAR(sidewaysSpeed(), kFullSpeed / 2, 0.05);
 
   Release();
   RunSeconds(0.5);
