@@ -4,6 +4,7 @@
 #include "content/course/course_tables.h"
 #include "content/course/piece_template.h"
 #include "content/race/camera_rig.h"
+#include "content/race/race_framing.h"
 #include "content/race/runners.h"
 #include "content/runner/wardrobe.h"
 #include "content/scenery/course_look.h"
@@ -109,6 +110,8 @@ RaceParts BuildRace(SceneObject& root) {
   course._endPatternTransf = AddFinish(root, manager);
   manager._patternController = course;
   camera._targetRigidBody = manager.player()._rigidbody;
+  manager.player().OnRespawned.Add(camera, &game::CameraController::CutToTarget);
+  camera._mainCamera->object().Add<RaceFraming>()._runner = manager.player();
   return {camera, course, manager};
 }
 

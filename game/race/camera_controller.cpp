@@ -59,9 +59,13 @@ void CameraController::Reset() {
   _animator->SetEnabled(false);
   _mainCamera->fieldOfView = _initFOV;
   _ontyrolienne = false;
-  // A cut: following the runner back from the finish would lead through every building on the way.
-  transform().SetPosition(_targetRigidBody->transform().position() + _offSet).SetRotation(_initQuaternion);
+  CutToTarget();
   EnableShadow();
+}
+
+void CameraController::CutToTarget() {
+  transform().SetPosition(_targetRigidBody->transform().position() + _offSet).SetRotation(_initQuaternion);
+  transform().SkipInterpolation();
 }
 
 void CameraController::CameraFixedUpdate() {

@@ -42,6 +42,8 @@ class CameraController final : public engine::Behaviour {
   void Init();
   void Play();
   void Reset();
+  /// For when the runner has been put somewhere else: following it there would lead through the buildings.
+  void CutToTarget();
   void CameraFixedUpdate();
   void CameraWin();
 
