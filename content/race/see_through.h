@@ -15,7 +15,8 @@ class PlayerBehaviour;
 
 namespace content {
 
-/// Fades a bot while it is right in front of the camera, or between the camera and the player.
+/// Fades a bot while it is right in front of the camera, or between the camera and the player. After
+/// the finish, where they all stand still, those that would crowd the player go altogether.
 class SeeThrough final : public engine::Behaviour {
  public:
   // Set by the scene.

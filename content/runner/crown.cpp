@@ -6,6 +6,7 @@
 #include "engine/render/builders/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
+#include "game/race/skin_references.h"
 
 namespace content {
 namespace {
@@ -16,23 +17,29 @@ using engine::Ease;
 using engine::SceneObject;
 using engine::Vec3;
 
-/// Above the runner's origin.
-constexpr float kRestHeight = 1.4f;
+/// Above the tallest part of a skin: its hair, its hat or its ears.
+constexpr float kClearance = .1f;
 
 /// Rises, ducks and leans with whichever skin is worn beside it, but stays on top through a somersault.
 class KeepsAboveHead final : public engine::Behaviour {
   void OnAfterFrame() override {
     if (!engine::CurrentHost().drawing()) return;
-    if (!_hips) _hips = object().parent()->FindDescendant(PathOf(Joint::Hips));
-    if (!_hips) return;
+    if (!_hips) MeasureSkin();
     const engine::Transform& hips = _hips->transform();
-    const float hipsToCrown = kRestHeight + kOriginHeight - RestPosition(Joint::Hips).y;
     const float lean = (hips.localRotation() * engine::kUp).x;
     transform().SetLocalPosition(hips.localPosition() +
-                                 Vec3(.7f * lean, 1 - .3f * lean * lean, 0) * hipsToCrown);
+                                 Vec3(.7f * lean, 1 - .3f * lean * lean, 0) * _hipsToCrown);
+  }
+
+  void MeasureSkin() {
+    _hips = object().parent()->FindDescendant(PathOf(Joint::Hips));
+    const auto& skin = *_hips->parent()->Require<game::SkinReferences>().GetSkinnedMeshRenderer();
+    const engine::Bounds& figure = skin.mesh->bounds();
+    _hipsToCrown = figure.centre.y + figure.extent.y + kClearance - RestPosition(Joint::Hips).y;
   }
 
   engine::Ref<SceneObject> _hips;
+  float _hipsToCrown = 0;
 };
 
 void ModelCrown(engine::MeshBuilder& mesh) {
@@ -54,7 +61,7 @@ void ModelCrown(engine::MeshBuilder& mesh) {
 }  // namespace
 
 SceneObject& AddCrown(SceneObject& visual) {
-  SceneObject& crown = visual.AddChild("Crown", engine::kUp * kRestHeight);
+  SceneObject& crown = visual.AddChild("Crown");
   crown.SetActive(false);
   crown.AddChild("Model").Add<engine::MeshRenderer>(engine::ModelMesh("Runner/Crown", ModelCrown));
   crown.Add<KeepsAboveHead>();
