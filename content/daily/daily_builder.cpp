@@ -32,7 +32,7 @@ ui::Label& AddBestScore(SceneObject& row) {
 void FillMenu(const DailyScreens& screens, DailyRaceController& daily, UiController& controller) {
   const RewardBoard board(screens.canvas, daily, controller);
   // Between the skyline and the runners, so that the town has its landmark seen.
-  board.panel.At(ui::kTop, 0, -238);
+  board.panel.At(ui::kTop, 0, -186);
   daily._imgFlagDailyRace = SpriteImage(board.card.title, "Flag", nullptr, {39, 26}).image();
   daily._textRemainingTimeMain = board.card.banner.RemainingText;
   daily._imgMainCheckmark = board.checkmarks;

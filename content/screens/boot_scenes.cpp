@@ -88,6 +88,7 @@ void BuildLoadingScreen(SceneObject& root) {
   auto& loading = screen.Add<game::LoadingScene>();
   const auto bar =
       ProgressBar(screen, "LoadingBar", theme::kYellow, theme::kPanel).Sized(400, 28).At(ui::kBottom, 0, 96);
+  Text(screen, "boot.loading").Spaced(.2f).Above(bar);
   loading._sliderLoading = bar.control();
   loading._txtLoading = Text::Literal(screen, "LoadingText", {}).Colored(theme::kMuted).Below(bar).label();
 

@@ -1,5 +1,6 @@
 #include "content/screens/end_panel.h"
 
+#include "content/screens/tip_card.h"
 #include "content/screens/veil.h"
 #include "content/ui/builders.h"
 #include "game/flow/endgame_key_ui.h"
@@ -22,6 +23,8 @@ constexpr float kRiseSeconds = .4f;
 constexpr float kKeyDelay = kDelay + kRiseSeconds + .1f;
 constexpr float kSheetWidth = 480;
 constexpr float kSheetHeight = 368;
+/// Above the verdict: clear of the runner's head.
+constexpr float kTipHeight = 350;
 
 /// On the win panel: makes the place golden for as long as that is shown.
 class Gilding final : public engine::Component {
@@ -162,8 +165,10 @@ EndPanel BuildEndPanel(SceneObject& canvas, UiController& controller, engine::Ac
   const Text won = Text(sheet, "end.won", 44).Sized(420, 44).Named("WinPanel").Shadowed().Above(keyBar, 12);
   won.Add<Gilding>(std::vector{controller._textRankNumber, controller._textRankLetter});
   controller._winPanel = won.object();
-  controller._losePanel =
-      Text(sheet, "end.lost", 32).Sized(420, 44).Named("LosePanel").Shadowed().Above(keyBar, 12).object();
+  const Text lost =
+      Text(sheet, "end.lost", 32).Sized(420, 44).Named("LosePanel").Shadowed().Above(keyBar, 12);
+  PopIn(TipCard(lost, "tip.speed").At(ui::kBottom, 0, kTipHeight), kKeyDelay);
+  controller._losePanel = lost.object();
   AddContinue(sheet, controller);
   const EndPanel buttons = AddChestButtons(sheet, controller);
 

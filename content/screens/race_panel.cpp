@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "content/screens/tip_card.h"
 #include "content/ui/builders.h"
+#include "game/flow/game_controller.h"
 #include "game/flow/rank_suffix.h"
 
 namespace content {
@@ -51,6 +53,28 @@ class RaceGauges final : public engine::Behaviour {
   int _shownPlace = 0;
 };
 
+/// Names, for each tutorial stage, what its course is there to teach.
+class TutorialCaption final : public engine::Component {
+ public:
+  // Set by the scene: one for each stage from the first.
+  std::vector<Ref<SceneObject>> _tips;
+
+ private:
+  void OnEnabled() override {
+    const int current = game::GameController::Instance()->GetCurrentStage();
+    for (int stage = 0; const auto& tip : _tips) tip->SetActive(stage++ == current);
+  }
+};
+
+void AddTutorialCaption(SceneObject& panel) {
+  auto& caption = panel.Add<TutorialCaption>();
+  for (const char* key : {"tip.steer", "tip.speed"}) {
+    const Panel tip = TipCard(panel, key).At(ui::kBottom, 0, theme::kMargin).Hidden();
+    PopIn(tip, .4f);
+    caption._tips.emplace_back(tip.object());
+  }
+}
+
 }  // namespace
 
 RacePanel BuildRacePanel(SceneObject& canvas, game::UiController& controller) {
@@ -61,6 +85,7 @@ RacePanel BuildRacePanel(SceneObject& canvas, game::UiController& controller) {
   const Text stage = Text::Literal(badge, "StageNumber", {}, 30).Colored(theme::kInk).Filling(7);
   const Panel flag = Panel(badge, "TownFlag", kWhite, Panel::kRound).Filling(3, 3);
   const Text rank = Text::Literal(panel, "Place", {}, 104).Embossed().Spaced(.03f).Below(bar, 16);
+  AddTutorialCaption(panel);
 
   auto& gauges = panel.Add<RaceGauges>();
   gauges._bar = bar.control();

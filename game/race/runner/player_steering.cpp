@@ -21,9 +21,7 @@ float PlayerBehaviour::SteeringWidth() const {
   return std::min(view.x, view.y * kUprightAspect);
 }
 
-engine::Vec3 PlayerBehaviour::pointer() const {
-  return {Input::pointerPosition() / SteeringWidth(), 0};
-}
+engine::Vec3 PlayerBehaviour::pointer() const { return {Input::pointerPosition() / SteeringWidth(), 0}; }
 
 // `UpdatePlayer` misses the press that starts a race while the runner is still dead from its last finish.
 void PlayerBehaviour::BeforePlay() { _currentMousePosition = _mouseDownPosition = pointer(); }

@@ -1,4 +1,5 @@
 #include "content/course/course_rules.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -55,9 +56,14 @@ TEST_F(RaceTest, TheTutorialAndABotRaceAreWonAndTheStageOutlastsARestart) {
 }
 
 TEST_F(RaceTest, ARunnerThatNeverSteersLosesAndGetsTheSameCourseAgain) {
+  const auto finalPose = [&] {
+    RunSeconds(1);
+    return manager().player()._animator->CurrentClips().front().clip->name();
+  };
   game.StartAt(41);
   const driver::RaceReport lost = game.Race(Pilot::Idle);
   EXPECT_GT(lost.place, 1);
+  EXPECT_EQ(finalPose(), "Defeat");
   game.ReachMenu();
   for (const auto& runner : manager().runners()) EXPECT_TRUE(runner->_playerVisual->activeInHierarchy());
 
@@ -65,6 +71,27 @@ TEST_F(RaceTest, ARunnerThatNeverSteersLosesAndGetsTheSameCourseAgain) {
   EXPECT_EQ(won.stage, 41);
   EXPECT_EQ(won.pieces, lost.pieces);
   EXPECT_EQ(won.place, 1);
+  EXPECT_EQ(finalPose(), "Victory");
+}
+
+TEST_F(RaceTest, TheCameraCutsToARespawn) {
+  game.StartAt(2);
+  Tap({270, 480});
+  RunSeconds(1);
+  PlayerBehaviour& player = manager().player();
+  player.SpawnAtPosition({9, -15, 60});
+  ASSERT_TRUE(RunUntil([&] { return player.transform().position().y > 0; }));
+  EXPECT_LT(glm::distance(Find<CameraController>().transform().position(), player.transform().position()), 1);
+}
+
+TEST_F(RaceTest, OnlyTheTutorialHasCaptions) {
+  for (const int stage : {0, 1, 2}) {
+    game.StartAt(stage);
+    Tap({270, 480});
+    RunSeconds(2);
+    EXPECT_EQ(Shown("tip.steer"), stage == 0);
+    EXPECT_EQ(Shown("tip.speed"), stage == 1);
+  }
 }
 
 TEST_F(RaceTest, AFingerHeldStillFromTheMenuOnSteersNowhereWhateverTheLastRaceLeft) {
