@@ -68,17 +68,5 @@ BENCHMARK(DrawBoxesAndRunners)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-/// From nothing to a finished frame: the context, the shaders and the meshes.
-void DrawFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    ScriptedRun run;
-    run.host().drawFrames = true;
-    run.StartEngine();
-    BuildStreet(Scenes::ActiveRoot(), true);
-    run.RunFrames();
-  }
-}
-BENCHMARK(DrawFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }  // namespace
 }  // namespace engine

@@ -1,8 +1,8 @@
-#include <chrono>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/frame_times.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "game/flow/game_controller.h"
@@ -64,46 +64,36 @@ void RaceWithoutDrawing(benchmark::State& state) {
 BENCHMARK(RaceWithoutDrawing)->ArgName("course_lengths")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 /// The real game with its picture, from the menu through a race to the next course. A hitch is a slow frame.
-void RaceWithDrawing(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
+void DrawnRace(benchmark::State& state) {
   engine::ScriptedRun run;
   run.host().drawFrames = true;
   driver::GameDriver game(run);
   game.StartAt(kStage);
 
-  std::vector<double> racing, returning;
-  Clock::time_point last;
-  std::uint64_t lastFrame = 0;
-  game.OnFrame.Add([&] {
-    const std::chrono::duration<double, std::milli> elapsed =
-        Clock::now() - std::exchange(last, Clock::now());
-    // A tap runs frames of its own in between.
-    const bool single = std::exchange(lastFrame, engine::Time::frame()) + 1 == engine::Time::frame();
-    if (single) (GameController::Instance()->IsInGame() ? racing : returning).push_back(elapsed.count());
-  });
+  bench::FrameTimes frames;
   for (auto _ : state) {
     game.Race(driver::Pilot::Steer);
+    frames.Report(state, "frame");
     game.ReachMenu();
     game.Wait(1);
+    frames.ReportWorst(state, "between_races");
   }
-
-  std::ranges::sort(racing);
-  state.counters["median_frame_ms"] = racing[racing.size() / 2];
-  state.counters["worst_in_race_ms"] = racing.back();
-  state.counters["worst_between_races_ms"] = std::ranges::max(returning);
 }
-BENCHMARK(RaceWithDrawing)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(DrawnRace)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// Drives the runners in the game controller's place, to count what each physics step allocates.
 class StepMeter final : public engine::Behaviour {
  public:
-  std::int64_t steps = 0, allocated = 0;
+  std::int64_t steps = 0, leftOut = 0, allocated = 0;
 
   void EndStep() {
     const std::int64_t count = allocations - _before;
-    if (Hanging() != _hangingBefore) return;
-    ++steps;
-    allocated += count;
+    if (Hanging() == _hangingBefore) {
+      ++steps;
+      allocated += count;
+    } else {
+      ++leftOut;
+    }
   }
 
  private:
@@ -138,7 +128,8 @@ void PhysicsStepAllocations(benchmark::State& state) {
   engine::Engine::Current().Every(engine::Phase::Contacts, engine::Callback(meter, &StepMeter::EndStep));
 
   for (auto _ : state) run.RunSeconds(kRaceSeconds);
-  state.counters["steps"] = static_cast<double>(meter.steps);
+  state.counters["left_out_percent"] =
+      100 * static_cast<double>(meter.leftOut) / static_cast<double>(meter.steps + meter.leftOut);
   state.counters["allocations_per_step"] =
       static_cast<double>(meter.allocated) / static_cast<double>(meter.steps);
 }

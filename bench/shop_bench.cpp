@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "bench/frame_times.h"
 #include "engine/host/scripted_run.h"
 #include "engine/ui/probe.h"
 #include "game/meta/shop/sub_shop_controller.h"
@@ -42,26 +43,26 @@ std::vector<Velkor::Tools::UI::RenderPtr> FilmedRenders() {
 /// A whole drawn frame. The pages hold 9, 6 and 4 of the 19 figures, and the large preview is one more.
 void ShopFrame(benchmark::State& state, const char* tab, int page) {
   ShopVisit visit;
+  visit.host().drawFrames = true;
+  visit.RunFrames();
+
+  bench::FrameTimes frames;
   visit.TapAndSettle("ShopButton");
   visit.TapAndSettle(tab);
   for (int turned = 0; turned < page; ++turned) visit.Drag({450, 400}, {100, 400});
-  visit.host().drawFrames = true;
   visit.RunSeconds(1);
+  frames.ReportWorst(state, "opening");
+
   for (auto _ : state) visit.RunFrames();
+  frames.Report(state, "frame");
   state.counters["filmed"] = static_cast<double>(FilmedRenders().size());
 }
-BENCHMARK_CAPTURE(ShopFrame, nine_skins, "Skins Tab", 0)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(ShopFrame, four_skins, "Skins Tab", 2)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(ShopFrame, nine_trails, "Trails Tab", 0)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+void FiveSeconds(benchmark::internal::Benchmark* run) {
+  run->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+BENCHMARK_CAPTURE(ShopFrame, nine_skins, "Skins Tab", 0)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(ShopFrame, four_skins, "Skins Tab", 2)->Apply(FiveSeconds);
+BENCHMARK_CAPTURE(ShopFrame, nine_trails, "Trails Tab", 0)->Apply(FiveSeconds);
 
 /// Both counters are what has been added since the warm-up. Drawing takes a few hundred kilobytes more of the
 /// heap over the first hundred or so visits, and nothing after them.

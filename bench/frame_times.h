@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+/// Times every frame of the running engine by the wall clock, from the end of one to the end of the next. The
+/// engine must run no frame once this is gone.
+class FrameTimes {
+ public:
+  FrameTimes();
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+
+  /// Sets the counters `<name>_median_ms`, `<name>_p99_ms` and `<name>_worst_ms`, and starts afresh.
+  void Report(benchmark::State& state, const std::string& name);
+  /// The same with the last counter alone, for a stretch where only a hitch matters.
+  void ReportWorst(benchmark::State& state, const std::string& name);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  /// The time that this share of the frames kept within.
+  double Quantile(double share);
+
+  Clock::time_point _lastEnd = Clock::now();
+  std::vector<double> _milliseconds;
+};
+
+}  // namespace bench
