@@ -17,6 +17,17 @@ struct Pool {
   std::vector<std::shared_ptr<RenderTexture>> textures;
 };
 
+/// Spares making and sending pixels that are about to be drawn over.
+gl::Object UnfilledTexture(IVec2 size) {
+  gl::Object texture(gl::Object::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, texture.name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  return texture;
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(IVec2 size)
@@ -49,10 +60,12 @@ const Bitmap& RenderTexture::bitmap() const {
 
 void RenderTexture::BindAsTarget() const {
   if (!_framebuffer) _framebuffer = gl::Object(gl::Object::Kind::Framebuffer);
-  if (!_gpu) Bind(0);
+  const bool fresh = !_gpu;
+  if (fresh) _gpu = UnfilledTexture(_size);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _gpu.name(), 0);
   gl::BeginTarget(_size);
+  if (fresh) gl::ClearTo(kClear);
 }
 
 void RenderTexture::Clear() {

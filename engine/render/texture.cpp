@@ -8,13 +8,30 @@ namespace engine {
 namespace {
 
 /// Filtering colours that are multiplied by their alpha leaves no fringes around clear areas.
-std::vector<Pixel> Premultiplied(const Bitmap& bitmap) {
-  std::vector<Pixel> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
-  for (Pixel& pixel : pixels) {
+Bitmap Premultiplied(Bitmap bitmap) {
+  for (Pixel& pixel : bitmap.pixels()) {
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
       *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
   }
-  return pixels;
+  return bitmap;
+}
+
+/// The next smaller mipmap. Made here, because a software renderer first compiles for a tenth of a second.
+Bitmap Halved(const Bitmap& bitmap) {
+  const auto at = [&](int x, int y) {
+    const IVec2 place = glm::min(IVec2(x, y), bitmap.size() - 1);
+    const Pixel pixel = bitmap.pixels()[static_cast<std::size_t>(place.y) * bitmap.size().x + place.x];
+    return glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
+  };
+  Bitmap half(glm::max(bitmap.size() / 2, 1));
+  auto pixel = half.pixels().begin();
+  for (int y = 0; y < 2 * half.size().y; y += 2) {
+    for (int x = 0; x < 2 * half.size().x; x += 2) {
+      const glm::u8vec4 mean = (at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1) + 2) / 4;
+      *pixel++ = {mean.r, mean.g, mean.b, mean.a};
+    }
+  }
+  return half;
 }
 
 }  // namespace
@@ -38,11 +55,11 @@ void Texture::SetBitmap(Bitmap bitmap) {
 void Texture::Write(IVec2 origin, const Bitmap& patch) {
   bitmap();
   _bitmap.Write(origin, patch);
+  if (mipmaps) _gpu = {};
   if (!_gpu) return;
   glBindTexture(GL_TEXTURE_2D, _gpu.name());
   glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, patch.size().x, patch.size().y, GL_RGBA,
-                  GL_UNSIGNED_BYTE, Premultiplied(patch).data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+                  GL_UNSIGNED_BYTE, Premultiplied(patch).pixels().data());
 }
 
 void Texture::Bind(int unit) const {
@@ -54,12 +71,15 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Upload(const Bitmap& bitmap) const {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size().x, bitmap.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               Premultiplied(bitmap).data());
+  Bitmap picture = Premultiplied(bitmap);
+  for (GLint level = 0;; ++level, picture = Halved(picture)) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size().x, picture.size().y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.pixels().data());
+    if (!mipmaps || picture.size() == IVec2(1)) break;
+  }
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace engine

@@ -22,6 +22,16 @@ std::vector<const Material*> PassesOf(const Camera& camera) {
 
 }  // namespace
 
+// Smoothing into a texture has code of its own in a driver, which would else be compiled when a screen first
+// shows a 3D preview.
+ViewPainter::ViewPainter() {
+  CurrentSurface();
+  const SmoothTarget speck({1, 1});
+  const RenderTexture texture(speck.size());
+  texture.BindAsTarget();
+  speck.ResolveColor();
+}
+
 void ViewPainter::Paint(const Camera& camera) {
   CurrentSurface();
   // Behind a screen that covers the window there are no edges to smooth.

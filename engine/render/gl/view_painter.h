@@ -10,6 +10,8 @@ namespace engine::gl {
 /// Takes a camera's picture to its target, or through its image effects to the window. The engine has one.
 class ViewPainter {
  public:
+  ViewPainter();
+
   void Paint(const Camera& camera);
 
  private:

@@ -136,9 +136,10 @@ const Program& WorldPainter::ProgramOf(const Technique& technique) {
 
 // Drivers compile when a technique is first drawn with, which takes many frames' time. Drawing a speck as
 // soon as a renderer exists, in view or not and with or without shadows, moves that wait to when a scene
-// appears.
+// appears. Its picture is painted and sent over then, too.
 void WorldPainter::Rehearse(const Shot& shot, const SmoothTarget& target) {
   for (const Item& item : shot.list.items()) {
+    if (const auto texture = item.material->GetTexture("_MainTex")) texture->Bind(0);
     if (!_rehearsed.insert(TechniqueOf(item, true)).second) continue;
     Item speck = item;
     speck.mesh = &_speck;
@@ -199,7 +200,8 @@ void WorldPainter::PaintItems(const Shot& shot, std::span<const Item* const> ite
     applied = &material;
     _batches.Draw(batch, program);
   }
-  if (!items.empty()) glFlush();
+  // A view into a texture is too small to be worth waking the other threads for each pass.
+  if (shot.onWindow && !items.empty()) glFlush();
 }
 
 void WorldPainter::PaintSky(const Shot& shot) const {

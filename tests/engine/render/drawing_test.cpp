@@ -172,6 +172,21 @@ TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
   EXPECT_THAT(copy.bitmap().Get({1, 3}), Shows(kBlue));
 }
 
+TEST_F(Drawing, MipmapsShowFineStripesAsTheirMeanAndFollowAWrite) {
+  host().drawFrames = true;
+  Bitmap stripes({24, 12}, kRed);
+  for (int x = 0; x < 24; x += 4) stripes.Write({x, 0}, Bitmap({1, 12}, kBlue));
+  Texture texture(stripes);
+  texture.mipmaps = true;
+  const RenderTexture small({6, 3});
+  Blit(texture, small);
+  EXPECT_THAT(small.bitmap().Get({2, 1}), Shows(Color{0.75f, 0, 0.25f}));
+
+  texture.Write({0, 0}, Bitmap({24, 12}, kGreen));
+  Blit(texture, small);
+  EXPECT_THAT(small.bitmap().Get({2, 1}), Shows(kGreen));
+}
+
 TEST_F(Drawing, ATrailLiesWhereItsObjectWasButDoesNotSpanAJump) {
   host().drawFrames = true;
   auto& trail = NewObject().Add<TrailRenderer>();
