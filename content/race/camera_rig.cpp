@@ -22,7 +22,7 @@ engine::Clip FinishShot() {
   // both.
   return engine::Clip("Finish")
       .Move("Arm", {{0, Vec3(0, 3, -1.4f)}, {0.4f, Vec3(0, 3, 0), Ease::Out}})
-      .Turn("Arm", {{0, Vec3(0)}, {kSwing, Vec3(0, 148, 0)}, {6, Vec3(0, 162, 0), Ease::Out}})
+      .Turn("Arm", {{0, Vec3(0)}, {kSwing, Vec3(0, 166, 0)}, {6, Vec3(0, 176, 0), Ease::Out}})
       .Move("Arm/Mount", {{0, Vec3(0)}, {kSwing, eye - kEye}})
       .Turn("Arm/Mount", {{0, Vec3(0)}, {kSwing, Vec3(kFinalPitch - kPitch, 0, 0)}});
 }

@@ -27,6 +27,9 @@ constexpr float kTallestBlock = 20;
 constexpr float kFoundations = 40;
 /// Darker than the city, so that the course stands out from it.
 constexpr Color kWalls{0.72f, 0.72f, 1};
+/// Paler than the obstacles' coral, so that a runner in red stands out against a wall.
+constexpr Color kWallFace = Color::Hex(0xff9a9e);
+constexpr Color kWallShade = Color::Hex(0xff8494);
 constexpr Color kTrim = Color::Hex(0xf0f4ff);
 const Vec2 kWindow{2, 2.6f};
 
@@ -129,8 +132,8 @@ void ModelClimbingWall(MeshBuilder& mesh, Vec3 size, float climbHeight) {
   const Vec2 panel(std::max(size.x - 1.6f, size.x * 0.75f),
                    std::min(climbHeight + kSpare, size.y) - kSlabThickness);
   const Vec3 centre(0, size.y / 2 - kSlabThickness - panel.y / 2, kOverhang * 0.6f - size.z / 2);
-  mesh.Paint(kObstacle).Glow(0.6f).Box(centre, {panel, kOverhang * 0.8f}).Reshape([](engine::Vertex& vertex) {
-    if (vertex.uv.y == 0) vertex.color = engine::Pixel::From(Color::Hex(0xe04478));
+  mesh.Paint(kWallFace).Glow(0.8f).Box(centre, {panel, kOverhang * 0.8f}).Reshape([](engine::Vertex& vertex) {
+    if (vertex.uv.y == 0) vertex.color = engine::Pixel::From(kWallShade);
   });
 
   engine::RandomGenerator random(static_cast<std::uint64_t>(panel.x * 31 + panel.y * 7));
@@ -147,7 +150,7 @@ void ModelClimbingWall(MeshBuilder& mesh, Vec3 size, float climbHeight) {
       mesh.Lathe(hold, {{radius, 0}, {radius * 0.7f, 0.13f}, {0, 0.16f}}, -engine::kForward);
     }
     const float y = ((static_cast<float>(row) + 0.5f) / static_cast<float>(cells.y) - 0.5f) * panel.y;
-    mesh.Paint(kTrim).Polygon(face + kUp * y, Chevron(1.5f, 0.8f, 0.32f));
+    mesh.Paint(kGround).Glow(1).Polygon(face + kUp * y, Chevron(1.5f, 0.8f, 0.32f));
   }
 }
 
@@ -156,11 +159,11 @@ void ModelRunWall(MeshBuilder& mesh, Vec3 size) {
   constexpr float kFrame = 0.3f;
   const int panels = std::max(static_cast<int>(size.z / kPanelLength), 1);
   const float length = size.z / static_cast<float>(panels);
-  mesh.Glow(0.6f);
+  mesh.Glow(0.8f);
   for (int i = 0; i < panels; ++i) {
     const Vec3 top(0, size.y / 2, (static_cast<float>(i) + 0.5f) * length - size.z / 2);
     const Vec3 drop = kUp * size.y, along(0, 0, length / 2), out(size.x / 2, 0, 0);
-    mesh.Paint(i % 2 == 0 ? kObstacle : Color::Hex(0xff7485));
+    mesh.Paint(i % 2 == 0 ? kWallShade : kWallFace);
     for (const float side : {-1.f, 1.f}) {
       const Vec3 left = top + (out - along) * side, right = top + (out + along) * side;
       mesh.Quad(left - drop, left, right, right - drop);
