@@ -33,11 +33,6 @@ SmoothTarget::SmoothTarget(IVec2 size) : _size(size) {
 
 void SmoothTarget::Begin() const { BeginWithDepth(_framebuffer, _size); }
 
-void SmoothTarget::Resume() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
-  BeginTarget(_size);
-}
-
 void SmoothTarget::ResolveColor() const { Resolve(GL_COLOR_BUFFER_BIT); }
 
 void SmoothTarget::ResolveDepth() const { Resolve(GL_DEPTH_BUFFER_BIT); }

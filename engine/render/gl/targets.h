@@ -13,8 +13,6 @@ class SmoothTarget {
   IVec2 size() const { return _size; }
   /// Binds it, with its depth cleared.
   void Begin() const;
-  /// Binds it as it was left.
-  void Resume() const;
   /// Averages the samples into the bound target, which is of the same size.
   void ResolveColor() const;
   void ResolveDepth() const;

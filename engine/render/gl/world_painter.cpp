@@ -57,6 +57,14 @@ Passes SortIntoPasses(const DrawList& list, const Frustum& seen, const Frustum& 
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+/// Keeps `paint` out of the lowest `share` of a target of that size.
+void PaintAbove(float share, IVec2 size, const auto& paint) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, static_cast<GLint>(share * static_cast<float>(size.y)), size.x, size.y);
+  paint();
+  glDisable(GL_SCISSOR_TEST);
+}
+
 /// The factor and the offset that take `from` to 0 and `to` to 1.
 Vec2 Ramp(float from, float to) { return from == to ? Vec2(0) : Vec2(1, -from) / (to - from); }
 
@@ -86,27 +94,28 @@ struct WorldPainter::Shot {
   Mat4 worldToShadow{1};
 };
 
-// What has many pixels goes before what has many vertices, and each pass is sent off as soon as it is ready:
-// a software renderer then fills on its other threads while this one is transforming.
+// What has many pixels and few vertices is sent off first: a software renderer then fills it on its other
+// threads while this one transforms the rest. That goes in one piece, as the threads wait for each other
+// after each.
 void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
   const Shot shot(camera);
   if (shot.onWindow) Rehearse(shot, target);
   const Passes passes = SortIntoPasses(shot.list, Frustum(shot.worldToClip), Frustum(shot.worldToShadow));
+  const float hidden = camera.orthographic ? 0 : ShareUnderFloors(shot.list, camera.nearClip);
+  if (shot.shadows) PaintShadowMap(shot, passes.casters);
 
   target.Begin();
-  const bool skyShows = camera.clear == Camera::Clear::Sky && shot.list.sky;
-  if (!skyShows) ClearTo(shot.onWindow ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor);
-  const float hidden = camera.orthographic ? 0 : ShareUnderFloors(shot.list, camera.nearClip);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, static_cast<GLint>(hidden * static_cast<float>(target.size().y)), target.size().x,
-            target.size().y);
-  if (skyShows) PaintSky(shot);
-  PaintItems(shot, passes.backdrop, false);
+  if (camera.clear == Camera::Clear::Sky && shot.list.sky) {
+    PaintAbove(hidden, target.size(), [&] { PaintSky(shot); });
+  } else {
+    ClearTo(shot.onWindow ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor);
+  }
+  PaintItems(shot, passes.floors, shot.shadows);
+  if (shot.onWindow) glFlush();
 
-  if (shot.shadows) PaintShadowMap(shot, passes.casters);
-  target.Resume();
-  for (const auto* items : {&passes.floors, &passes.solids, &passes.blended})
-    PaintItems(shot, *items, shot.shadows);
+  PaintAbove(hidden, target.size(), [&] { PaintItems(shot, passes.backdrop, false); });
+  PaintItems(shot, passes.solids, shot.shadows);
+  PaintItems(shot, passes.blended, shot.shadows);
 }
 
 WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withShadows) {
@@ -200,8 +209,6 @@ void WorldPainter::PaintItems(const Shot& shot, std::span<const Item* const> ite
     applied = &material;
     _batches.Draw(batch, program);
   }
-  // A view into a texture is too small to be worth waking the other threads for each pass.
-  if (shot.onWindow && !items.empty()) glFlush();
 }
 
 void WorldPainter::PaintSky(const Shot& shot) const {
@@ -214,7 +221,6 @@ void WorldPainter::PaintSky(const Shot& shot) const {
   program.Set("viewUp", view.Gaze({0, 1}) - view.forward);
   SetBlend(Blend::Opaque);
   DrawFullScreen();
-  glFlush();
 }
 
 void WorldPainter::SetSurroundings(const Program& program, const Shot& shot) const {

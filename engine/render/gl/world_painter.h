@@ -13,8 +13,8 @@ class Camera;
 
 namespace engine::gl {
 
-/// Draws the renderers that a camera sees: the sky and the backdrop, shadows, opaque things, then blended
-/// things.
+/// Draws the renderers that a camera sees: shadows, the sky and the floors, the backdrop, opaque things, then
+/// blended things.
 class WorldPainter {
  public:
   void Paint(const Camera& camera, const SmoothTarget& target);
