@@ -1,4 +1,5 @@
 // The figures here belong to the whole process, so each benchmark means something only when it is run alone.
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -54,8 +55,11 @@ BENCHMARK(Launch)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 void PlayedSession(benchmark::State& state) {
   constexpr int kRaces = 6;
   constexpr int kFramesPerPicture = 30;
+  // The music is made and played, but to no speaker.
+  setenv("ALSOFT_DRIVERS", "null", 1);
   for (auto _ : state) {
     engine::ScriptedRun run;
+    run.host().audio = engine::AudioOutput::Device;
     driver::GameDriver game(run);
     game.OnFrame.Add([&] { run.host().drawFrames = engine::Time::frame() % kFramesPerPicture == 0; });
     game.Boot();

@@ -7,9 +7,11 @@
 #include "content/shop/shop_pages.h"
 #include "content/ui/builders.h"
 #include "content/ui/world_cover.h"
+#include "engine/render/software_drawing.h"
 #include "game/meta/preview/shop_preview_manager.h"
 #include "game/meta/preview/skin_preview.h"
 #include "game/meta/shop/sub_shop_controller.h"
+#include "kits/shop/render/shop_renderer_controller.h"
 #include "kits/shop/screen/shop_view_canvas_referencer.h"
 #include "kits/shop/unlock/unlock_random_item_button.h"
 
@@ -108,6 +110,12 @@ ShopViewCanvasReferencer& BuildScreen(SceneObject& parent, SubShopController& sh
   return canvas;
 }
 
+/// A software renderer has time for five cells a frame beside the large preview, so there they take turns.
+void PaceCells(SubShopController& shop) {
+  constexpr int kTurns = 2;
+  shop.renderer3D().nbDispatch = engine::DrawsInSoftware() ? kTurns : 1;
+}
+
 void Wire(SubShopController& shop) {
   const auto updateOffers = [screen =
                                  engine::Ref(shop.shopViewCanvas->object())](const auto& /*itemOrPage*/) {
@@ -115,6 +123,7 @@ void Wire(SubShopController& shop) {
       if (offer->running()) offer->UpdateButtonState();
     }
   };
+  shop.OnOpenShop.Add([shop = engine::Ref(shop)] { PaceCells(*shop); });
   shop.OnItemUnlocked.Add(updateOffers);
   shop.OnShopPageChange.Add(updateOffers);
   shop.OnItemSelected.Add(shop.previewManager, &ShopPreviewManager::OnItemSelected);

@@ -6,7 +6,6 @@
 #include "foundation/util/ui/rect_visibility.h"
 #include "game/meta/preview/shop_preview_manager.h"
 #include "game/meta/shop/shop_page_organizer.h"
-#include "kits/shop/render/shop_renderer_controller.h"
 #include "kits/shop/screen/shop_view_canvas_referencer.h"
 #include "sdk/monetization/analytics/common_events.h"
 
@@ -17,9 +16,6 @@ using engine::Ref;
 using engine::ui::ScrollView;
 using engine::ui::Widget;
 
-/// Nine cells filmed in every frame are more than a software renderer manages; the large preview is not held
-/// back.
-constexpr int kFramesPerCellPicture = 2;
 constexpr float kPageTurnDelay = 0.5f;
 /// A child up to this many pixels under the middle of the screen still counts as lying above.
 constexpr float kAboveMargin = 100;
@@ -80,7 +76,6 @@ void SubShopController::CloseShop() {
 }
 
 void SubShopController::CreateItemsUI(bool force) {
-  renderer3D().nbDispatch = kFramesPerCellPicture;
   ShopController::CreateItemsUI(force);
   for (const ShopCategory& category : categories) {
     for (const auto& page : category.pages) {
