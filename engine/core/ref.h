@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 #include <utility>
@@ -92,6 +93,14 @@ Ref(T&) -> Ref<T>;
 template <std::derived_from<Tracked> T>
 Ref(T*) -> Ref<T>;
 
+namespace detail {
+/// Naming the unused types keeps a compiler from checking the call for callers that never make it.
+template <class... Unused, class... Used>
+void CallWithout(const Used&... used) {
+  std::invoke(used...);
+}
+}  // namespace detail
+
 /// A callback that calls `method` for as long as `target` (a reference, pointer or `Ref`) lives, and does
 /// nothing afterwards. The method gets `bound`, followed by the caller's arguments if it takes them.
 template <class Target, class Method, class... Bound>
@@ -100,9 +109,9 @@ auto Callback(Target&& target, Method method, Bound... bound) {
     auto* self = ref.get();
     if (!self) return;
     if constexpr (std::invocable<Method, decltype(self), const Bound&..., decltype(arguments)...>) {
-      (self->*method)(bound..., std::forward<decltype(arguments)>(arguments)...);
+      std::invoke(method, self, bound..., std::forward<decltype(arguments)>(arguments)...);
     } else {
-      (self->*method)(bound...);
+      detail::CallWithout<decltype(arguments)...>(method, self, bound...);
     }
   };
 }
