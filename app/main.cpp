@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     desktop::NotificationSchedule::OnDue().Add(desktop::ShowDesktopNotification);
     engine::Scenes::Load(app::FirstScene(std::vector<std::string_view>(argv + 1, argv + argc)));
     engine.Run();
-    return EXIT_SUCCESS;
+    return engine.aborted() ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "frelto: %s\n", error.what());
     return EXIT_FAILURE;

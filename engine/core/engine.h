@@ -56,6 +56,9 @@ class Engine {
 
   /// Ends `Run` once this frame is over.
   void Quit() { _quitting = true; }
+  /// The same, for a run that cannot go on.
+  void Abort() { _quitting = _aborted = true; }
+  bool aborted() const { return _aborted; }
   bool quitting() const { return _quitting; }
   bool focused() const { return _focused; }
 
@@ -96,6 +99,7 @@ class Engine {
   int _targetFrameRate = 60;
   bool _focused = true;
   bool _quitting = false;
+  bool _aborted = false;
 };
 
 /// The running engine's one `T`, made on first use: the home of whatever would be a static variable. States

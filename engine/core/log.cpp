@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
+#include "engine/storage/files.h"
 #include "engine/tasks/promise.h"
 
 namespace engine {
@@ -29,7 +30,13 @@ void Log::Write(LogLevel level, std::string text) {
 }
 
 void Log::CurrentException(std::string_view where) {
-  Write(LogLevel::Fault, fmt::format("{} (in {})", engine::Error::Current().message(), where));
+  const auto error = engine::Error::Current();
+  if (Engine::OnMainThread() && error.As<AssetError>()) {
+    // The rest of the frame would only stumble over the same thing.
+    if (Engine::Current().aborted()) return;
+    Engine::Current().Abort();
+  }
+  Write(LogLevel::Fault, fmt::format("{} (in {})", error.message(), where));
 }
 
 Event<const LogLine&>& Log::OnLine() { return PerEngine<MessageStream>().onLine; }

@@ -36,7 +36,7 @@ class Log {
   }
   static void Write(LogLevel level, std::string text);
 
-  /// Logs the exception being handled as a fault of `where`.
+  /// Logs the exception being handled as a fault of `where`. An `AssetError` also aborts the run.
   static void CurrentException(std::string_view where);
 
   /// The message stream. What a listener logs itself is printed, but not streamed.

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,13 +9,14 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 
 /// A data table that cannot be used. The message gives the file, the entry and the reason.
-class DataError final : public std::runtime_error {
+class DataError final : public AssetError {
  public:
-  using std::runtime_error::runtime_error;
+  using AssetError::AssetError;
 };
 
 /// A place in a strict JSON data table. Every read checks what it finds, and throws a `DataError` that says

@@ -33,7 +33,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 std::string ReadAsset(std::string_view name) {
   const auto path = CurrentHost().assetsFolder() / name;
   if (auto bytes = ReadFile(path)) return std::move(*bytes);
-  throw std::runtime_error("The asset " + path.string() + " is missing");
+  throw AssetError("The asset " + path.string() + " is missing");
 }
 
 TemporaryFolder::TemporaryFolder() {

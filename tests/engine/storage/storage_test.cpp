@@ -87,6 +87,16 @@ TEST_F(Storage, ASecondCopyCannotShareTheFolder) {
               ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
+TEST_F(Storage, AMissingAssetEndsTheRunWithOneLine) {
+  ExpectError("towns.json is missing");
+  Scenes::Register({"Broken", [](SceneObject&) { DataValue::Load("towns.json"); }});
+  Scenes::Load(0);
+  Scenes::Load(0);
+  Engine::Current().Run();
+  EXPECT_TRUE(Engine::Current().aborted());
+  EXPECT_EQ(CountLogged("is missing"), 1);
+}
+
 TEST_F(Storage, ABadTableIsRefusedWithItsFileEntryAndReason) {
   WriteSettings(R"({"towns": [{"sky": "#2f8cf5"}, {"sky": "blue"}]})");
   const auto towns = Settings::Get("towns").Items();
