@@ -19,11 +19,10 @@ if(FRELTO_SANITIZE)
 endif()
 
 find_program(CCACHE ccache)
-if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-  # Relative paths let every checkout share one cache; the rest lets it cope with precompiled headers.
+if(CCACHE)
+  # Relative paths let every checkout share one cache; the sloppiness lets it cope with precompiled headers.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_COMPILERTYPE=gcc CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
