@@ -35,7 +35,7 @@ const Vec2 kWindow{2, 2.6f};
 
 /// A slab darkens towards its near edge, which sets it off from the one before.
 void AddSlab(MeshBuilder& mesh, Vec2 low, Vec2 high, float y, Color tone) {
-  constexpr Color kNearEdgeShade{0.93f, 0.945f, 0.975f};
+  static constexpr Color kNearEdgeShade{0.93f, 0.945f, 0.975f};
   AddPatch(mesh.Paint(tone), low, high, y);
   mesh.Reshape([=](engine::Vertex& vertex) {
     if (vertex.uv.y == 0) vertex.color = engine::Pixel::From(vertex.color.color() * kNearEdgeShade);

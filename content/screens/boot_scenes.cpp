@@ -13,7 +13,6 @@ namespace {
 using engine::Clip;
 using engine::Color;
 using engine::Ease;
-using engine::kWhite;
 using engine::SceneObject;
 using Velkor::Orvan::SplashScreen::VelkorSplashscreen;
 

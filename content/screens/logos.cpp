@@ -6,7 +6,6 @@
 namespace content {
 namespace {
 
-using engine::Color;
 using engine::kWhite;
 using engine::LinearGradient;
 using engine::Picture;
