@@ -17,7 +17,7 @@ float Audio::masterVolume() { return PerEngine<MasterFader>().volume; }
 
 void Audio::SetMasterVolume(float volume) { PerEngine<MasterFader>().volume = Clamp01(volume); }
 
-void Audio::Prepare(AudioClip& clip) { PerEngine<AudioSystem>().Prepare(clip); }
+void Audio::Prepare(const std::shared_ptr<AudioClip>& clip) { PerEngine<AudioSystem>().Prepare(clip); }
 
 Samples Audio::TakeRecording() { return PerEngine<AudioSystem>().TakeRecording(); }
 

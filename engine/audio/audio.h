@@ -12,7 +12,7 @@ class Audio {
   static void SetMasterVolume(float volume);
 
   /// Has the clip synthesised ahead of its first play, if anything is listening.
-  static void Prepare(AudioClip& clip);
+  static void Prepare(const std::shared_ptr<AudioClip>& clip);
 
   /// What the loopback output has played since the last call; empty on the other outputs.
   static Samples TakeRecording();

@@ -30,6 +30,8 @@ class AudioClip {
 
   /// Begins the synthesis, unless it has begun. The result is cut or padded to the clip's length.
   const std::shared_future<Samples>& Synthesise();
+  /// Frees the samples, once an output has a copy of its own.
+  void Release() { _samples = {}; }
 
  private:
   std::string _name;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-static_assert(sizeof(Samples::value_type) == 2 * sizeof(float), "OpenAL reads samples as pairs of floats");
+static_assert(sizeof(Samples::value_type) == 2 * sizeof(float), "OpenAL writes samples as pairs of floats");
 
 struct AudioDevice::Handles {
   /// Takes over `device`. Null when there is none, or when it gives no context.
@@ -60,9 +60,14 @@ void AudioDevice::Render(int count, Samples& recording) {
 }
 
 AudioBuffer::AudioBuffer(const Samples& samples) {
+  // Sixteen bits sound the same, in half the memory.
+  using Pair = glm::vec<2, std::int16_t>;
+  std::vector<Pair> pairs;
+  pairs.reserve(samples.size());
+  for (const Vec2& sample : samples) pairs.emplace_back(glm::clamp(sample, -1.f, 1.f) * float{INT16_MAX});
   alGenBuffers(1, &_id);
-  alBufferData(_id, AL_FORMAT_STEREO_FLOAT32, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(Samples::value_type)), kSampleRate);
+  alBufferData(_id, AL_FORMAT_STEREO16, pairs.data(), static_cast<ALsizei>(pairs.size() * sizeof(Pair)),
+               kSampleRate);
 }
 
 AudioBuffer::~AudioBuffer() { alDeleteBuffers(1, &_id); }

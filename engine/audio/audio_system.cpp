@@ -20,8 +20,15 @@ void AudioSystem::Leave(const AudioSource& source) {
   std::erase_if(_playbacks, [&](const Playback& playback) { return playback.source.get() == &source; });
 }
 
-void AudioSystem::Prepare(AudioClip& clip) {
-  if (_device) clip.Synthesise();
+void AudioSystem::Prepare(const std::shared_ptr<AudioClip>& clip) {
+  if (_device) _toPrepare.push_back(clip);
+}
+
+// One at a time: mixing a tune takes several times the memory of the finished buffer.
+void AudioSystem::PrepareNext() {
+  if (_toPrepare.empty()) return;
+  BufferOf(_toPrepare.front());
+  if (_buffers.contains(_toPrepare.front())) _toPrepare.pop_front();
 }
 
 void AudioSystem::Update() {
@@ -31,6 +38,7 @@ void AudioSystem::Update() {
   RetireEnded();
   if (!_device) return;
 
+  PrepareNext();
   for (Playback& playback : _playbacks) Sound(playback);
   std::erase_if(_buffers, [](const auto& entry) { return entry.first.expired(); });
   if (_output == AudioOutput::Loopback) Record();
@@ -79,6 +87,7 @@ std::shared_ptr<const AudioBuffer> AudioSystem::BufferOf(const std::shared_ptr<A
   auto& buffer = _buffers[clip];
   Guarded("the audio clip \"" + clip->name() + "\"",
           [&] { buffer = std::make_shared<AudioBuffer>(samples.get()); });
+  clip->Release();
   return buffer;
 }
 

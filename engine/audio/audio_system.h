@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ class AudioSystem {
   void Join(AudioSource& source);
   void Leave(const AudioSource& source);
 
-  void Prepare(AudioClip& clip);
+  void Prepare(const std::shared_ptr<AudioClip>& clip);
   Samples TakeRecording() { return std::exchange(_recording, {}); }
 
  private:
@@ -31,6 +32,7 @@ class AudioSystem {
   };
 
   void Update();
+  void PrepareNext();
   void Record();
   void RetireEnded();
   void Sound(Playback& playback);
@@ -40,6 +42,7 @@ class AudioSystem {
   AudioOutput _output = CurrentHost().audioOutput();
   std::unique_ptr<AudioDevice> _device;
   std::map<std::weak_ptr<AudioClip>, std::shared_ptr<const AudioBuffer>, std::owner_less<>> _buffers;
+  std::deque<std::shared_ptr<AudioClip>> _toPrepare;
   std::vector<Playback> _playbacks;
   /// The device runs a little behind the engine's clock: these finish what their sources think is over.
   std::vector<std::unique_ptr<AudioVoice>> _tails;

@@ -13,7 +13,7 @@ SoundController* SoundController::Instance() { return PerEngine<Ref<SoundControl
 void SoundController::OnWake() {
   if (!Instance()) PerEngine<Ref<SoundController>>() = this;
   for (const auto& track : {_audioClipClassic, _audioClipDaily}) {
-    if (track) engine::Audio::Prepare(*track);
+    if (track) engine::Audio::Prepare(track);
   }
 }
 

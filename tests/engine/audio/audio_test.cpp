@@ -92,7 +92,7 @@ TEST_F(Sound, WithNoOutputNothingIsSynthesisedYetSourcesKeepTime) {
     ADD_FAILURE() << "synthesised";
     return Samples();
   }));
-  Audio::Prepare(*source.clip());
+  Audio::Prepare(source.clip());
   RunSeconds(0.9);
   EXPECT_TRUE(source.playing());
   RunSeconds(0.2);
