@@ -82,9 +82,11 @@ engine::Task DailyRaceController::CountDown() {
       if (banner) banner->ShowRemainingTime(remaining);
     }
     co_await StaticWaitForSeconds::wfs1;
-    if (Clock::GetDayIndex() != _currentDayIndex && !_waitTillNewGame) ReSetup();
+    if (IsDayOver() && !_waitTillNewGame) ReSetup();
   }
 }
+
+bool DailyRaceController::IsDayOver() const { return Clock::GetDayIndex() != _currentDayIndex; }
 
 void DailyRaceController::ReSetup() {
   _waitTillNewGame = _gameController->IsDailyModeActive() && !_gameController->IsInMenu();

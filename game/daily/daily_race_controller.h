@@ -87,6 +87,8 @@ class DailyRaceController final : public engine::Behaviour {
   bool IsChangingScenery() const { return _transition.running(); }
   /// Goes on to the clock's day, as soon as no daily race is under way.
   void ReSetup();
+  /// Midnight has passed, and `ReSetup` has yet to follow.
+  bool IsDayOver() const;
 
   bool CanRace() const { return GetCurrentDailyRace().CanPlay; }
   /// Not saved by itself, so that quitting during a race gives the try back.

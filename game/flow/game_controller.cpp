@@ -219,6 +219,8 @@ void GameController::ApplyDailyMode(bool active) {
 
 void GameController::BuyDailyChance() {
   if (_dailyRaceController->CanRace() || !_coinsController->IsEnoughToBuyDailyTry()) return;
+  // The new day brings a free try, and would wipe out a bought one.
+  if (_dailyRaceController->IsDayOver()) return _uiController->ClickOnReturnToMenu();
   _coinsController->BuyDailyTry();
   GrantDailyTry();
 }

@@ -151,7 +151,7 @@ TEST_F(DailyJourney, MidnightIsNoticedBeforeAnyBannerHasBeenShown) {
 }
 
 TEST_F(DailyJourney, MidnightWaitsForTheRaceAndThenBringsTheClocksTown) {
-  Begin("WithNerf");
+  Begin("WithNerf", 500);
   Go("DailyButton");
   Go("PlayDaily");
   host().Advance(2 * kDay);
@@ -160,7 +160,8 @@ TEST_F(DailyJourney, MidnightWaitsForTheRaceAndThenBringsTheClocksTown) {
   EXPECT_EQ(today().TownType, TownType::NewYork);
   EXPECT_EQ(ItemsWon(), 1);
 
-  TapOn("NoThanks", 3);
+  TapOn("DailyEndPanel/RetryForCoins", 3);
+  EXPECT_EQ(coins(), 500) << "the new day's try is free";
   EXPECT_EQ(today().TownType, TownType::Tokyo);
   EXPECT_TRUE(today().CanPlay);
   EXPECT_FALSE(Find<GameController>().IsDailyModeActive());
