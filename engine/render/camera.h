@@ -26,8 +26,7 @@ class Camera final : public Component {
 
   /// The size of the target or the window.
   IVec2 pixelSize() const;
-  /// From window pixels to fractions of the view, both from the bottom left.
-  Vec2 ScreenToViewport(Vec2 pixels) const { return pixels / Vec2(pixelSize()); }
+  /// From fractions of the view to window pixels, both from the bottom left.
   Vec2 ViewportToScreen(Vec2 viewport) const { return viewport * Vec2(pixelSize()); }
   /// z is the distance ahead of the camera, negative behind it.
   Vec3 WorldToViewport(Vec3 point) const;
