@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/host.h"
+#include "engine/net/url.h"
 
 namespace game {
 
@@ -10,7 +11,8 @@ void URLLinkBehaviour::OnFirstFrame() {
 }
 
 void URLLinkBehaviour::GoToUrl() {
-  if (url.starts_with("https://") || url.starts_with("http://")) {
+  // Read as the transport reads it: a scheme alone, or a host with blanks in it, is no address.
+  if (engine::IsWebAddress(url)) {
     engine::CurrentHost().OpenUrl(url);
   } else {
     engine::Log::Error("\"{}\" is not a web address", url);

@@ -76,9 +76,11 @@ TEST_F(SmallComponents, ALinkOpensOnlyWebAddresses) {
   link.GoToUrl();
   EXPECT_EQ(link.Label->text(), link.url);
 
-  ExpectError("not a web address");
-  link.url = "file:///etc/passwd";
-  link.GoToUrl();
+  for (const char* refused : {"file:///etc/passwd", "https://", "https://two words.invalid/"}) {
+    ExpectError(fmt::format("\"{}\" is not a web address", refused));
+    link.url = refused;
+    link.GoToUrl();
+  }
   EXPECT_THAT(host().openedUrls, ElementsAre("https://example.invalid/terms"));
 }
 
