@@ -140,6 +140,7 @@ TEST_F(Shop, AWalkThatIsCutShortStillGrantsItsItem) {
   RunSeconds(1);
   shop().CloseShop();
   RunSeconds(.5);
+  EXPECT_TRUE(engine::ui::EventSystem::Current().enabled());
   EXPECT_EQ(shop().CountUnlockedItems(), 4);
   EXPECT_EQ(WornByPlayer(), Selection());
 
