@@ -84,6 +84,30 @@ INSTANTIATE_TEST_SUITE_P(, DailyJourneyOfGroup,
                          testing::Values("WithPoint", "WithoutPointAndNerf", "WithNerf"),
                          [](const auto& info) { return info.param; });
 
+// The reward times follow the courses: a clean run earns the best with a second to spare, and a runner that
+// never steers misses the third.
+TEST_F(DailyJourney, EachTownsBestRewardTakesANearlyCleanRunAndIdlingMissesTheThird) {
+  Begin("WithNerf");
+  for (const Pilot pilot : {Pilot::Idle, Pilot::Steer}) {
+    for (int town = 0; town < 4; ++town) {
+      Go("DailyButton");
+      Race(pilot);
+      const DailyRace& race = today();
+      SCOPED_TRACE(testing::Message() << "town " << town << (pilot == Pilot::Idle ? ", idle" : ", steer"));
+      EXPECT_EQ(race.TownType, static_cast<TownType>(static_cast<int>(TownType::NewYork) + town));
+      if (pilot == Pilot::Idle) {
+        EXPECT_GT(race.PlayerLastTime, race.ThirdRewardTime);
+        EXPECT_LE(race.NbRewardGet, 1);
+      } else {
+        EXPECT_LE(race.PlayerLastTime, race.BestRewardTime);
+        EXPECT_GT(race.PlayerLastTime, race.BestRewardTime - 2);
+      }
+      host().utcSeconds += kDay;
+      player.Start();
+    }
+  }
+}
+
 TEST_F(DailyJourney, ABoughtTryIsChargedOnceAndKeptAcrossARestart) {
   Begin("WithNerf", 1200);
   Go("DailyButton");
