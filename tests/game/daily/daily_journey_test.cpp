@@ -129,6 +129,16 @@ TEST_F(DailyJourney, ABoughtTryIsChargedOnceAndKeptAcrossARestart) {
   }
 }
 
+TEST_F(DailyJourney, AWatchedTryIsKeptAcrossARestart) {
+  Begin("WithNerf");
+  Go("DailyButton");
+  Race(Pilot::Idle);
+  TapOn("DailyEndPanel/RetryForAd", 5);
+  player.Start();
+  Go("DailyButton");
+  EXPECT_TRUE(CanTap("PlayDaily"));
+}
+
 TEST_F(DailyJourney, ATryIsOfferedForCoinsOnlyWhileTheyLast) {
   Begin("WithNerf", 499);
   today().SetCanPlay(false);
