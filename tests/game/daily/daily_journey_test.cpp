@@ -8,6 +8,7 @@
 #include "game/daily/sub_popup_daily_race.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/meta/chest_room/sub_chest_room_controller.h"
 #include "game/meta/shop/sub_shop_controller.h"
 #include "sdk/progression/notifications/local_notification_handler.h"
 #include "tests/game/game_test.h"
@@ -60,9 +61,14 @@ TEST_P(DailyJourneyOfGroup, ThreeCleanTriesWinTheTownsItemsAndTheShopOpensOnTheL
   EXPECT_EQ(TextOf("RewardBoard/Town"), "NEW YORK");
   EXPECT_EQ(IsShown("PointBar"), GetParam() == "WithPoint");
   EXPECT_NE(IsShown("PercentageBar"), IsShown("PointBar"));
+  const std::vector<int> chestCoins = GetParam() == "WithPoint"
+                                          ? std::vector{250, 40, 40, 20, 20, 15, 15, 10, 10}
+                                          : std::vector{250, 50, 50, 25, 25, 15, 15, 10, 10};
+  EXPECT_EQ(Find<SubChestRoomController>().coinAmounts, chestCoins);
 
   Race(Pilot::Steer);
   EXPECT_EQ(ItemsWon(), GetParam() == "WithPoint" ? 1 : 2);
+  const float firstTime = today().PlayerLastTime;
   Go("DailyEndPanel/RetryForCoins");
   EXPECT_EQ(coins(), 0);
 
@@ -73,6 +79,8 @@ TEST_P(DailyJourneyOfGroup, ThreeCleanTriesWinTheTownsItemsAndTheShopOpensOnTheL
 
   Race(Pilot::Steer);
   EXPECT_EQ(ItemsWon(), 3);
+  EXPECT_NEAR(firstTime - today().PlayerLastTime, GetParam() == "WithNerf" ? 2 : 0, 0.2)
+      << "the nerf takes a second off a top time for each earlier try";
   EXPECT_TRUE(CanTap("DailyEndPanel/RetryForAd"));
   Go("NoThanks");
   EXPECT_TRUE(shop().IsOpen());
