@@ -8,7 +8,7 @@
 namespace autoplay {
 namespace {
 
-double Hundredths(double value) { return std::round(value * 100) / 100; }
+using driver::Hundredths;
 
 /// What the day's record made of the try, beside the times that it was measured against.
 void AddScore(const Velkor::JSONObject& line) {
