@@ -53,9 +53,10 @@ void Build(SceneObject& root) {
   AddMuteSwitch(switches, "FX", MuteButtonComponent::MuteType::FX);
   AddMuteSwitch(switches, "All", MuteButtonComponent::MuteType::All);
 
-  const Box buttons = Box(screen, "Buttons").Sized(500, 680).Below(switches);
+  // Narrow enough to leave the console's button at the left edge clear.
+  const Box buttons = Box(screen, "Buttons").Sized(368, 680).Below(switches);
   auto& grid = buttons.Add<ui::GridLayout>();
-  grid._cellSize = {236, 76};
+  grid._cellSize = {176, 76};
   grid._spacing = engine::Vec2(theme::kGap);
   auto& test = screen.Add<testSound>();
   for (const auto& [name, run] : kOperations) {

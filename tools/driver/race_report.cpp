@@ -1,9 +1,10 @@
 #include "tools/driver/race_report.h"
 
 namespace driver {
-namespace {
 
 double Hundredths(double value) { return std::round(value * 100) / 100; }
+
+namespace {
 
 Velkor::JSONArray ArrayOf(const auto& texts) {
   Velkor::JSONArray array;

@@ -8,6 +8,9 @@
 
 namespace driver {
 
+/// Rounded, for a line of a report.
+double Hundredths(double value);
+
 /// How one race went. Moves and respawns are the player's unless the name says otherwise.
 struct RaceReport {
   int stage = 0;

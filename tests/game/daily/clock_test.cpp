@@ -1,5 +1,8 @@
 #include "game/daily/clock.h"
 
+#include <atomic>
+#include <thread>
+
 #include "engine/ui/label.h"
 #include "foundation/cache/data_cache.h"
 #include "game/daily/remaining_time_text.h"
@@ -49,6 +52,7 @@ TEST_F(TrustedClock, BelievesTheServerOverTheDeviceAndCountsLocalDays) {
 TEST_F(TrustedClock, FallsBackToTheDeviceWhenTheAnswerIsNoUse) {
   const std::vector<LoopbackServer::Reply> replies = {
       {.body = "no header"},
+      {.body = "", .headers = {{"Date", "Fri, 08 Mar 2024 21:00:00 GMT"}}},
       {.body = "nonsense", .headers = {{"Date", "the day after tomorrow"}}},
       {.body = "refused", .status = 500, .headers = {{"Date", "Fri, 08 Mar 2024 21:00:00 GMT"}}},
   };
@@ -56,6 +60,24 @@ TEST_F(TrustedClock, FallsBackToTheDeviceWhenTheAnswerIsNoUse) {
     StartWith(reply);
     EXPECT_EQ(HoursLeft(), 10) << reply.body;
   }
+}
+
+TEST_F(TrustedClock, DropsAnAnswerThatComesAfterTheTimeOut) {
+  std::atomic<bool> released = false, answered = false;
+  server.AnswerWith("/", [&](const LoopbackServer::Request&) {
+    while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    answered = true;
+    return LoopbackServer::Reply{.body = "late", .headers = {{"Date", "Fri, 08 Mar 2024 21:00:00 GMT"}}};
+  });
+  Clock::Init();
+  RunSeconds(1.6);
+  ASSERT_TRUE(Clock::isInit());
+  released = true;
+  WaitUntil([&] { return answered.load(); });
+  const auto delivered = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  WaitUntil([&] { return std::chrono::steady_clock::now() > delivered; });
+  EXPECT_EQ(HoursLeft(), 10);
+  EXPECT_EQ(CountLogged("[Clock]"), 1) << "the first day, and nothing of the answer";
 }
 
 TEST_F(TrustedClock, GivesUpOnASilentServerAndSignalsMidnight) {

@@ -8,6 +8,7 @@
 #include "game/daily/sub_popup_daily_race.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/meta/chest_room/sub_chest_room_controller.h"
 #include "game/meta/shop/sub_shop_controller.h"
 #include "sdk/progression/notifications/local_notification_handler.h"
 #include "tests/game/game_test.h"
@@ -60,9 +61,14 @@ TEST_P(DailyJourneyOfGroup, ThreeCleanTriesWinTheTownsItemsAndTheShopOpensOnTheL
   EXPECT_EQ(TextOf("RewardBoard/Town"), "NEW YORK");
   EXPECT_EQ(IsShown("PointBar"), GetParam() == "WithPoint");
   EXPECT_NE(IsShown("PercentageBar"), IsShown("PointBar"));
+  const std::vector<int> chestCoins = GetParam() == "WithPoint"
+                                          ? std::vector{250, 40, 40, 20, 20, 15, 15, 10, 10}
+                                          : std::vector{250, 50, 50, 25, 25, 15, 15, 10, 10};
+  EXPECT_EQ(Find<SubChestRoomController>().coinAmounts, chestCoins);
 
   Race(Pilot::Steer);
   EXPECT_EQ(ItemsWon(), GetParam() == "WithPoint" ? 1 : 2);
+  const float firstTime = today().PlayerLastTime;
   Go("DailyEndPanel/RetryForCoins");
   EXPECT_EQ(coins(), 0);
 
@@ -73,6 +79,8 @@ TEST_P(DailyJourneyOfGroup, ThreeCleanTriesWinTheTownsItemsAndTheShopOpensOnTheL
 
   Race(Pilot::Steer);
   EXPECT_EQ(ItemsWon(), 3);
+  EXPECT_NEAR(firstTime - today().PlayerLastTime, GetParam() == "WithNerf" ? 2 : 0, 0.2)
+      << "the nerf takes a second off a top time for each earlier try";
   EXPECT_TRUE(CanTap("DailyEndPanel/RetryForAd"));
   Go("NoThanks");
   EXPECT_TRUE(shop().IsOpen());
@@ -83,6 +91,30 @@ TEST_P(DailyJourneyOfGroup, ThreeCleanTriesWinTheTownsItemsAndTheShopOpensOnTheL
 INSTANTIATE_TEST_SUITE_P(, DailyJourneyOfGroup,
                          testing::Values("WithPoint", "WithoutPointAndNerf", "WithNerf"),
                          [](const auto& info) { return info.param; });
+
+// The reward times follow the courses: a clean run earns the best with a second to spare, and a runner that
+// never steers misses the third.
+TEST_F(DailyJourney, EachTownsBestRewardTakesANearlyCleanRunAndIdlingMissesTheThird) {
+  Begin("WithNerf");
+  for (const Pilot pilot : {Pilot::Idle, Pilot::Steer}) {
+    for (int town = 0; town < 4; ++town) {
+      Go("DailyButton");
+      Race(pilot);
+      const DailyRace& race = today();
+      SCOPED_TRACE(testing::Message() << "town " << town << (pilot == Pilot::Idle ? ", idle" : ", steer"));
+      EXPECT_EQ(race.TownType, static_cast<TownType>(static_cast<int>(TownType::NewYork) + town));
+      if (pilot == Pilot::Idle) {
+        EXPECT_GT(race.PlayerLastTime, race.ThirdRewardTime);
+        EXPECT_LE(race.NbRewardGet, 1);
+      } else {
+        EXPECT_LE(race.PlayerLastTime, race.BestRewardTime);
+        EXPECT_GT(race.PlayerLastTime, race.BestRewardTime - 2);
+      }
+      host().utcSeconds += kDay;
+      player.Start();
+    }
+  }
+}
 
 TEST_F(DailyJourney, ABoughtTryIsChargedOnceAndKeptAcrossARestart) {
   Begin("WithNerf", 1200);
@@ -103,6 +135,16 @@ TEST_F(DailyJourney, ABoughtTryIsChargedOnceAndKeptAcrossARestart) {
     Go("DailyButton");
     Go("PlayDaily");
   }
+}
+
+TEST_F(DailyJourney, AWatchedTryIsKeptAcrossARestart) {
+  Begin("WithNerf");
+  Go("DailyButton");
+  Race(Pilot::Idle);
+  TapOn("DailyEndPanel/RetryForAd", 5);
+  player.Start();
+  Go("DailyButton");
+  EXPECT_TRUE(CanTap("PlayDaily"));
 }
 
 TEST_F(DailyJourney, ATryIsOfferedForCoinsOnlyWhileTheyLast) {
