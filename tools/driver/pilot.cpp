@@ -15,6 +15,8 @@ using engine::Vec3;
 /// is too short to pull the anchor along.
 constexpr float kDragPerUnit = 0.1f;
 constexpr float kLongestDrag = 0.15f;
+/// A runner that is suddenly this far behind where it was has been put back on a respawn point.
+constexpr float kRespawnSetBack = 2;
 
 std::vector<Vec3> RacingLine() {
   std::vector<Vec3> line;
@@ -29,17 +31,25 @@ std::vector<Vec3> RacingLine() {
 }  // namespace
 
 LineFollower::LineFollower(engine::ScriptedRun& run, const game::PlayerBehaviour& runner, engine::Vec2 anchor)
-    : _run(run), _runner(runner), _anchor(anchor), _line(RacingLine()) {}
+    : _run(run), _runner(runner), _anchor(anchor), _line(RacingLine()), _lastZ(runner.GetZPosition()) {}
 
 void LineFollower::SteerFrame() {
-  const float drag =
-      std::clamp((WantedX() - _runner.transform().position().x) * kDragPerUnit, -kLongestDrag, kLongestDrag);
+  const float z = _runner.GetZPosition();
+  const Vec3* next = NextPoint();
+  if (z < _lastZ - kRespawnSetBack) _keepStillUntilZ = next ? next->z : z;
+  _lastZ = z;
+
+  float drag = 0;
+  if (z >= _keepStillUntilZ) {
+    const float wantedX = next ? next->x : 0;
+    drag = std::clamp((wantedX - _runner.transform().position().x) * kDragPerUnit, -kLongestDrag, kLongestDrag);
+  }
   _run.MoveTo(_anchor + engine::Vec2(drag * _runner.SteeringWidth(), 0));
 }
 
-float LineFollower::WantedX() const {
+const Vec3* LineFollower::NextPoint() const {
   const auto next = std::ranges::find_if(_line, [&](Vec3 point) { return point.z > _runner.GetZPosition(); });
-  return next == _line.end() ? 0 : next->x;
+  return next == _line.end() ? nullptr : &*next;
 }
 
 }  // namespace driver

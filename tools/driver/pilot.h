@@ -29,13 +29,17 @@ class LineFollower {
   void SteerFrame();
 
  private:
-  float WantedX() const;
+  const engine::Vec3* NextPoint() const;
 
   engine::ScriptedRun& _run;
   const game::PlayerBehaviour& _runner;
   engine::Vec2 _anchor;
   /// In the world, from the start on.
   std::vector<engine::Vec3> _line;
+  float _lastZ;
+  /// After a respawn the line may lie on a way that cannot be reached from there; every course lets a runner
+  /// that does not steer get further, so the finger keeps still until the runner is back on the line.
+  float _keepStillUntilZ = 0;
 };
 
 }  // namespace driver
