@@ -31,7 +31,7 @@ std::vector<Vec3> RacingLine() {
 }  // namespace
 
 LineFollower::LineFollower(engine::ScriptedRun& run, const game::PlayerBehaviour& runner, engine::Vec2 anchor)
-    : _run(run), _runner(runner), _anchor(anchor), _line(RacingLine()), _lastZ(runner.GetZPosition()) {}
+    : _run(run), _runner(runner), _anchor(anchor), _line(RacingLine()) {}
 
 void LineFollower::SteerFrame() {
   const float z = _runner.GetZPosition();
@@ -42,7 +42,8 @@ void LineFollower::SteerFrame() {
   float drag = 0;
   if (z >= _keepStillUntilZ) {
     const float wantedX = next ? next->x : 0;
-    drag = std::clamp((wantedX - _runner.transform().position().x) * kDragPerUnit, -kLongestDrag, kLongestDrag);
+    drag =
+        std::clamp((wantedX - _runner.transform().position().x) * kDragPerUnit, -kLongestDrag, kLongestDrag);
   }
   _run.MoveTo(_anchor + engine::Vec2(drag * _runner.SteeringWidth(), 0));
 }

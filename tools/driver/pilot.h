@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,10 +37,11 @@ class LineFollower {
   engine::Vec2 _anchor;
   /// In the world, from the start on.
   std::vector<engine::Vec3> _line;
-  float _lastZ;
+  /// Where the runner was at the last frame; the runner may be put anywhere before the first.
+  float _lastZ = -std::numeric_limits<float>::infinity();
   /// After a respawn the line may lie on a way that cannot be reached from there; every course lets a runner
   /// that does not steer get further, so the finger keeps still until the runner is back on the line.
-  float _keepStillUntilZ = 0;
+  float _keepStillUntilZ = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace driver
