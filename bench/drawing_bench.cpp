@@ -43,12 +43,16 @@ void BuildStreet(SceneObject& root, bool shadows) {
   root.Add<Sky>();
   Fog::Current().enabled = true;
 
-  AddBox(root, {0, -1, 20}, {12, 2, 60}).receivesShadows = true;
+  // Declared as the game declares its roofs and its city, so that the pixels they hide are not shaded.
+  MeshRenderer& ground = AddBox(root, {0, -1, 20}, {12, 2, 60});
+  ground.receivesShadows = true;
+  ground.role = Renderer::Role::Floor;
   RandomGenerator random(1);
   for (int i = 1; i < kBoxes; ++i) {
     const float side = i % 2 == 0 ? 1 : -1;
     AddBox(root, {side * random.Between(16, 90), -40, random.Between(30, 300)},
-           {10, random.Between(60, 120), 10});
+           {10, random.Between(60, 120), 10})
+        .role = Renderer::Role::Backdrop;
   }
   for (int i = 0; i < kRunners; ++i) AddRunner(root, {i * 2 % 5 - i % 3, 0, i * 2});
 }
