@@ -3,6 +3,7 @@
 #include "engine/render/builders/picture.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
+#include "engine/render/frustum.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -236,6 +237,34 @@ TEST_F(Drawing, AnyWindowSizeAndARestartAreDrawn) {
   NewObject().Add<Camera>();
   AddBox({0, 0, 5}, Vec3(1), material);
   EXPECT_THAT(TakePicture().Get({32, 32}), Shows(kRed));
+}
+
+TEST_F(Drawing, OnlyWhatMayShowIsKeptFromCulling) {
+  struct Case {
+    const char* name;
+    Vec3 centre;
+    bool shows;
+  };
+  // The camera stands at z = -10 and looks up Z; a box is one unit across. In a window of 96 by 128, half the
+  // view is 4.3 units wide at the origin, or 4.2 when flat.
+  const Case kCases[] = {
+      {"ahead", {0, 0, 0}, true},
+      {"across the left edge", {-4.6f, 0, 0}, true},
+      {"beyond the left edge", {-9, 0, 0}, false},
+      {"beyond the top edge", {0, 9, 0}, false},
+      {"behind the camera", {0, 0, -12}, false},
+      {"across the near plane", {0, 0, -9.5f}, true},
+      {"past the far plane", {0, 0, 995}, false},
+  };
+  for (const bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    camera.orthographicSize = 5.6f;
+    const Frustum seen(camera.projectionMatrix() * camera.viewMatrix());
+    for (const Case& box : kCases) {
+      EXPECT_EQ(seen.Touches({box.centre, Vec3(0.5f)}), box.shows)
+          << box.name << (orthographic ? ", flat" : "");
+    }
+  }
 }
 
 }  // namespace
