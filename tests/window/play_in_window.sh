@@ -26,6 +26,7 @@ stage_is_saved() { grep -qs '"SaveCurrentStage":' "$folder/frelto/preferences.js
 
 expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
 expect_refusal "for staff" "$game" --scene Race
+expect_refusal "no OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 
 "$game" 2>"$folder/game.log" &
 running=$!
@@ -42,7 +43,20 @@ done
 expect_refusal "already running" "$game"
 
 for size in "1 1" "3000 200" "360 640"; do xdotool windowsize "$window" $size sleep 0.3; done
+# Minimised where a window manager can do it, and hidden in any case: it is not drawn, and comes back.
+xdotool windowminimize "$window" sleep 0.5 windowunmap "$window" sleep 1 windowmap "$window" sleep 0.5
 
 kill -TERM $running
 wait $running || fail "the game did not quit in an orderly way"
 if grep -E '^(fault|error):' "$folder/game.log" | grep -v 'NO PROVIDER BRIDGE'; then fail "it logged errors"; fi
+
+# Without a sound device it says so, and plays on in silence.
+ALSOFT_DRIVERS=none "$game" 2>"$folder/silent.log" &
+running=$!
+until grep -q '^warning: No sound device' "$folder/silent.log"; do
+  kill -0 $running 2>/dev/null || fail "the game stopped without a sound device"
+  ((SECONDS < 500)) || fail "it did not warn that there is no sound device"
+  sleep 0.5
+done
+kill -TERM $running
+wait $running || fail "the game did not quit in an orderly way without a sound device"
