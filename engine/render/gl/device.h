@@ -31,7 +31,8 @@ void SetBlend(Blend blend);
 
 /// The program of `shaders/<name>.vert` and `.frag`, compiled on first use with the macros named in `defines`
 /// ("SKINNED TEXTURED"). The files have no version or precision line, and may `#include "other.glsl"`;
-/// without a `.vert` it is a full-screen pass. Throws when a file is missing or does not compile.
+/// without a `.vert` it is a full-screen pass. Throws an `AssetError` when a file is missing or does not
+/// compile, which ends the run: it would fail again in every frame.
 const Program& ProgramNamed(std::string_view name, std::string_view defines = {});
 
 const Texture& WhiteTexture();

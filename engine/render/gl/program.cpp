@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -49,8 +48,7 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
   glAttachShader(program, shader);
   // It lasts for as long as the program does.
   glDeleteShader(shader);
-  if (!compiled)
-    throw std::runtime_error(fmt::format("The shader {} does not compile: {}", file, message.data()));
+  if (!compiled) throw AssetError(fmt::format("The shader {} does not compile: {}", file, message.data()));
 }
 
 }  // namespace
@@ -67,7 +65,7 @@ Program::Program(std::string_view name, std::string_view defines) {
   if (!linked) {
     std::array<char, kLongestMessage> message{};
     glGetProgramInfoLog(_program.name(), kLongestMessage, nullptr, message.data());
-    throw std::runtime_error(fmt::format("The shader {} does not link: {}", name, message.data()));
+    throw AssetError(fmt::format("The shader {} does not link: {}", name, message.data()));
   }
   ListUniforms();
 }

@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sky.h"
+#include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -265,6 +266,19 @@ TEST_F(Drawing, OnlyWhatMayShowIsKeptFromCulling) {
           << box.name << (orthographic ? ", flat" : "");
     }
   }
+}
+
+TEST_F(Drawing, AShaderThatDoesNotCompileEndsTheRunWithOneLine) {
+  ExpectError("The shader broken.frag does not compile");
+  const TemporaryFolder package;
+  std::filesystem::copy(host().assets / "shaders", package.path() / "shaders");
+  WriteFile(package.path() / "shaders/broken.frag", "out vec4 result;\nvoid main() { result = vec4(1) }\n");
+  host().assets = package.path();
+  AddBox({}, Vec3(1), std::make_shared<Material>("Broken", "broken"));
+  TakePicture();
+  TakePicture();
+  EXPECT_TRUE(Engine::Current().aborted());
+  EXPECT_EQ(CountLogged("does not compile"), 1);
 }
 
 }  // namespace
