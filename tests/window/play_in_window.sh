@@ -28,6 +28,13 @@ expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR
 expect_refusal "for staff" "$game" --scene Race
 expect_refusal "no OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 
+# A setting that cannot be read is told once, and nothing starts.
+mv "$folder/frelto/settings.json" "$folder/settings.json"
+echo '{"timeServer": ' >"$folder/frelto/settings.json"
+expect_refusal "settings.json: .*parse error" "$game"
+(($(grep -c settings.json "$folder/refusal.log") == 1)) || fail "it told the broken setting more than once"
+mv "$folder/settings.json" "$folder/frelto/settings.json"
+
 "$game" 2>"$folder/game.log" &
 running=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Frelto$') || fail "no window opened"
