@@ -69,8 +69,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 Window::Video::Video() {
   // Asked first, because the window systems' own libraries complain aloud when they are tried in vain.
   const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-    throw std::runtime_error(kNoDisplay);
+  const bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!driverChosen && !x11 && !wayland) throw std::runtime_error(kNoDisplay);
+  // Nor is the other one tried when the named display does not answer.
+  if (!driverChosen && x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
 
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -25,6 +25,8 @@ expect_refusal() {
 stage_is_saved() { grep -qs '"SaveCurrentStage":' "$folder/frelto/preferences.json"; }
 
 expect_refusal "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+expect_refusal "no display" env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:9999 "$game"
+(($(wc -l <"$folder/refusal.log") == 1)) || fail "a display that does not answer took more than one line"
 expect_refusal "for staff" "$game" --scene Race
 expect_refusal "no OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 
