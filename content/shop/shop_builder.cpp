@@ -110,9 +110,9 @@ ShopViewCanvasReferencer& BuildScreen(SceneObject& parent, SubShopController& sh
   return canvas;
 }
 
-/// A software renderer has time for five cells a frame beside the large preview, so there they take turns.
+/// A software renderer has time for three cells a frame beside the large preview, so there they take turns.
 void PaceCells(SubShopController& shop) {
-  constexpr int kTurns = 2;
+  constexpr int kTurns = 3;
   shop.renderer3D().nbDispatch = engine::DrawsInSoftware() ? kTurns : 1;
 }
 
