@@ -12,6 +12,8 @@
 // variables that point there, so it stays loaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\nleak:_dri.so\nleak:libLLVM\n"; }
+// Those are known, so a clean run ends as quietly as without the checker.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace engine {
