@@ -1,6 +1,8 @@
 #include "engine/render/builders/picture.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/resources.h"
+#include "engine/host/host.h"
 
 namespace engine {
 namespace {
@@ -82,6 +84,9 @@ std::shared_ptr<Texture> PaintTexture(std::string_view name, IVec2 size, Picture
   return Resources::Cached(name, [&] {
     auto texture = PaintTexture(size, std::move(recipe));
     texture->name = name;
+    // Most are made as a scene is built, behind its loading screen, which is the time to paint them: the
+    // frame that first shows one has no time to spare. A run that does not draw never paints them.
+    if (Engine::Current().host().drawing()) texture->bitmap();
     return texture;
   });
 }

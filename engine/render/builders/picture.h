@@ -49,7 +49,7 @@ using PictureRecipe = std::function<void(Picture&)>;
 
 /// A texture that is painted only when it is first drawn or read, so the recipe captures by value.
 std::shared_ptr<Texture> PaintTexture(IVec2 size, PictureRecipe recipe);
-/// The same, made once for each name.
+/// The same, made once for each name, and painted at once in a frame that draws.
 std::shared_ptr<Texture> PaintTexture(std::string_view name, IVec2 size, PictureRecipe recipe);
 std::shared_ptr<Sprite> PaintSprite(std::string_view name, IVec2 size, PictureRecipe recipe,
                                     Vec4 border = {});
