@@ -65,7 +65,7 @@ TEST_F(Builders, ShapesCoverTheirAreaToAFractionOfAPixel) {
   }
 }
 
-TEST_F(Builders, APictureIsPaintedOnceAndOnlyWhenItIsRead) {
+TEST_F(Builders, APictureIsPaintedOnceAndOnlyWhenItIsReadOrMadeInAFrameThatDraws) {
   int painted = 0;
   const auto paint = [&](Picture&) { ++painted; };
   const auto sprite = PaintSprite("once", {8, 4}, paint);
@@ -74,6 +74,12 @@ TEST_F(Builders, APictureIsPaintedOnceAndOnlyWhenItIsRead) {
   sprite->texture->bitmap();
   PaintSprite("once", {8, 4}, paint)->texture->bitmap();
   EXPECT_EQ(painted, 1);
+
+  host().drawFrames = true;
+  const auto drawn = PaintSprite("drawn", {8, 4}, paint);
+  EXPECT_EQ(painted, 2);
+  drawn->texture->bitmap();
+  EXPECT_EQ(painted, 2);
 }
 
 TEST_F(Builders, APngKeepsItsPixelsAndDamagedOnesAreRefused) {
