@@ -13,7 +13,7 @@ struct Sprite;
 
 // Everything that a runner can wear. Each list of ids is in the shop's order: nine everyday items, of which
 // the first is free, six rare ones, then those of New York, Paris, Tokyo and Rio. An unknown id throws.
-// Meshes and pictures are made when they are first drawn.
+// Meshes are made when they are first drawn, and pictures as they are made in a run that draws.
 namespace content {
 
 std::vector<std::string_view> SkinIds();
