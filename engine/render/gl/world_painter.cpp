@@ -8,6 +8,7 @@
 #include "engine/render/frustum.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/light.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "engine/scene/hook.h"
@@ -55,6 +56,24 @@ Passes SortIntoPasses(const DrawList& list, const Frustum& seen, const Frustum& 
   return passes;
 }
 
+/// Leaves out what the backdrop itself hides, as a street of towers is many layers deep, and what lies wholly
+/// in the rows under the floors. Nearest first, each item stays if it may show past those that stayed.
+std::vector<const DrawList::Item*> Unhidden(std::vector<const DrawList::Item*> backdrop, Vec3 eye,
+                                            const Mat4& worldToClip, IVec2 size, float underFloors) {
+  std::ranges::sort(backdrop, {}, [&](const DrawList::Item* item) { return item->bounds.DistanceTo(eye); });
+  OcclusionMask mask(worldToClip, size);
+  mask.CoverBelow(underFloors);
+  std::vector<const DrawList::Item*> shown;
+  for (const DrawList::Item* item : backdrop) {
+    if (!mask.MayShow(item->bounds)) continue;
+    shown.push_back(item);
+    const Material& material = *item->material;
+    if (material.blend == Blend::Opaque && material.depthTest && item->bones.empty())
+      mask.Add(item->mesh->data(), item->subMesh, item->matrix, material.doubleSided);
+  }
+  return shown;
+}
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 /// Keeps `paint` out of the lowest `share` of a target of that size.
@@ -100,7 +119,7 @@ struct WorldPainter::Shot {
 void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
   const Shot shot(camera);
   if (shot.onWindow) Rehearse(shot, target);
-  const Passes passes = SortIntoPasses(shot.list, Frustum(shot.worldToClip), Frustum(shot.worldToShadow));
+  Passes passes = SortIntoPasses(shot.list, Frustum(shot.worldToClip), Frustum(shot.worldToShadow));
   const float hidden = camera.orthographic ? 0 : ShareUnderFloors(shot.list, camera.nearClip);
   if (shot.shadows) PaintShadowMap(shot, passes.casters);
 
@@ -113,7 +132,10 @@ void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
   PaintItems(shot, passes.floors, shot.shadows);
   if (shot.onWindow) glFlush();
 
-  PaintAbove(hidden, target.size(), [&] { PaintItems(shot, passes.backdrop, false); });
+  // Sorting out what the backdrop hides takes the time that the threads spend on the floors.
+  const auto backdrop = Unhidden(std::move(passes.backdrop), shot.list.view().position, shot.worldToClip,
+                                 target.size(), hidden);
+  PaintAbove(hidden, target.size(), [&] { PaintItems(shot, backdrop, false); });
   PaintItems(shot, passes.solids, shot.shadows);
   PaintItems(shot, passes.blended, shot.shadows);
 }

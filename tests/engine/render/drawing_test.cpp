@@ -41,6 +41,17 @@ class Drawing : public EngineTest {
   }
   static std::shared_ptr<Material> Flat(Color color) { return Material::Unlit("Flat", color, Blend::Opaque); }
 
+  static int PixelsThatDiffer(const Bitmap& one, const Bitmap& other) {
+    int differ = 0;
+    for (int y = 0; y < one.size().y; ++y) {
+      for (int x = 0; x < one.size().x; ++x) {
+        const Color off = one.Get({x, y}) - other.Get({x, y});
+        differ += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) > 0.01f;
+      }
+    }
+    return differ;
+  }
+
   Color SeenAt(Vec3 point) { return TakePicture().Get(IVec2(camera.WorldToScreen(point))); }
 
   Camera& camera = NewObject("Camera").Add<Camera>();
@@ -119,6 +130,39 @@ TEST_F(Drawing, LeavingOutTheBackdropUnderAFloorChangesNoPixel) {
     floor.role = Renderer::Role::Plain;
     EXPECT_TRUE(std::ranges::equal(spared.pixels(), TakePicture().pixels()))
         << eye.x << ", " << eye.y << ", " << eye.z;
+  }
+}
+
+// A pixel on the edge of a tower is left out when its middle is covered, though some of its samples may not
+// be.
+TEST_F(Drawing, LeavingOutTheBackdropThatTheBackdropHidesChangesOnlyTheEdgesOfAFewPixels) {
+  NewObject().Add<Sky>();
+  NewObject().Add<Light>().transform().SetRotation(FromEuler({50, 40, 0}));
+  // Rows of towers down both sides of a street, some mirrored, one of glass and one with two sides.
+  RandomGenerator random(7);
+  std::vector<MeshRenderer*> towers;
+  for (int i = 0; i < 80; ++i) {
+    const float side = i % 2 == 0 ? 1 : -1;
+    const float height = random.Between(6, 24);
+    auto material = i % 7 == 3 ? Material::Unlit("Glass", kBlue.WithAlpha(0.5f)) : Material::Plain();
+    material->doubleSided = i % 11 == 5;
+    MeshRenderer& tower = AddBox({side * random.Between(4, 30), height / 2 - 3, random.Between(0, 90)},
+                                 {random.Between(2, 5), height, random.Between(2, 5)}, material);
+    if (i % 5 == 2) tower.transform().SetLocalScale(tower.transform().localScale() * Vec3(-1, 1, 1));
+    towers.push_back(&tower);
+  }
+
+  // Down the street, across it, from above and rolled.
+  const std::pair<Vec3, Vec3> poses[] = {{{0, 1, -10}, {8, 0, 0}},
+                                         {{0, 1, 30}, {0, 70, 0}},
+                                         {{-2, 30, -10}, {45, 10, 0}},
+                                         {{1, 2, 5}, {5, 20, 30}}};
+  for (const auto& [eye, turn] : poses) {
+    camera.transform().SetPosition(eye).SetRotation(FromEuler(turn));
+    for (MeshRenderer* tower : towers) tower->role = Renderer::Role::Backdrop;
+    const Bitmap spared = TakePicture();
+    for (MeshRenderer* tower : towers) tower->role = Renderer::Role::Plain;
+    EXPECT_LE(PixelsThatDiffer(spared, TakePicture()), 12) << eye.x << ", " << eye.y << ", " << eye.z;
   }
 }
 
