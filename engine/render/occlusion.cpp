@@ -101,51 +101,48 @@ void OcclusionMask::AddTriangle(const Corner& a, const Corner& b, const Corner& 
                      turn;
   const float farthest = std::max({a.depth, b.depth, c.depth});
 
-  // Across at a height, between the edge that spans the triangle's height and one of the other two.
+  // Row by row up the picture, between the edge that spans the triangle's height and one of the other two.
   std::array<Vec2, 3> up{a.pixel, b.pixel, c.pixel};
   std::ranges::sort(up, {}, [](Vec2 corner) { return corner.y; });
   const auto slant = [](Vec2 from, Vec2 to) { return to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0; };
   const float tall = slant(up[0], up[2]), lower = slant(up[0], up[1]), upper = slant(up[1], up[2]);
-  const auto span = [&](float y) {
-    if (y < up[0].y || y >= up[2].y) return Vec2(INFINITY, -INFINITY);
-    const float onTall = up[0].x + (y - up[0].y) * tall;
-    const float onOther = y < up[1].y ? up[0].x + (y - up[0].y) * lower : up[1].x + (y - up[1].y) * upper;
-    return Vec2(std::min(onTall, onOther), std::max(onTall, onOther));
-  };
 
   // Each row of the mask stands for two of the picture, and is sampled on the line between them, which keeps
   // the triangles of a face without gaps. `MayShow` looks a pixel further for what that misses.
-  const int bottom = std::max(FirstCentreFrom(up[0].y - 0.5f, _size.y) / 2, _coveredRows);
-  const int top = std::min(FirstCentreFrom(up[2].y - 0.5f, _size.y) / 2, _rows - 1);
-  for (int row = bottom; row <= top; ++row) {
-    const float lowY = static_cast<float>(row * 2) + 0.5f, highY = lowY + 1;
-    const Vec2 across = span(lowY + 0.5f);
-    if (!(across.x < across.y)) continue;
-    const int first = std::max(FirstCentreFrom(across.x, _size.x), 0);
-    const int last = std::min(FirstCentreFrom(across.y, _size.x) - 1, _size.x - 1);
-    if (first > last) continue;
-    const float y = slope.y > 0 ? highY : lowY;
-    const float depthAtFirst =
-        a.depth + slope.x * (static_cast<float>(first) + 0.5f - a.pixel.x) + slope.y * (y - a.pixel.y);
-    Cover(row, first, last, depthAtFirst, slope.x, farthest);
+  const auto firstRowFrom = [&](float y) { return static_cast<int>(std::ceil((Near(y, _size.y) - 1) / 2)); };
+  const int bottom = std::max(firstRowFrom(up[0].y), _coveredRows);
+  const int end = std::min(firstRowFrom(up[2].y), _rows);
+  const int middle = std::clamp(firstRowFrom(up[1].y), bottom, std::max(end, bottom));
+  // Where along a row the plane is farthest over the two that it stands for.
+  const float depthOfRow =
+      a.depth - slope.x * a.pixel.x + slope.y * ((slope.y > 0 ? 0.5f : -0.5f) - a.pixel.y);
+  const float width = static_cast<float>(_size.x);
+  for (int row = bottom; row < end; ++row) {
+    const float y = static_cast<float>(row * 2 + 1);
+    const float onTall = up[0].x + (y - up[0].y) * tall;
+    const float onOther = row < middle ? up[0].x + (y - up[0].y) * lower : up[1].x + (y - up[1].y) * upper;
+    const float left = std::clamp(std::min(onTall, onOther), -1.f, width + 1);
+    const float right = std::clamp(std::max(onTall, onOther), -1.f, width + 1);
+    const int first = std::max(static_cast<int>(std::ceil(left - 0.5f)), 0);
+    const int last = std::min(static_cast<int>(std::ceil(right - 0.5f)) - 1, _size.x - 1);
+    if (first <= last) Cover(row, first, last, depthOfRow + slope.y * y, slope.x, farthest);
   }
 }
 
-void OcclusionMask::Cover(int row, int first, int last, float depthAtFirst, float depthStep, float farthest) {
+void OcclusionMask::Cover(int row, int first, int last, float depthAtZero, float depthStep, float farthest) {
   const int lastWord = _wordsPerRow - 1;
   const int lastBits = _size.x - lastWord * kWordBits;
+  Run* runs = &RunAt(row, 0);
   for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
-    const int from = std::max(first - word * kWordBits, 0),
-              to = std::min(last - word * kWordBits, kWordBits - 1);
-    const Word covered = (~Word(0) >> (kWordBits - 1 - to)) & (~Word(0) << from);
-    const Word all = word == lastWord ? ~Word(0) >> (kWordBits - lastBits) : ~Word(0);
+    const int from = std::max(first, word * kWordBits), to = std::min(last, word * kWordBits + kWordBits - 1);
     // The plane is farthest at one end of the run.
-    const float atFrom = depthAtFirst + depthStep * static_cast<float>(word * kWordBits + from - first);
-    const float atTo = depthAtFirst + depthStep * static_cast<float>(word * kWordBits + to - first);
-    const float depth = std::min(std::max(atFrom, atTo), farthest) + kDepthSlack;
-
-    Run& run = RunAt(row, word);
+    const float deepest = static_cast<float>(depthStep > 0 ? to : from) + 0.5f;
+    const float depth = std::min(depthAtZero + depthStep * deepest, farthest) + kDepthSlack;
+    Run& run = runs[word];
     if (depth >= run.whole) continue;
+    const int shift = from - word * kWordBits;
+    const Word covered = (~Word(0) >> (kWordBits - 1 - (to - word * kWordBits))) & (~Word(0) << shift);
+    const Word all = word == lastWord ? ~Word(0) >> (kWordBits - lastBits) : ~Word(0);
     run.some |= covered;
     run.someDepth = std::max(run.someDepth, depth);
     if ((run.some & all) == all) run = {.whole = run.someDepth};

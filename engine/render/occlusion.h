@@ -42,7 +42,7 @@ class OcclusionMask {
   };
 
   void AddTriangle(const Corner& a, const Corner& b, const Corner& c);
-  void Cover(int row, int first, int last, float depthAtFirst, float depthStep, float farthest);
+  void Cover(int row, int first, int last, float depthAtZero, float depthStep, float farthest);
   Run& RunAt(int row, int word) { return _runs[static_cast<std::size_t>(row * _wordsPerRow + word)]; }
   const Run& RunAt(int row, int word) const {
     return _runs[static_cast<std::size_t>(row * _wordsPerRow + word)];

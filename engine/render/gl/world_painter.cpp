@@ -57,7 +57,8 @@ Passes SortIntoPasses(const DrawList& list, const Frustum& seen, const Frustum& 
 }
 
 /// Leaves out what the backdrop itself hides, as a street of towers is many layers deep, and what lies wholly
-/// in the rows under the floors. Nearest first, each item stays if it may show past those that stayed.
+/// in the rows under the floors. Nearest first, each item stays if it may show past those that stayed. Only
+/// plain shapes hide others: a mesh of many small faces costs more to add than the little that it hides.
 std::vector<const DrawList::Item*> Unhidden(std::vector<const DrawList::Item*> backdrop, Vec3 eye,
                                             const Mat4& worldToClip, IVec2 size, float underFloors) {
   std::ranges::sort(backdrop, {}, [&](const DrawList::Item* item) { return item->bounds.DistanceTo(eye); });
@@ -68,8 +69,11 @@ std::vector<const DrawList::Item*> Unhidden(std::vector<const DrawList::Item*> b
     if (!mask.MayShow(item->bounds)) continue;
     shown.push_back(item);
     const Material& material = *item->material;
-    if (material.blend == Blend::Opaque && material.depthTest && item->bones.empty())
-      mask.Add(item->mesh->data(), item->subMesh, item->matrix, material.doubleSided);
+    constexpr std::size_t kMostFacesOfAShapeThatHides = 48;
+    const MeshData& mesh = item->mesh->data();
+    if (material.blend == Blend::Opaque && material.depthTest && item->bones.empty() &&
+        mesh.subMeshes[item->subMesh].size() <= kMostFacesOfAShapeThatHides * 3)
+      mask.Add(mesh, item->subMesh, item->matrix, material.doubleSided);
   }
   return shown;
 }
