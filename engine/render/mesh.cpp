@@ -41,7 +41,13 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {}
 
-Mesh::Mesh(std::function<MeshData()> build) : _build(std::move(build)) {}
+Mesh::Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser)
+    : _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {}
+
+const Mesh& Mesh::Coarser() const {
+  if (_buildCoarser) _coarser = std::make_unique<Mesh>(std::exchange(_buildCoarser, nullptr));
+  return _coarser ? *_coarser : *this;
+}
 
 const MeshData& Mesh::data() const {
   if (_build) _data = std::exchange(_build, nullptr)();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -44,13 +45,16 @@ struct Bounds {
 class Mesh {
  public:
   explicit Mesh(MeshData data = {});
-  /// `build` runs when the triangles are first needed, which in a run without drawing is usually never.
-  explicit Mesh(std::function<MeshData()> build);
+  /// `build` runs when the triangles are first needed, which in a run without drawing is usually never, and
+  /// `buildCoarser` when those of `Coarser()` are.
+  explicit Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser = nullptr);
 
   const MeshData& data() const;
   /// For a mesh that changes. The reference is good until the next drawing.
   MeshData& Edit();
   const Bounds& bounds() const;
+  /// The same shape with fewer faces, for when it is small in the picture; itself if it has none.
+  const Mesh& Coarser() const;
 
   /// Sends it to the graphics card if need be, and points the bound vertex array at it. Only while drawing.
   void Bind() const;
@@ -62,6 +66,8 @@ class Mesh {
 
   mutable MeshData _data;
   mutable std::function<MeshData()> _build;
+  mutable std::function<MeshData()> _buildCoarser;
+  mutable std::unique_ptr<Mesh> _coarser;
   mutable Bounds _bounds;
   mutable bool _boundsAreStale = true;
   mutable bool _gpuIsStale = true;

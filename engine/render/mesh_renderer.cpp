@@ -22,6 +22,12 @@ const SceneObject* CommonAncestor(const SceneObject& a, const SceneObject& b) {
   return above;
 }
 
+/// About how much of the view's height a box spans.
+float ShareOfView(const View& view, const Bounds& bounds) {
+  const float depth = (view.projection * view.view * Vec4(bounds.centre, 1)).w;
+  return depth <= 0 ? 1 : glm::length(bounds.extent) * view.projection[1][1] / depth;
+}
+
 }  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
@@ -58,7 +64,11 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   for (const Bone& bone : _bones)
     _pose.push_back(bone.object ? fromWorld * bone.object->transform().worldMatrix() * bone.fromMesh
                                 : Mat4(1));
-  list.Add(*this, *mesh, transform().drawnMatrix(), tint, _pose);
+  // Round limbs of half as many sides look the same from a little way off, and cost half as much.
+  constexpr float kCoarseUnder = 0.15f;
+  const Mat4 drawn = transform().drawnMatrix();
+  const bool small = ShareOfView(list.view(), mesh->bounds().Transformed(drawn)) < kCoarseUnder;
+  list.Add(*this, small ? mesh->Coarser() : *mesh, drawn, tint, _pose);
 }
 
 }  // namespace engine

@@ -73,7 +73,7 @@ MeshBuilder& MeshBuilder::SubMesh(int subMesh) {
 }
 
 MeshBuilder& MeshBuilder::Sides(int sides) {
-  _sides = std::max(sides, 3);
+  _sides = _detail == Detail::Coarse && sides > 6 ? std::max(sides / 2, 6) : std::max(sides, 3);
   return *this;
 }
 
@@ -217,11 +217,15 @@ void MeshBuilder::AddGrid(const std::vector<Point>& points, std::size_t columns)
 }
 
 std::shared_ptr<Mesh> ModelMesh(MeshRecipe recipe) {
-  return std::make_shared<Mesh>([recipe = std::move(recipe)] {
-    MeshBuilder builder;
-    recipe(builder);
-    return builder.Take();
-  });
+  const auto shared = std::make_shared<const MeshRecipe>(std::move(recipe));
+  const auto model = [shared](MeshBuilder::Detail detail) {
+    return [shared, detail] {
+      MeshBuilder builder(detail);
+      (*shared)(builder);
+      return builder.Take();
+    };
+  };
+  return std::make_shared<Mesh>(model(MeshBuilder::Detail::Full), model(MeshBuilder::Detail::Coarse));
 }
 
 std::shared_ptr<Mesh> ModelMesh(std::string_view name, MeshRecipe recipe) {

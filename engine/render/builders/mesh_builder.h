@@ -15,6 +15,11 @@ namespace engine {
 ///     mesh.Paint(kIron).Sides(6).Cylinder({0, 0, 0}, {0, 1, 0}, 0.1f);
 class MeshBuilder {
  public:
+  /// A coarse builder gives round shapes of more than six sides half as many, down to six.
+  enum class Detail { Full, Coarse };
+
+  explicit MeshBuilder(Detail detail = Detail::Full) : _detail(detail) {}
+
   MeshBuilder& Paint(Color color);
   /// From 0, lit as usual, to 1, its own colour whatever the light.
   MeshBuilder& Glow(float glow);
@@ -94,7 +99,8 @@ class MeshBuilder {
   bool _mirrored = false;
   std::size_t _subMesh = 0;
   std::size_t _shapeStart = 0;
-  int _sides = 12;
+  Detail _detail;
+  int _sides = _detail == Detail::Coarse ? 6 : 12;
   bool _faceted = false;
 };
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/builders/mesh_builder.h"
 #include "engine/render/builders/picture.h"
 #include "tests/support/engine_test.h"
@@ -43,6 +45,32 @@ TEST_F(Builders, SolidsAreClosedAndFaceOutward) {
     EXPECT_NEAR(volume, expected, expected * 0.02f) << name;
     EXPECT_EQ(inwardNormals, 0) << name;
   }
+}
+
+TEST_F(Builders, AModelsCoarserMeshHalvesTheSidesOfItsRoundPartsAndKeepsItsParts) {
+  const auto model = ModelMesh([](MeshBuilder& m) {
+    m.Sides(16)
+        .Capsule({0, 0, 0}, {0, 1, 0}, 0.2f)
+        .Bone(1)
+        .SubMesh(1)
+        .Sides(4)
+        .Cylinder({1, 0, 0}, {1, 1, 0}, 0.2f);
+  });
+  const MeshData& full = model->data();
+  const MeshData& coarse = model->Coarser().data();
+  ASSERT_EQ(coarse.subMeshes.size(), full.subMeshes.size());
+  EXPECT_LT(coarse.subMeshes[0].size() * 3, full.subMeshes[0].size()) << "the capsule";
+  EXPECT_EQ(coarse.subMeshes[1].size(), full.subMeshes[1].size()) << "the square post";
+  const auto bonesOf = [](const MeshData& mesh) {
+    std::set<int> bones;
+    for (const Vertex& vertex : mesh.vertices) bones.insert(vertex.bones[0]);
+    return bones;
+  };
+  EXPECT_EQ(bonesOf(coarse), bonesOf(full));
+  EXPECT_NEAR(model->Coarser().bounds().extent.y, model->bounds().extent.y, 1e-4f);
+
+  const Mesh plain(MeshData{});
+  EXPECT_EQ(&plain.Coarser(), &plain);
 }
 
 TEST_F(Builders, ShapesCoverTheirAreaToAFractionOfAPixel) {

@@ -2,6 +2,7 @@
 #include "engine/render/builders/mesh_builder.h"
 #include "engine/render/builders/picture.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/fog.h"
 #include "engine/render/frustum.h"
 #include "engine/render/image_effect.h"
@@ -179,6 +180,18 @@ TEST_F(Drawing, ASkinFollowsItsBonesInEachOfItsMaterials) {
   EXPECT_THAT(SeenAt({}), Shows(kRed));
   EXPECT_THAT(SeenAt({0, 2, 0}), Shows(kGreen));
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kBlack));
+}
+
+TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMesh) {
+  auto& skin = NewObject().Add<SkinnedMeshRenderer>(ModelMesh([](MeshBuilder& mesh) { mesh.Sphere({}, 1); }));
+  const auto meshSubmittedAt = [&](float distance) {
+    skin.transform().SetPosition({0, 0, distance - 10});
+    DrawList list({.view = camera.viewMatrix(), .projection = camera.projectionMatrix()});
+    skin.Submit(list);
+    return list.items().at(0).mesh;
+  };
+  EXPECT_EQ(meshSubmittedAt(5), skin.mesh.get());
+  EXPECT_EQ(meshSubmittedAt(50), &skin.mesh->Coarser());
 }
 
 TEST_F(Drawing, ACameraRendersItsOwnLayersOnDemandOverAClearBackground) {
