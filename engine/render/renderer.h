@@ -18,7 +18,7 @@ class Renderer : public Component {
   enum class Role {
     Plain,
     Floor,     ///< a level, opaque rectangle that fills its bounds
-    Backdrop,  ///< never comes between the camera and a floor, and receives no shadows
+    Backdrop,  ///< never comes between the camera and a floor, takes no shadows, and is posed by its matrix
   };
 
   /// Adds what is to be drawn in this view. Never called in a run without drawing.
