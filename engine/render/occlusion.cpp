@@ -113,7 +113,8 @@ void OcclusionMask::AddTriangle(const Corner& a, const Corner& b, const Corner& 
   const int bottom = std::max(firstRowFrom(up[0].y), _coveredRows);
   const int end = std::min(firstRowFrom(up[2].y), _rows);
   const int middle = std::clamp(firstRowFrom(up[1].y), bottom, std::max(end, bottom));
-  // Where along a row the plane is farthest over the two that it stands for.
+  // The plane at the picture's left edge, on whichever of a row's two lies deeper, but for its rise with the
+  // row.
   const float depthOfRow =
       a.depth - slope.x * a.pixel.x + slope.y * ((slope.y > 0 ? 0.5f : -0.5f) - a.pixel.y);
   const float width = static_cast<float>(_size.x);

@@ -10,8 +10,8 @@ namespace engine {
 
 /// Which pixels of one picture the things already added cover, and how near at the farthest, so that what
 /// lies wholly behind them need not be drawn. A software renderer pays for every layer of every pixel, and a
-/// city seen down a street has many. Pixels are sampled at their centres, as when they are filled; the
-/// main thread builds one for each view.
+/// city seen down a street has many. Pixels are sampled at their centres across, as when they are filled, and
+/// rows two at a time; the main thread builds one for each view.
 class OcclusionMask {
  public:
   OcclusionMask(const Mat4& worldToClip, IVec2 size);
