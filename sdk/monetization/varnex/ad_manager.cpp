@@ -30,9 +30,12 @@ void ADManager::CloseAd(const std::string& adName) {
 
 void ADManager::VideoCallBack(const std::string& param) {
   Extend::Sound::SoundOpen();
+  // The answer is placement#result, and the native side may add fields after the result: those are ignored.
   const auto mark = param.find('#');
   const auto rewarded =
-      mark == std::string::npos ? std::nullopt : foundation::ParseBool(param.substr(mark + 1));
+      mark == std::string::npos
+          ? std::nullopt
+          : foundation::ParseBool(param.substr(mark + 1, param.find('#', mark + 1) - (mark + 1)));
   if (!rewarded) engine::Log::Error("The end of an ad was reported as \"{}\"", param);
 
   // Taken out first: a callback may well open the same placement again.

@@ -44,9 +44,19 @@ TEST_F(PublisherAds, ACallbackMayOpenItsOwnPlacementAgain) {
   EXPECT_EQ(results, "gift:true ");
 }
 
+TEST_F(PublisherAds, FieldsAfterTheResultAreIgnored) {
+  for (const auto& [message, paid] : {std::pair{"gift#true#", "gift:true "},
+                                      {"gift#True#extra#more", "gift:true "},
+                                      {"gift#false#1", "gift:false "}}) {
+    Open("gift");
+    ADManager::Instance().VideoCallBack(message);
+    EXPECT_EQ(std::exchange(results, {}), paid) << message;
+  }
+}
+
 TEST_F(PublisherAds, AMalformedEndUnmutesAndPaysNothing) {
   ExpectError("The end of an ad was reported as");
-  for (const char* message : {"gift", "gift#yes", "gift#"}) {
+  for (const char* message : {"gift", "gift#yes", "gift#", "gift##true"}) {
     Open("gift");
     ADManager::Instance().VideoCallBack(message);
     EXPECT_EQ(std::exchange(results, {}), "gift:false ") << message;
