@@ -40,8 +40,12 @@ int Renderer3DController::rendererLayer() {
 
 void Renderer3DController::OnWake() {
   engine::Scenes::KeepAcrossLoads(object());
-  _rendererIndex = ++engine::PerEngine<Rows>().currentRenderersCount;
+  TakeNextRow();
   for (const auto& child : object().Children()) child->Destroy();
+}
+
+void Renderer3DController::TakeNextRow() {
+  _rendererIndex = ++engine::PerEngine<Rows>().currentRenderersCount;
 }
 
 void Renderer3DController::SetupRenderer(bool reuse, bool destroy, bool check) {

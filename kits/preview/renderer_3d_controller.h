@@ -100,13 +100,18 @@ class Renderer3DController : public engine::Behaviour {
   void OnRendererStatusChange();
 
  protected:
+  /// Says in `created` whether the controller is a new one.
   template <class Controller>
-  static Controller& FindOrCreate(const std::string& id) {
+  static Controller& FindOrCreate(const std::string& id, bool* created = nullptr) {
+    if (created) *created = false;
     for (const auto& controller : engine::Scenes::FindAll<Controller>()) {
       if (controller->object().name() == id) return *controller;
     }
+    if (created) *created = true;
     return engine::Scenes::KeptRoot().AddChild(id).Add<Controller>();
   }
+  /// Moves the controller to a row of its own past every row taken so far, its wake-up's included.
+  void TakeNextRow();
 
   static CameraSettingsPtr OrDefault(CameraSettingsPtr settings);
   template <class Render>

@@ -6,7 +6,10 @@ ShopRendererController& ShopRendererController::GetOrCreateRenderer(const std::s
                                                                     bool reuseExistingObjects,
                                                                     bool destroyNonrenderedObjects,
                                                                     bool checkIfRawImageIsVisibleOnScreen) {
-  auto& controller = FindOrCreate<ShopRendererController>(id);
+  bool created = false;
+  auto& controller = FindOrCreate<ShopRendererController>(id, &created);
+  // The shop's row is the next one after the row its wake-up took, so the count moves on by two.
+  if (created) controller.TakeNextRow();
   controller.SetupRenderer(reuseExistingObjects, destroyNonrenderedObjects, checkIfRawImageIsVisibleOnScreen);
   return controller;
 }

@@ -68,6 +68,22 @@ TEST_F(Previews, ObjectsLineUpBehindTheMainCamera) {
             studio.rendererIndex());
 }
 
+TEST_F(Previews, AShopRendererSkipsARowAndKeepsItWhenFoundAgain) {
+  ShopRendererController& shop = ShopRendererController::GetOrCreateRenderer("Shop", true, false, true);
+  EXPECT_EQ(shop.rendererIndex(), studio.rendererIndex() + 2);
+  EXPECT_EQ(&ShopRendererController::GetOrCreateRenderer("Shop", false, true, false), &shop);
+  EXPECT_EQ(shop.rendererIndex(), studio.rendererIndex() + 2);
+  EXPECT_FALSE(shop.ReuseExistingObjects);
+  EXPECT_EQ(Renderer3DController::GetOrCreate3DRenderer("Next", true, false, true).rendererIndex(),
+            studio.rendererIndex() + 3);
+
+  const auto render = shop.CreateRendererFor("cube", Cube("cube"), {}, nullptr, kSize);
+  EXPECT_EQ(
+      render->object3D->transform().position().y,
+      Renderer3DController::STARTING_OFFSET_3D_OBJECTS +
+          static_cast<float>(studio.rendererIndex() + 2) * Renderer3DController::OFFSET_Y_BETWEEN_STATUSES);
+}
+
 TEST_F(Previews, ATextureOnlyGrowsAndItsImagesFollow) {
   ui::TextureImage& image = NewImage();
   const RenderPtr render = Show("cube", image);
