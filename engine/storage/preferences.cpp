@@ -18,7 +18,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 struct Store {
   Store() {
     Engine::Current().Every(Phase::Persist, [this] {
-      NoticeFailure();
+      NoticeOutcome();
       if (Time::realNow() >= saveTime) Submit();
     });
   }
@@ -45,10 +45,15 @@ struct Store {
     if (std::exchange(unsaved, false)) writer.Submit(values);
   }
 
-  void NoticeFailure() {
-    const auto failure = writer.TakeFailure();
-    if (!failure) return;
-    Log::Error("Saving failed: {}", *failure);
+  // A folder that cannot be written fails every try until it can, so only the change is told.
+  void NoticeOutcome() {
+    const auto outcome = writer.TakeOutcome();
+    if (!outcome) return;
+    if (!outcome->failure) {
+      if (std::exchange(failing, false)) Log::Info("Saving works again");
+      return;
+    }
+    if (!std::exchange(failing, true)) Log::Error("Saving failed: {}", *outcome->failure);
     unsaved = true;
     saveTime = std::min(saveTime, Time::realNow() + kSecondsBetweenTries);
   }
@@ -57,6 +62,7 @@ struct Store {
   StoredValues values = file.Read();
   SaveWriter writer{file};
   bool unsaved = false;
+  bool failing = false;
   double saveTime = kNever;
 };
 
@@ -98,7 +104,7 @@ void Preferences::SaveAndWait() {
   for (int pass = 0; pass < 2; ++pass) {
     store().Submit();
     store().writer.WaitUntilIdle();
-    store().NoticeFailure();
+    store().NoticeOutcome();
   }
 }
 

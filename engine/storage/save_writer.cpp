@@ -15,9 +15,9 @@ void SaveWriter::WaitUntilIdle() {
   _changed.wait(lock, [this] { return !_next && !_writing; });
 }
 
-std::optional<std::string> SaveWriter::TakeFailure() {
+std::optional<SaveWriter::Outcome> SaveWriter::TakeOutcome() {
   const std::lock_guard lock(_mutex);
-  return std::exchange(_failure, std::nullopt);
+  return std::exchange(_outcome, std::nullopt);
 }
 
 void SaveWriter::Work(const std::stop_token& stop) {
@@ -33,7 +33,7 @@ void SaveWriter::Work(const std::stop_token& stop) {
       failure = error.what();
     }
     lock.lock();
-    _failure = std::move(failure);
+    _outcome = Outcome{std::move(failure)};
     _writing = false;
     _changed.notify_all();
   }

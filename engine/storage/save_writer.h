@@ -18,8 +18,12 @@ class SaveWriter {
 
   void Submit(StoredValues snapshot);
   void WaitUntilIdle();
-  /// Why the last write failed, once.
-  std::optional<std::string> TakeFailure();
+  /// How a write ended: why it failed, or nothing when it worked.
+  struct Outcome {
+    std::optional<std::string> failure;
+  };
+  /// How the last write ended, once; nothing when none has ended since the last call.
+  std::optional<Outcome> TakeOutcome();
 
  private:
   void Work(const std::stop_token& stop);
@@ -28,7 +32,7 @@ class SaveWriter {
   std::mutex _mutex;
   std::condition_variable_any _changed;
   std::optional<StoredValues> _next;
-  std::optional<std::string> _failure;
+  std::optional<Outcome> _outcome;
   bool _writing = false;
   std::jthread _thread{[this](const std::stop_token& stop) { Work(stop); }};
 };

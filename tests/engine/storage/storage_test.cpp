@@ -82,6 +82,35 @@ TEST_F(Storage, AFailedSaveIsLoggedAndTriedAgain) {
   EXPECT_TRUE(waitFor([&] { return fs::exists(File("preferences.json")); }));
 }
 
+TEST_F(Storage, AFolderThatCannotBeWrittenIsToldOfOnceUntilItCanAgain) {
+  ExpectError("Saving failed");
+  const auto runFor = [&](double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+      RunFrames();
+    }
+  };
+  fs::create_directory(File("preferences.json.new"));
+  Preferences::SetInt("stage", 9);
+  Preferences::Save();
+  runFor(5);
+  Preferences::SetInt("stage", 10);
+  Preferences::Save();
+  runFor(5);
+  EXPECT_EQ(CountLogged("Saving failed"), 1);
+  EXPECT_EQ(CountLogged("Saving works again"), 0);
+
+  fs::remove(File("preferences.json.new"));
+  runFor(3);
+  EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("10"));
+  EXPECT_EQ(CountLogged("Saving works again"), 1);
+  Preferences::SetInt("stage", 11);
+  Preferences::Save();
+  fs::create_directory(File("preferences.json.new"));
+  runFor(3);
+  EXPECT_EQ(CountLogged("Saving failed"), 2);
+}
+
 TEST_F(Storage, ASecondCopyCannotShareTheFolder) {
   EXPECT_THAT([&] { SaveFile second(host().dataFolder()); },
               ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
