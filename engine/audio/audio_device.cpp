@@ -1,9 +1,12 @@
 #include "engine/audio/audio_device.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <vector>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 namespace engine {
 
@@ -28,21 +31,28 @@ struct AudioDevice::Handles {
   ALCcontext* context;
 };
 
+// Every clip is in stereo and goes straight to the speakers, and a game plays its music with a few effects
+// over it: a device that makes room for hundreds of voices with effect sends keeps megabytes for nothing.
+namespace {
+
+std::vector<ALCint> Attributes(std::initializer_list<ALCint> format = {}) {
+  std::vector<ALCint> attributes(format);
+  attributes.insert(attributes.end(), {ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, AudioDevice::kMostVoices,
+                                       ALC_MAX_AUXILIARY_SENDS, 0, 0});
+  return attributes;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-  return Handles::Open(alcOpenDevice(nullptr), nullptr);
+  return Handles::Open(alcOpenDevice(nullptr), Attributes().data());
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-  constexpr ALCint kFormat[] = {ALC_FREQUENCY,
-                                kSampleRate,  //
-                                ALC_FORMAT_CHANNELS_SOFT,
-                                ALC_STEREO_SOFT,  //
-                                ALC_FORMAT_TYPE_SOFT,
-                                ALC_FLOAT_SOFT,  //
-                                ALC_OUTPUT_LIMITER_SOFT,
-                                ALC_FALSE,
-                                0};
-  return Handles::Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+  const auto attributes =
+      Attributes({ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                  ALC_FLOAT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
+  return Handles::Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
 }
 
 AudioDevice::AudioDevice(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
@@ -59,15 +69,10 @@ void AudioDevice::Render(int count, Samples& recording) {
   alcRenderSamplesSOFT(_handles->device, &recording[recording.size() - count], count);
 }
 
-AudioBuffer::AudioBuffer(const Samples& samples) {
-  // Sixteen bits sound the same, in half the memory.
-  using Pair = glm::vec<2, std::int16_t>;
-  std::vector<Pair> pairs;
-  pairs.reserve(samples.size());
-  for (const Vec2& sample : samples) pairs.emplace_back(glm::clamp(sample, -1.f, 1.f) * float{INT16_MAX});
+AudioBuffer::AudioBuffer(const Pcm& samples) {
   alGenBuffers(1, &_id);
-  alBufferData(_id, AL_FORMAT_STEREO16, pairs.data(), static_cast<ALsizei>(pairs.size() * sizeof(Pair)),
-               kSampleRate);
+  alBufferData(_id, AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(PcmSample)), kSampleRate);
 }
 
 AudioBuffer::~AudioBuffer() { alDeleteBuffers(1, &_id); }

@@ -9,6 +9,9 @@ namespace engine {
 /// An open OpenAL device with its context. There is one at a time, and it outlives its buffers and voices.
 class AudioDevice {
  public:
+  /// How many buffers it plays at once, at most.
+  static constexpr int kMostVoices = 32;
+
   /// Both are null when the device cannot be opened.
   static std::unique_ptr<AudioDevice> OpenSpeakers();
   static std::unique_ptr<AudioDevice> OpenLoopback();
@@ -31,7 +34,8 @@ class AudioDevice {
 /// Samples that the device holds.
 class AudioBuffer {
  public:
-  explicit AudioBuffer(const Samples& samples);
+  explicit AudioBuffer(const Pcm& samples);
+  explicit AudioBuffer(const Samples& samples) : AudioBuffer(ToPcm(samples)) {}
   ~AudioBuffer();
   AudioBuffer(const AudioBuffer&) = delete;
   AudioBuffer& operator=(const AudioBuffer&) = delete;

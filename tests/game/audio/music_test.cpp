@@ -1,4 +1,5 @@
 #include "content/music/music_player.h"
+#include "content/music/synth/mixdown.h"
 #include "content/music/synth/score.h"
 #include "game/audio/sound_controller.h"
 #include "tests/support/engine_test.h"
@@ -7,7 +8,6 @@
 namespace game {
 namespace {
 
-using engine::Samples;
 using enum SoundController::BgmTypeEnum;
 
 class Music : public EngineTest {
@@ -23,15 +23,15 @@ TEST_F(Music, EachTrackIsALongLoudLoopThatNeitherClipsNorClicks) {
   const SoundController& player = Player(engine::AudioOutput::Loopback);
   for (const auto& track : {player._audioClipClassic, player._audioClipDaily}) {
     SCOPED_TRACE(track->name());
-    const Samples& samples = track->Synthesise().get();
+    const engine::Pcm& samples = track->Synthesise().get();
     EXPECT_GE(track->seconds(), 30);
     EXPECT_LT(Peak(samples), 0.9);
 
     const auto last = samples.end() - 1;
-    EXPECT_GT(Peak({last - 200, last}), 0.01) << "it falls silent before the joint";
-    EXPECT_LT(glm::distance(*last, samples.front()), 0.03);
+    EXPECT_GT(Peak(engine::Pcm(last - 200, last)), 0.01) << "it falls silent before the joint";
+    EXPECT_LT(glm::distance(engine::FromPcm(*last), engine::FromPcm(samples.front())), 0.03);
     for (auto second = samples.begin(); last - second > engine::kSampleRate; second += engine::kSampleRate) {
-      ASSERT_GT(Peak({second, second + engine::kSampleRate}), 0.3);
+      ASSERT_GT(Peak(engine::Pcm(second, second + engine::kSampleRate)), 0.3);
     }
   }
 }
@@ -65,6 +65,31 @@ TEST(Scores, AreReadIntoTimedNotes) {
 
   score.sections[0].chords = "F#m H";
   EXPECT_THROW(Notes(score), std::invalid_argument);
+}
+
+TEST_F(Music, ANoteThatRingsPastTheEndOfALoopIsHeardAtItsBeginning) {
+  using namespace content::synth;
+  const Channel bell{.instrument = Bell, .notation = Notation::Melody, .level = 0.5f};
+  const auto heard = [](const engine::Pcm& loop, double from, double to) {
+    const auto at = [&](double seconds) { return loop.begin() + std::lround(seconds * engine::kSampleRate); };
+    return Peak(engine::Pcm(at(from), at(to)));
+  };
+  // A loop shorter than a second, and one of twenty seconds, each with its note in the last quarter of a bar.
+  for (const int bars : {1, 20}) {
+    SCOPED_TRACE(bars);
+    std::string chords, line;
+    for (int bar = 1; bar < bars; ++bar) chords += "C ", line += ". | ";
+    chords += "C", line += ". . . C6";
+    const Score score{.beatsPerMinute = bars == 1 ? 480.f : 240.f, .sections = {{chords, {{bell, line}}}}};
+    const auto loop = LoopOf("Bell", score);
+    const engine::Pcm& samples = loop->Synthesise().get();
+    const double note = loop->seconds() - (bars == 1 ? 0.125 : 0.25);
+    EXPECT_GT(heard(samples, 0, 0.05), 0.02) << "the end does not ring on";
+    EXPECT_GT(heard(samples, note, note + 0.05), 0.1);
+    if (bars > 1) {
+      EXPECT_EQ(heard(samples, 0.6, note), 0);
+    }
+  }
 }
 
 }  // namespace
