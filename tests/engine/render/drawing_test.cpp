@@ -220,6 +220,31 @@ TEST_F(Drawing, ACameraRendersItsOwnLayersOnDemandOverAClearBackground) {
   EXPECT_THAT(again->bitmap().Get({8, 12}), Shows(kClear));
 }
 
+TEST_F(Drawing, EdgesAreSmoothedAndWhatLiesOffThemIsKeptExactly) {
+  host().drawFrames = true;
+  AddBox({}, Vec3(2.5f, 2.5f, 1), Flat(kWhite)).transform().SetRotation(glm::angleAxis(0.3f, Vec3(0, 0, 1)));
+  camera.orthographic = true;
+  camera.orthographicSize = 2;
+  camera.target = RenderTexture::Borrow({64, 64});
+  // On the window's opaque ground, and on nothing, as a figure is filmed for a screen.
+  for (const Color ground : {kBlack, kClear}) {
+    camera.backgroundColor = ground;
+    camera.Render();
+    const Bitmap& picture = camera.target->bitmap();
+    EXPECT_EQ(picture.Get({32, 32}), kWhite);
+    EXPECT_EQ(picture.Get({1, 1}), ground);
+    int between = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const Color seen = picture.Get({x, y});
+        between += seen != kWhite && seen != ground;
+      }
+    }
+    // The square's edges are some 200 pixels long, and most of the pixels that they cross are part covered.
+    EXPECT_GT(between, 100) << ground.a;
+  }
+}
+
 TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
   host().drawFrames = true;
   Texture texture(Bitmap({4, 4}, kRed));
