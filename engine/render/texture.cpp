@@ -36,18 +36,20 @@ Bitmap Halved(const Bitmap& bitmap) {
 
 }  // namespace
 
-Texture::Texture(Bitmap bitmap) : _size(bitmap.size()), _bitmap(std::move(bitmap)) {}
+Texture::Texture(Bitmap bitmap) : _size(bitmap.size()), _bitmap(std::move(bitmap)), _hasPixels(true) {}
 
 Texture::Texture(IVec2 size, std::function<Bitmap()> paint) : _size(size), _paint(std::move(paint)) {}
 
 const Bitmap& Texture::bitmap() const {
-  if (_paint) _bitmap = std::exchange(_paint, nullptr)();
+  if (!_hasPixels) _bitmap = _paint();
+  _hasPixels = true;
   return _bitmap;
 }
 
 void Texture::SetBitmap(Bitmap bitmap) {
   _size = bitmap.size();
   _bitmap = std::move(bitmap);
+  _hasPixels = true;
   _paint = nullptr;
   _gpu = {};
 }
@@ -55,6 +57,8 @@ void Texture::SetBitmap(Bitmap bitmap) {
 void Texture::Write(IVec2 origin, const Bitmap& patch) {
   bitmap();
   _bitmap.Write(origin, patch);
+  // What it shows is no longer what its recipe paints.
+  _paint = nullptr;
   if (mipmaps) _gpu = {};
   if (!_gpu) return;
   glBindTexture(GL_TEXTURE_2D, _gpu.name());
@@ -68,6 +72,11 @@ void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, _gpu.name());
   if (!uploaded) Upload(Texture::bitmap());
+  // The card has it now: a picture that can be painted again is, if it is ever read.
+  if (!uploaded && _paint) {
+    _bitmap = {};
+    _hasPixels = false;
+  }
 }
 
 void Texture::Upload(const Bitmap& bitmap) const {

@@ -22,6 +22,8 @@ class Texture {
   int width() const { return _size.x; }
   int height() const { return _size.y; }
 
+  /// A painted picture keeps its pixels only until it is first drawn, and is painted again if they are read
+  /// after, so the reference is good until then.
   virtual const Bitmap& bitmap() const;
   /// The texture takes the bitmap's size too.
   void SetBitmap(Bitmap bitmap);
@@ -45,6 +47,8 @@ class Texture {
  private:
   void Upload(const Bitmap& bitmap) const;
 
+  /// Whether `_bitmap` holds the pixels; else `_paint` makes them.
+  mutable bool _hasPixels = false;
   mutable std::function<Bitmap()> _paint;
 };
 

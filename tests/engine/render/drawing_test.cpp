@@ -256,6 +256,27 @@ TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
   EXPECT_THAT(copy.bitmap().Get({1, 3}), Shows(kBlue));
 }
 
+TEST_F(Drawing, APaintedPictureIsLeftToTheCardOnceDrawnAndPaintedAgainIfRead) {
+  host().drawFrames = true;
+  int painted = 0;
+  const auto texture = PaintTexture("red", {4, 4}, [&](Picture& picture) {
+    ++painted;
+    picture.Fill(kRed);
+  });
+  const RenderTexture copy({4, 4});
+  Blit(*texture, copy);
+  EXPECT_EQ(painted, 1);
+  EXPECT_THAT(texture->bitmap().Get({1, 1}), Shows(kRed));
+  EXPECT_EQ(painted, 2);
+
+  // Once written to, it is no longer what its recipe paints, so it keeps its pixels.
+  texture->Write({0, 2}, Bitmap({4, 2}, kBlue));
+  Blit(*texture, copy);
+  EXPECT_THAT(texture->bitmap().Get({1, 3}), Shows(kBlue));
+  EXPECT_THAT(copy.bitmap().Get({1, 3}), Shows(kBlue));
+  EXPECT_EQ(painted, 2);
+}
+
 TEST_F(Drawing, MipmapsShowFineStripesAsTheirMeanAndFollowAWrite) {
   host().drawFrames = true;
   Bitmap stripes({24, 12}, kRed);
