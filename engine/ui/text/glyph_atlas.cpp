@@ -1,5 +1,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/engine.h"
 
 namespace engine::ui {
@@ -21,7 +23,64 @@ std::uint64_t KeyOf(const GlyphRequest& request) {
   return key << 4 | steps(request.shift, GlyphAtlas::kShifts);
 }
 
+/// Sends rows of single bytes, which need not begin on a word.
+void SendCoverage(IVec2 origin, IVec2 size, const std::uint8_t* bytes) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, bytes);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 }  // namespace
+
+/// Glyphs are white, and only their coverage is kept: a byte a pixel here and on the graphics card, where it
+/// is read as white multiplied by its alpha.
+class GlyphPage : public Texture {
+ public:
+  GlyphPage() : Texture(IVec2(kPageSize), nullptr), _coverage(std::size_t{kPageSize} * kPageSize) {}
+
+  void Write(IVec2 origin, const Bitmap& glyph) {
+    std::vector<std::uint8_t> patch;
+    patch.reserve(glyph.pixels().size());
+    for (const Pixel& pixel : glyph.pixels()) patch.push_back(pixel.a);
+    for (int y = 0; y < glyph.size().y; ++y) {
+      std::ranges::copy_n(
+          patch.begin() + static_cast<std::ptrdiff_t>(y) * glyph.size().x, glyph.size().x,
+          _coverage.begin() + static_cast<std::ptrdiff_t>(origin.y + y) * kPageSize + origin.x);
+    }
+    if (!_gpu) return;
+    glBindTexture(GL_TEXTURE_2D, _gpu.name());
+    SendCoverage(origin, glyph.size(), patch.data());
+  }
+
+  const Bitmap& bitmap() const override {
+    _bitmap = Bitmap(IVec2(kPageSize));
+    for (std::size_t i = 0; i < _coverage.size(); ++i) _bitmap.pixels()[i] = {255, 255, 255, _coverage[i]};
+    return _bitmap;
+  }
+
+  void Bind(int unit) const override {
+    const bool uploaded = static_cast<bool>(_gpu);
+    if (!uploaded) _gpu = gl::Object(gl::Object::Kind::Texture);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _gpu.name());
+    if (uploaded) return;
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kPageSize, kPageSize);
+    SendCoverage({}, IVec2(kPageSize), _coverage.data());
+    for (GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+      glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+
+ private:
+  std::vector<std::uint8_t> _coverage;
+};
+
+GlyphAtlas::GlyphAtlas() = default;
+GlyphAtlas::~GlyphAtlas() = default;
 
 const AtlasGlyph& GlyphAtlas::Find(const GlyphRequest& request) {
   const auto [entry, added] = _glyphs.try_emplace(KeyOf(request));
@@ -50,7 +109,7 @@ AtlasGlyph GlyphAtlas::Store(const GlyphPicture& picture) {
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
   if (_cursor.x + size.x > kPageSize) _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0)};
   if (_pages.empty() || _cursor.y + size.y > kPageSize) {
-    _pages.push_back(std::make_unique<Texture>(Bitmap(IVec2(kPageSize))));
+    _pages.push_back(std::make_unique<GlyphPage>());
     _cursor = {};
     _rowHeight = 0;
   }

@@ -18,6 +18,8 @@ struct AtlasGlyph {
   Rect box;
 };
 
+class GlyphPage;
+
 /// The glyphs that have been painted, packed in rows on a few textures. The engine owns it.
 class GlyphAtlas {
  public:
@@ -29,12 +31,15 @@ class GlyphAtlas {
   /// Between frames: starts afresh once it has grown large, as it does while the window is being resized.
   void Trim();
 
+  GlyphAtlas();
+  ~GlyphAtlas();
+
  private:
   AtlasGlyph Store(const GlyphPicture& picture);
   IVec2 Reserve(IVec2 size);
 
   std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
-  std::vector<std::unique_ptr<Texture>> _pages;
+  std::vector<std::unique_ptr<GlyphPage>> _pages;
   IVec2 _cursor{};
   int _rowHeight = 0;
 };
