@@ -85,4 +85,17 @@ void ShopCatalogueFromCache(benchmark::State& state) {
 }
 BENCHMARK(ShopCatalogueFromCache)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+/// One change of the player's, saved: the whole catalogue is written to the store.
+void ShopCatalogueSave(benchmark::State& state) {
+  engine::ScriptedRun run;
+  ShopPackage package(run, static_cast<int>(state.range(0)));
+  Load(run, state);
+  const auto catalogue = ShopSDK::GetCatalogue().value();
+  for (auto _ : state) {
+    ++catalogue->Catalogue.ValueAt(0)->Products.ValueAt(0)->Quantity;
+    catalogue->Save(false);
+  }
+}
+BENCHMARK(ShopCatalogueSave)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
