@@ -99,7 +99,7 @@ std::string ShopSDK::NoCategoryText(const std::string& categoryId) {
 
 Promise<CatalogueRecord> ShopSDK::GetCatalogue(bool isAdmin, bool forceReset, bool allowIncomplete) {
   return LoadCatalogue(isAdmin, forceReset)
-      .Then([isAdmin, forceReset, allowIncomplete](const CatalogueRecord& read) {
+      .Then([isAdmin, allowIncomplete](const CatalogueRecord& read) {
         const Promise<CatalogueRecord> complete = read->IsComplete || allowIncomplete
                                                       ? Promise<CatalogueRecord>::Resolved(read)
                                                       : GetCatalogue(isAdmin, true, true);
