@@ -67,7 +67,7 @@ Store& store() { return PerEngine<Store>(); }
 bool Preferences::Has(std::string_view key) { return store().Find(key) != nullptr; }
 
 std::optional<std::string> Preferences::GetText(std::string_view key) {
-  if (const auto* text = std::get_if<std::string>(store().Find(key))) return *text;
+  if (const auto* text = std::get_if<StoredText>(store().Find(key))) return text->str();
   return std::nullopt;
 }
 

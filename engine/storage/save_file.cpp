@@ -64,8 +64,17 @@ StoredValues SaveFile::Read() const {
 
 void SaveFile::Write(const StoredValues& values, const FileSteps& steps) const {
   auto document = nlohmann::json::object();
-  for (const auto& entry : values)
-    std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+  for (const auto& [key, stored] : values) {
+    std::visit(
+        [&, &key = key](const auto& value) {
+          if constexpr (std::same_as<std::decay_t<decltype(value)>, StoredText>) {
+            document[key] = value.str();
+          } else {
+            document[key] = value;
+          }
+        },
+        stored);
+  }
   steps.Replace(_current, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), _previous);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -10,7 +11,21 @@
 
 namespace engine {
 
-using StoredValue = std::variant<std::string, std::int64_t, double>;
+/// A stored text. The store and the snapshots that its writer takes share it, so that a frame's save copies
+/// no text however large the store grows. It never changes once made.
+class StoredText {
+ public:
+  StoredText(std::string text = {}) : _text(std::make_shared<const std::string>(std::move(text))) {}
+  StoredText(const char* text) : StoredText(std::string(text)) {}
+
+  const std::string& str() const { return *_text; }
+  bool operator==(const StoredText& other) const { return str() == other.str(); }
+
+ private:
+  std::shared_ptr<const std::string> _text;
+};
+
+using StoredValue = std::variant<StoredText, std::int64_t, double>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 /// The preferences on disk: one flat JSON object, with the previous good file beside it. While this lives, it

@@ -5,9 +5,7 @@
 #include "sdk/core/account/session.h"
 
 namespace sdk {
-namespace {
 
-/// Of version 4: random, but for the digits that say so.
 std::string NewGuid() {
   constexpr std::string_view kDigits = "0123456789abcdef";
   engine::RandomGenerator high;
@@ -19,8 +17,6 @@ std::string NewGuid() {
   }
   return guid;
 }
-
-}  // namespace
 
 ActionToken::ActionToken(const std::string& actionId, const JSONObject& payload)
     : action_id(actionId),

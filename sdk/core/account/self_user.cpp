@@ -12,9 +12,31 @@ std::string KeyOf(const SelfUser::Wallet& wallet) {
 }  // namespace
 
 SelfUser::Wallet& SelfUser::WalletOf(CURRENCY currency) {
+  return const_cast<Wallet&>(std::as_const(*this).WalletOf(currency));
+}
+
+const SelfUser::Wallet& SelfUser::WalletOf(CURRENCY currency) const {
   const auto wallet = std::ranges::find(Wallets, currency, &Wallet::Currency);
   if (wallet == Wallets.end()) throw std::out_of_range("There is no wallet for " + NameOf(currency));
   return *wallet;
+}
+
+int SelfUser::AddToWallet(CURRENCY currency, std::int64_t amount) {
+  const int balance = WalletOf(currency).AddAmount(amount);
+  Save();
+  return balance;
+}
+
+int SelfUser::SetWalletBalance(CURRENCY currency, int amount) {
+  const int balance = WalletOf(currency).SetBalance(amount);
+  Save();
+  return balance;
+}
+
+std::vector<SelfUser::WalletView> SelfUser::GetWallets() const {
+  std::vector<WalletView> views;
+  for (const Wallet& wallet : Wallets) views.push_back(wallet.GetView());
+  return views;
 }
 
 void SelfUser::Init(const JSONObject& json) {

@@ -34,6 +34,16 @@ class SelfUser final : public User {
   DateTime SetLastCheckIn(DateTime newDate) { return LastCheckin = newDate; }
   /// Throws for a currency that has none.
   Wallet& WalletOf(CURRENCY currency);
+  const Wallet& WalletOf(CURRENCY currency) const;
+
+  // The wallets' operations save the profile when they change it, and throw, changing nothing, for a
+  // currency without a wallet.
+  /// Answers the new balance. Throws, changing nothing, when it would be below zero.
+  int AddToWallet(CURRENCY currency, std::int64_t amount);
+  int SetWalletBalance(CURRENCY currency, int amount);
+  WalletView GetWallet(CURRENCY currency) const { return WalletOf(currency).GetView(); }
+  /// In the wallets' order.
+  std::vector<WalletView> GetWallets() const;
 
   using User::Init;
   using User::Update;

@@ -7,8 +7,8 @@
 
 namespace Velkor::Services::MetaGame::Money {
 
-int Wallet::AddAmount(int amount) {
-  const std::int64_t sum = std::int64_t{Amount} + amount;
+int Wallet::AddAmount(std::int64_t amount) {
+  const std::int64_t sum = Amount + amount;
   if (sum < 0) throw std::runtime_error("You don't have enough " + NameOf(Currency));
   return SetBalance(static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
 }

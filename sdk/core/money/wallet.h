@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "sdk/core/money/currency.h"
 
 namespace Velkor::Services::MetaGame::Money {
@@ -29,7 +31,7 @@ class Wallet final : public IViewable<WalletView> {
 
   /// Answers the new balance, which stops at the largest `int`. Throws, changing nothing, when it would be
   /// negative.
-  int AddAmount(int amount);
+  int AddAmount(std::int64_t amount);
   int SetBalance(int amount) { return Amount = amount; }
   WalletView GetView() const override { return {Currency, Amount}; }
 

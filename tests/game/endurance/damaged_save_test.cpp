@@ -41,10 +41,10 @@ Damage Stored(std::string name, StoredValue junk) {
 /// Inside a cache entry that is itself in order.
 Damage Cached(std::string name, std::string junk) {
   return {std::move(name), [junk](const StoredValue& value) -> StoredValue {
-            const auto* text = std::get_if<std::string>(&value);
-            if (!text || !text->starts_with('{')) return junk;
+            const auto* text = std::get_if<engine::StoredText>(&value);
+            if (!text || !text->str().starts_with('{')) return junk;
             return fmt::format(R"({{"data":{},"lifetime":-1,"date":0}})",
-                               WithLeavesReplaced(JSONNode::Parse(*text)["data"], junk));
+                               WithLeavesReplaced(JSONNode::Parse(text->str())["data"], junk));
           }};
 }
 
