@@ -85,6 +85,15 @@ TEST_F(AchievementRecords, TheShippedFileAnswersFirstAndTheStoreAfterARestart) {
   EXPECT_EQ(Keys(), R"(["races","wins","laps"])");
 }
 
+TEST_F(AchievementRecords, WithNothingStoredABrokenFileLeavesTheBackendsRefusal) {
+  for (const char* file : {"", "[", "[]", "[3]", "{\"races\": {}}"}) {
+    Ship(AchievementsCatalogue::FILE_PATH, file);
+    StartOver();
+    EXPECT_EQ(AwaitError(AchievementsSDK::GetAll(false, false)), "OFFLINE SELECTED") << file;
+    EXPECT_FALSE(DataCache::HasDataKey(AchievementsCatalogue::KEYS_CACHE_KEY)) << file;
+  }
+}
+
 TEST_F(AchievementRecords, LoadsAskedForBeforeTheFirstHasAnsweredShareIt) {
   const auto first = AchievementsSDK::GetAll(false, false);
   const auto second = AchievementsSDK::GetAll(false, false);

@@ -119,6 +119,9 @@ TEST_F(Achievements, AClaimThatCannotBeGrantedChangesNothing) {
   EXPECT_EQ(AwaitError(Controller::SetUserValueAndClaim("laps", 20)), "OFFLINE SELECTED");
   EXPECT_EQ(AwaitError(Controller::SetUserValueAndClaimMultiple(unknown)), "Achievement nobody not found");
   EXPECT_EQ(AwaitError(Controller::SetUserValueAndClaimMultiple(missing)), "OFFLINE SELECTED");
+  One("races")->Thresholds[1]->Prize->Quantity = -3;
+  EXPECT_EQ(AwaitError(Controller::SetUserValueAndClaim("races", 25)),
+            "Quantity value can not be less than 0");
   Restart();
   EXPECT_THAT(State("races"), ElementsAre(15, 0, 1, 0));
   EXPECT_THAT(State("laps"), ElementsAre(0, 0, 0, 0));
@@ -186,8 +189,7 @@ TEST_F(Achievements, AClaimStoppedAtAnyFrameIsWholeOrNotBegun) {
       {[] { return Controller::SetUserValueAndClaimMultiple({{"laps", 6}, {"races", 25}}); }, {25, 0, 1, 1}}};
   for (const auto& [claim, after] : claims) {
     for (int frames = 0;; ++frames) {
-      std::filesystem::remove(host().dataFolder() / "preferences.json");
-      Restart();
+      StartOver();
       const auto claiming = claim();
       RunFrames(frames);
       const bool ended = !claiming.pending();
