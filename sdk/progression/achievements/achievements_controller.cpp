@@ -1,17 +1,14 @@
 #include "sdk/progression/achievements/achievements_controller.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <limits>
-#include <optional>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "foundation/core/hullan_log.h"
 #include "sdk/core/account/account.h"
-#include "sdk/core/loader/data_loader.h"
 #include "sdk/core/request/request_handler.h"
+#include "sdk/progression/achievements/backend_answers.h"
 #include "sdk/shop/shop_controller.h"
 
 namespace Velkor::Services::MetaGame::Achievements {
@@ -21,17 +18,16 @@ using Controller = AchievementsController;
 using engine::Error;
 using foundation::HullanLog;
 using foundation::LogSource;
-using Libs::JSON::JSONObjectClass;
 using Model::Achievement;
 using Model::AchievementReward;
 using Model::AchievementsCatalogue;
 using Shop::ShopController;
 using Thresholds = Achievement::ThresholdList;
+using namespace BackendAnswers;
 
 void Log(const std::string& line) { HullanLog::Log(LogSource::Achievements, line); }
 
-// ---- Turns: the operations that move values or claim wait for those called before them.
-
+/// The operations that move values or claim wait for those called before them.
 struct Turns {
   Promise<> tail = Promise<>::Resolved();
 };
@@ -42,93 +38,6 @@ Promise<T> InTurn(std::function<Promise<T>()> operation) {
   const Promise<T> result = tail.Then(std::move(operation));
   tail = result.Then([] {}, [](const Error&) {});
   return result;
-}
-
-// ---- The backend, which nobody waits for. This edition refuses every one of these routes.
-
-Promise<JSONObject> Tell(const std::string& route, const JSONObject& fields, bool pooled) {
-  return DataLoader::GetOne<JSONObjectClass>({.route = route, .parameters = fields, .poolRequest = pooled})
-      .Then([](const std::shared_ptr<JSONObjectClass>& reply) { return reply ? reply->Data : JSONObject(); });
-}
-
-auto Unheard(std::string route) {
-  return [route = std::move(route)](const Error& error) {
-    Log(route + " was not taken in: " + error.message());
-  };
-}
-
-[[noreturn]] void Malformed(const std::string& what) {
-  throw VelkorError(ERROR_STATUS::UNKNOWN_ERROR, "The backend's " + what);
-}
-
-bool IsWholeNumber(const JSONNode& node) {
-  if (!node.IsNumber()) return false;
-  const double value = node.ToDouble();
-  return std::trunc(value) == value && value >= std::numeric_limits<int>::min() &&
-         value <= std::numeric_limits<int>::max();
-}
-
-JSONObject ValuesIn(const JSONObject& data) {
-  if (!data.Has("achievements")) return nullptr;
-  if (!data["achievements"].IsObject()) Malformed("\"achievements\" is no object");
-  return data["achievements"].AsObject();
-}
-
-/// The backend's absolute value of the achievement, when it sends one.
-std::optional<int> ValueIn(const JSONObject& values, const std::string& id) {
-  if (!values || !values.Has(id)) return std::nullopt;
-  if (!IsWholeNumber(values[id])) Malformed("value of " + id + " is no whole number");
-  return values[id].ToInt();
-}
-
-struct Ticket {
-  std::string actionId, token;
-  int threshold;
-};
-
-/// None when the answer has no tickets. A ticket that names no threshold is logged, and left out.
-std::optional<std::vector<Ticket>> TicketsIn(const JSONObject& data) {
-  if (!data.Has("action_tokens")) return std::nullopt;
-  if (!data["action_tokens"].IsArray()) Malformed("\"action_tokens\" is no array");
-  std::vector<Ticket> tickets;
-  for (const JSONNode& element : data["action_tokens"].AsArray()) {
-    const JSONNode index = element["data"]["threshold"];
-    if (!element["action_id"].IsString() || !element["action_token"].IsString() || !IsWholeNumber(index)) {
-      Log("An action token names no threshold : " + element.ToString());
-      continue;
-    }
-    tickets.push_back({element["action_id"].ToText(), element["action_token"].ToText(), index.ToInt()});
-  }
-  return tickets;
-}
-
-/// Applies the backend's value, as if set, without waiting for the check of its prizes.
-void TakeValue(const Controller::AchievementRecord& achievement, int value) {
-  achievement->UpdateUserValueAndCheckReward(value, false).Catch(Unheard("The value of " + achievement->Id));
-}
-
-Promise<> TakeSendAnswer(const std::string& id, const JSONObject& data) {
-  const auto value = ValueIn(ValuesIn(data), id);
-  const auto tickets = TicketsIn(data);
-  return Controller::GetOne(id).Then([value, tickets](const Controller::AchievementRecord& achievement) {
-    if (value) TakeValue(achievement, *value);
-    if (!tickets) return;
-    for (const Ticket& ticket : *tickets) {
-      achievement->RegisterActionToken(ticket.actionId, ticket.token, ticket.threshold);
-    }
-    achievement->Save(false);
-  });
-}
-
-/// The products and profile of a claim's answer go to the shop and the account.
-void TakeProductsAndProfile(const JSONObject& data) {
-  if (data.Has("products") && !data["products"].IsArray()) Malformed("\"products\" is no array");
-  if (data.Has("profile") && !data["profile"].IsObject()) Malformed("\"profile\" is no object");
-  const AchievementReward reward(data);
-  if (reward.User && data["profile"].Count() > 0) {
-    sdk::Account::UpdateUserData(reward.User).Catch(Unheard("The profile of a claim"));
-  }
-  ShopController::UpdateProducts(reward.Products).Catch(Unheard("The products of a claim"));
 }
 
 Controller::Reward RewardOf(const RecordList<Shop::ShopProduct>& products) {
@@ -145,16 +54,7 @@ Controller::Prizes Claim(const Thresholds& due) {
   return prizes;
 }
 
-JSONObject DataField(const Controller::Values& values) {
-  const JSONObject map;
-  for (const auto& [id, value] : values) map.Set(id, value);
-  const JSONObject fields;
-  fields.AddStringified("data", map);
-  return fields;
-}
-
-// ---- The multiple claim: every id and prize is checked before anything changes.
-
+/// One achievement of a multiple claim, checked before anything changes.
 struct Step {
   Controller::AchievementRecord achievement;
   int value;
@@ -190,27 +90,6 @@ Controller::Prizes Carry(const Plan& plan) {
     step.achievement->Save(false);
   }
   return prizes;
-}
-
-Promise<> TakeMultipleAnswer(const Controller::Values& values, const JSONObject& data) {
-  const JSONObject sent = ValuesIn(data);
-  std::vector<std::optional<int>> taken;
-  std::vector<Promise<Controller::AchievementRecord>> lookups;
-  for (const auto& [id, value] : values) {
-    taken.push_back(ValueIn(sent, id));
-    lookups.push_back(Controller::GetOne(id));
-  }
-  if (data.Has("products") && !data["products"].IsArray()) Malformed("\"products\" is no array");
-  if (data.Has("profile") && !data["profile"].IsObject()) Malformed("\"profile\" is no object");
-  return engine::All(lookups).Then(
-      [taken, data](const std::vector<Controller::AchievementRecord>& achievements) {
-        for (std::size_t i = 0; i < achievements.size(); ++i) {
-          if (!taken[i]) continue;
-          TakeValue(achievements[i], *taken[i]);
-          achievements[i]->Save(false);
-        }
-        TakeProductsAndProfile(data);
-      });
 }
 
 auto LogAndPass() {
