@@ -1,4 +1,5 @@
 #include "foundation/cache/data_cache.h"
+#include "sdk/progression/achievements/model/achievement_reward.h"
 #include "tests/sdk/progression/achievements_test.h"
 
 namespace Velkor::Services::MetaGame::Achievements {
@@ -34,6 +35,13 @@ TEST_F(AchievementRecords, SortTheirThresholdsPointBackAndWriteWhatTheyRead) {
               1);
   }
   EXPECT_EQ(races->GetUnlockedThresholds().size(), 2u);
+
+  const Model::AchievementReward reward(
+      Json(R"({"products": [{"category_id": "boosts", "product_id": "speed"}],
+                                                 "profile": {"id": "ada", "coins": 3}})"));
+  EXPECT_EQ(reward.Products.at(0)->ProductId, "speed");
+  EXPECT_EQ(Model::AchievementReward(reward.ToJSON()).User->WalletOf(Shop::CURRENCY::COINS).Amount, 3);
+  EXPECT_FALSE(Model::AchievementReward(reward.Products, nullptr).ToJSON().Has("profile"));
 
   const AchievementsCatalogue catalogue(Json(R"({"a": {"name": "A"}, "b": 3, "c": [1]})"));
   EXPECT_THAT(catalogue.ToJSON().Keys(), ElementsAre("a"));
