@@ -37,10 +37,11 @@ void RankLine::Init(const UserRank& rank, int position) {
   rank.ProfilePicture()
       .Then([profile = Fields.Profile](const std::shared_ptr<engine::Sprite>& picture) {
         if (!profile || !picture) return;
-        const engine::Vec2 size = engine::ui::Widget::Of(profile->object()).size();
+        const engine::IVec2 size(engine::ui::Widget::Of(profile->object()).size());
+        // An image that is not laid out yet has nothing to cover.
+        if (size.x <= 0 || size.y <= 0) return profile->SetSprite(picture);
         profile->SetSprite(Tools::Extensions::ImageExtensions::Rescale(
-            *picture, static_cast<int>(size.x), static_cast<int>(size.y),
-            Tools::Extensions::RESCALE_MODE::COVER));
+            *picture, size.x, size.y, Tools::Extensions::RESCALE_MODE::COVER));
       })
       // A player without a picture keeps the one that the row has.
       .Catch([](const engine::Error&) {});

@@ -179,6 +179,12 @@ TEST_F(RankRows, ThePictureCoversTheProfileImage) {
   WaitUntil([&] { return line.Fields.Profile->sprite() != nullptr; });
   EXPECT_EQ(line.Fields.Profile->sprite()->rect.size(), engine::Vec2(40, 40));
   EXPECT_EQ(line.Fields.Profile->sprite()->texture->size(), engine::IVec2(60, 40));
+
+  engine::ui::Widget::Of(line.Fields.Profile->object()).SetSize({0, 40});
+  line.Fields.Profile->SetSprite(nullptr);
+  line.Init(UserRank(Json(R"({"id": "ada", "photo": {"url": "https://a.b/ada.png"}})")), 1);
+  WaitUntil([&] { return line.Fields.Profile->sprite() != nullptr; });
+  EXPECT_EQ(line.Fields.Profile->sprite()->texture->size(), engine::IVec2(3, 2));
 }
 
 TEST_F(RankRows, ThePlayersOwnRowShowsOnlyAScore) {
