@@ -49,10 +49,8 @@ TEST_F(Achievements, OnlineAValueIsSentAndTheAnswerSetsItAndBringsTickets) {
       {"action_id": "ax", "action_token": "tx", "data": {"threshold": "two"}}]})");
   EXPECT_TRUE(Await(Controller::SetUserValue("races", 25)));
   WaitUntil([&] { return One("races")->UserValue == 40; });
-  const auto sent = Sent("/achievements/send").at(0);
-  EXPECT_EQ(sent.field("key").value, "races");
-  EXPECT_EQ(sent.field("value").value, "25");
-  EXPECT_EQ(sent.field("increment").value, "false");
+  EXPECT_THAT(Sent("/achievements/send").at(0).body,
+              testing::StartsWith("key=races&value=25&increment=false&deviceId="));
   WaitUntil([&] { return One("races")->Thresholds[2]->HasActionToken(); });
   EXPECT_EQ(CountLogged("Got action token for a threshold that does not exist : 5"), 1);
   EXPECT_EQ(CountLogged("An action token names no threshold"), 1);
@@ -153,25 +151,25 @@ TEST_F(Achievements, OnlineClaimsTellTheBackendAndTakeItsProductsAndProfile) {
   AnswerData("/stage/frelto/achievements/claim",
              R"({"products": [{"category_id": "boosts", "product_id": "speed", "quantity": 9}]})");
   Await(Controller::ClaimReward("races", CURRENCY::NONE));
-  EXPECT_EQ(first("/achievements/claim").field("action_id").value, "a20");
-  EXPECT_EQ(first("/achievements/claim").field("action_token").value, "t20");
+  EXPECT_THAT(first("/achievements/claim").body,
+              testing::StartsWith("action_id=a20&action_token=t20&deviceId="));
   WaitUntil([&] { return Owned("boosts", "speed") == 9; });
 
   AnswerData("/stage/frelto/achievements/send/claim", R"({"profile": {"id": "ada", "coins": 5}})");
   Await(Controller::IncrementUserValueAndClaim("races", 10));
-  EXPECT_EQ(first("/achievements/send/claim").field("key").value, "races");
-  EXPECT_EQ(first("/achievements/send/claim").field("value").value, "25");
+  EXPECT_THAT(first("/achievements/send/claim").body, testing::StartsWith("key=races&value=25&deviceId="));
   WaitUntil([] { return sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::COINS).Amount == 5; });
 
   AnswerData("/stage/frelto/achievements/send/claim/multiple", R"({"achievements": {"laps": 3, "wins": 2}})");
   Await(Controller::SetUserValueAndClaimMultiple({{"laps", 6}, {"wins", 1}}));
-  EXPECT_EQ(first("/achievements/send/claim/multiple").field("data").value, R"({"laps":6,"wins":1})");
+  EXPECT_THAT(first("/achievements/send/claim/multiple").body,
+              testing::StartsWith("data=%7B%22laps%22%3A6%2C%22wins%22%3A1%7D&deviceId="));
   WaitUntil([&] { return One("laps")->UserValue == 3; });
   EXPECT_EQ(One("wins")->UserValue, 2);
 
   EXPECT_FALSE(Await(Controller::SetMultipleUserValues({{"races", 1}, {"nobody", 2}})));
   const auto multiple = first("/achievements/send/multiple");
-  EXPECT_EQ(multiple.field("data").value, R"({"races":1,"nobody":2})");
+  EXPECT_THAT(multiple.body, testing::StartsWith("data=%7B%22races%22%3A1%2C%22nobody%22%3A2%7D&deviceId="));
   EXPECT_EQ(multiple.field("token").value, "secret");
   EXPECT_EQ(CountLogged("Achievement not found with key : nobody"), 1);
   EXPECT_EQ(One("races")->UserValue, 1);

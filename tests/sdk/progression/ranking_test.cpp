@@ -49,8 +49,8 @@ TEST_F(OnlineRanking, AScoreLeavesWithItsProofAndClearsTheBoardsViewsWhateverThe
     EXPECT_FALSE(DataCache::HasDataKey(Ranks::GetCacheKey("weekly", type)));
   EXPECT_TRUE(DataCache::HasDataKey(Ranks::GetCacheKey("daily", GLOBAL)));
   const auto sent = Sent("/ranking/send/score").at(0);
-  EXPECT_THAT(sent.fieldNames(),
-              testing::IsSupersetOf({"score", "timestamp", "scoreKey", "rank_id", "token"}));
+  EXPECT_THAT(sent.fieldNames(), ElementsAre("score", "timestamp", "scoreKey", "rank_id", "deviceId",
+                                             "app_version", "language", "device", "id", "token"));
   EXPECT_EQ(sent.field("score").value, "1234");
   EXPECT_EQ(sent.field("timestamp").value, "1709553600000");
   EXPECT_EQ(sent.field("scoreKey").value, DevTools::Encryption::Encrypt(1234, 1709553600000));
@@ -74,8 +74,7 @@ TEST_F(OnlineRanking, EachViewIsAskedForOnceAndCachedForThreeHours) {
     EXPECT_EQ(board->MyRank->Rank, 12);
     EXPECT_EQ(Await(view.read("weekly", {})), board) << view.route;
     EXPECT_EQ(Sent(view.route).size(), 1u) << view.route;
-    EXPECT_THAT(Sent(view.route).at(0).fieldNames(), testing::Contains("rank_id"));
-    EXPECT_THAT(Sent(view.route).at(0).fieldNames(), testing::Not(testing::Contains("startIndex")));
+    EXPECT_THAT(Sent(view.route).at(0).body, testing::StartsWith("rank_id=weekly&deviceId=")) << view.route;
     EXPECT_TRUE(DataCache::HasDataKey(view.key));
   }
   Restart(Players::Online);
@@ -93,7 +92,8 @@ TEST_F(OnlineRanking, ALaterPageIsNeitherTakenFromTheCacheNorKeptInIt) {
   AnswerData("/stage/frelto/ranking/get/global", R"({"ranks": [{"id": "cy", "rank": 21}]})");
   const auto page = Await(Ranks::GetGlobalRanks("weekly", "20"));
   EXPECT_EQ(page->Ranks.at(0)->Rank, 21);
-  EXPECT_EQ(Sent("/ranking/get/global").at(1).field("startIndex").value, "20");
+  EXPECT_THAT(Sent("/ranking/get/global").at(1).body,
+              testing::StartsWith("rank_id=weekly&startIndex=20&deviceId="));
   EXPECT_EQ(Await(Ranks::GetGlobalRanks("weekly"))->Ranks.at(0)->Rank, 1);
   EXPECT_EQ(Sent("/ranking/get/global").size(), 2u);
 }
