@@ -88,9 +88,10 @@ Promise<Achievement::ThresholdList> Achievement::GrantableAmong(const ThresholdL
       .Then([withPrize](const std::vector<std::shared_ptr<Shop::ShopProduct>>& products) {
         std::vector<Promise<bool>> checks;
         for (std::size_t i = 0; i < products.size(); ++i) {
+          const auto& prize = *withPrize[i]->Prize;
           if (!products[i])
-            throw std::runtime_error("No shop product for a prize of " + withPrize[i]->Description);
-          checks.push_back(products[i]->CheckAuthorizedToAddQuantity(withPrize[i]->Prize->Quantity));
+            throw std::runtime_error("The shop has no " + prize.CategoryId + "/" + prize.ProductId);
+          checks.push_back(products[i]->CheckAuthorizedToAddQuantity(prize.Quantity));
         }
         return engine::All(checks);
       })

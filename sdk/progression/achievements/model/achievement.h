@@ -47,7 +47,8 @@ class Achievement final : public JSONBasedClass, public std::enable_shared_from_
   /// The thresholds that going from `from` to `to` crosses, in order, or all those that `to` reaches when
   /// `claimFromScratch`. A value that goes down crosses nothing.
   ThresholdList CrossedThresholds(int from, int to, bool claimFromScratch) const;
-  /// Those whose prize exists and may be added, in order. A threshold without a prize is left out.
+  /// Those whose prize may be added, in order. One without a prize is left out; a prize that the shop lacks
+  /// rejects.
   static Promise<ThresholdList> GrantableAmong(const ThresholdList& candidates);
 
   /// Moves the value at once, and answers the crossed thresholds whose prizes may be added.
