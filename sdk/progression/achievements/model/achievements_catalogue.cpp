@@ -110,7 +110,7 @@ Promise<Catalogue> Load(bool isAdmin, bool isInit) {
   std::optional<Promise<Catalogue>> refresh;
   if (catalogue->IsEmpty || catalogue->IsOutDated) {
     refresh = Fetch(isAdmin);
-    // Nobody may wait for it; this edition refuses it.
+    // Only a load without any local copy waits for it; this edition refuses it.
     refresh->Catch([](const engine::Error& error) {
       HullanLog::Log(LogSource::Achievements, "The achievements were not refreshed: " + error.message());
     });
