@@ -13,6 +13,7 @@
 #include "sdk/core/sdk.h"
 #include "sdk/core/service_hooks.h"
 #include "sdk/monetization/monetization_config.h"
+#include "sdk/progression/achievements/achievements_controller.h"
 #include "sdk/shop/shop_controller.h"
 
 namespace app {
@@ -40,6 +41,10 @@ void RegisterMonetizationConfig() {
 void TieServices() {
   using Velkor::Services::MetaGame::Shop::ShopController;
   auto& hooks = sdk::ServiceHooks::Instance();
+  hooks.initAchievements = [] {
+    return Velkor::AchievementsController::Init().Then(
+        [](const Velkor::AchievementsController::Catalogue&) {});
+  };
   hooks.resetShop = Velkor::Services::MetaGame::Shop::ShopSDK::Reset;
   hooks.initShop = [] { return ShopController::Init().Then([](const ShopController::Catalogue&) {}); };
   hooks.loadStartingInventory = [] {
