@@ -10,6 +10,16 @@ namespace {
 using foundation::HullanLog;
 using foundation::LogSource;
 
+using ProductRecord = std::shared_ptr<ShopProduct>;
+
+/// The player's product that the reference names, which must be there.
+Promise<ProductRecord> Lookup(const ShopProductRef& reference) {
+  return reference.GetShopProduct(false).Then([reference = reference.ToJSON()](const ProductRecord& product) {
+    if (!product) throw std::runtime_error("There is no shop product " + reference.ToString());
+    return product;
+  });
+}
+
 }  // namespace
 
 void ShopCatalogue::Init(const JSONObject& json) {
@@ -89,6 +99,64 @@ Promise<std::shared_ptr<ShopProduct>> ShopCatalogue::AddProduct(const std::share
         if (!(present && *present == product) && category->AddProduct(product, false)) self->Save(isAdmin);
         const auto* held = category->Products.Find(product->ProductId);
         return held ? *held : nullptr;
+      });
+}
+
+Promise<ProductRecord> ShopCatalogue::SetProductQuantity(const ShopProductRef& reference,
+                                                         CURRENCY compensationCurrency) {
+  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity,
+                                 compensationCurrency](const ProductRecord& product) {
+    return product->SetQuantity(quantity, compensationCurrency).Then([self, product] {
+      self->Save(false);
+      return product;
+    });
+  });
+}
+
+Promise<ShopCatalogue::Offer> ShopCatalogue::TrySetProductQuantity(const ShopProductRef& reference,
+                                                                   CURRENCY compensationCurrency) {
+  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity,
+                                 compensationCurrency](const ProductRecord& product) {
+    return self->TrySetProductQuantity(product, quantity, compensationCurrency);
+  });
+}
+
+Promise<ShopCatalogue::Offer> ShopCatalogue::TrySetProductQuantity(const ProductRecord& product, int quantity,
+                                                                   CURRENCY compensationCurrency) {
+  return product->TrySetQuantity(quantity, compensationCurrency)
+      .Then([self = shared_from_this()](const Offer& offer) {
+        self->Save(false);
+        return offer;
+      });
+}
+
+Promise<ProductRecord> ShopCatalogue::AddProductQuantity(const ShopProductRef& reference, bool doSave,
+                                                         CURRENCY compensationCurrency,
+                                                         bool returnNullForNoUpdate) {
+  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity, doSave,
+                                 compensationCurrency, returnNullForNoUpdate](const ProductRecord& product) {
+    return product->TryAddQuantity(quantity, compensationCurrency)
+        .Then([self, product, doSave, returnNullForNoUpdate](const Offer& offer) -> ProductRecord {
+          if (doSave) self->Save(false);
+          return returnNullForNoUpdate && offer->HasMoneyCompensation() ? nullptr : product;
+        });
+  });
+}
+
+Promise<ShopCatalogue::Offer> ShopCatalogue::TryAddProductQuantity(const ShopProductRef& reference,
+                                                                   CURRENCY compensationCurrency) {
+  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity,
+                                 compensationCurrency](const ProductRecord& product) {
+    return self->TryAddProductQuantity(product, quantity, compensationCurrency);
+  });
+}
+
+Promise<ShopCatalogue::Offer> ShopCatalogue::TryAddProductQuantity(const ProductRecord& product, int quantity,
+                                                                   CURRENCY compensationCurrency) {
+  return product->TryAddQuantity(quantity, compensationCurrency)
+      .Then([self = shared_from_this()](const Offer& offer) {
+        self->Save(false);
+        return offer;
       });
 }
 

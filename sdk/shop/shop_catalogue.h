@@ -54,6 +54,22 @@ class ShopCatalogue final : public JSONBasedClass, public std::enable_shared_fro
   /// Merges the product into its category, without keeping the player's data, and saves. Answers the
   /// category's own product of those ids.
   Promise<std::shared_ptr<ShopProduct>> AddProduct(const std::shared_ptr<ShopProduct>& product, bool isAdmin);
+
+  // The player's counts, by the product's rules, each saved at once into the player's catalogue. A refusal
+  // changes and saves nothing.
+  using Offer = std::shared_ptr<OfferedProduct>;
+  Promise<std::shared_ptr<ShopProduct>> SetProductQuantity(const ShopProductRef& reference,
+                                                           CURRENCY compensationCurrency);
+  Promise<Offer> TrySetProductQuantity(const ShopProductRef& reference, CURRENCY compensationCurrency);
+  Promise<Offer> TrySetProductQuantity(const std::shared_ptr<ShopProduct>& product, int quantity,
+                                       CURRENCY compensationCurrency);
+  /// Saves only with `doSave`. With `returnNullForNoUpdate`, a grant paid in money answers null.
+  Promise<std::shared_ptr<ShopProduct>> AddProductQuantity(const ShopProductRef& reference, bool doSave,
+                                                           CURRENCY compensationCurrency,
+                                                           bool returnNullForNoUpdate);
+  Promise<Offer> TryAddProductQuantity(const ShopProductRef& reference, CURRENCY compensationCurrency);
+  Promise<Offer> TryAddProductQuantity(const std::shared_ptr<ShopProduct>& product, int quantity,
+                                       CURRENCY compensationCurrency);
 };
 
 }  // namespace Velkor::Services::MetaGame::Shop

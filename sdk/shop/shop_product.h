@@ -104,6 +104,22 @@ class ShopProduct : public JSONBasedClass, public std::enable_shared_from_this<S
   /// With the quantity owned.
   std::shared_ptr<ShopProductRef> GetProductRef() const;
 
+  // The player's count. No count goes below 0 or beyond the largest `int`; a single-ownership category holds
+  // a product once at most, and a grant that it refuses may be paid in `compensationCurrency` instead, by
+  // the product's level. `NONE` pays nothing. These change the product alone: the caller saves.
+  /// Whether `quantity` more, or fewer when negative, may be held. A decrease always may.
+  virtual Promise<bool> CheckAuthorizedToAddQuantity(std::int64_t quantity);
+  /// Answers the quantity asked for, with the money paid in its place when refused. A refusal without
+  /// compensation answers as a grant would, and leaves the count.
+  Promise<std::shared_ptr<OfferedProduct>> TryAddQuantity(int quantity, CURRENCY compensationCurrency);
+  /// The count afterwards.
+  Promise<int> AddQuantity(int quantity, CURRENCY compensationCurrency);
+  /// Sets the count to `quantity`; a refused count is paid for, or without compensation held once.
+  Promise<std::shared_ptr<OfferedProduct>> TrySetQuantity(int quantity, CURRENCY compensationCurrency);
+  Promise<int> SetQuantity(int quantity, CURRENCY compensationCurrency);
+  /// Credits the worth of `quantity` units in `currency`.
+  Promise<std::shared_ptr<Money::Transaction>> OfferCompensation(int quantity, CURRENCY currency);
+
   // The thresholds whose prizes are this product. The achievements service defines them; nothing here
   // calls them.
   Promise<Thresholds> GetAchievementThresholds(bool isAdmin) const;

@@ -1,6 +1,5 @@
 #include "sdk/shop/shop_product_ref.h"
 
-#include "sdk/shop/money/transaction.h"
 #include "sdk/shop/shop_sdk.h"
 
 namespace Velkor::Services::MetaGame::Shop {

@@ -5,10 +5,7 @@
 
 #include "sdk/core/media/media.h"
 #include "sdk/core/names.h"
-
-namespace Velkor::Services::MetaGame::Money {
-class Transaction;
-}
+#include "sdk/shop/money/transaction.h"
 
 namespace Velkor::Services::MetaGame::Shop {
 

@@ -61,22 +61,34 @@ Promise<CatalogueRecord> ReadCatalogue(bool isAdmin, bool forceReset) {
       });
 }
 
+Promise<CatalogueRecord> LoadCatalogue(bool isAdmin, bool forceReset);
+
+/// A load that a reset overtook has cached a catalogue that nobody should see: the cache goes back to what
+/// the newer load found, or to nothing, and the reader gets the newer catalogue.
+Promise<CatalogueRecord> Overtaken(bool isAdmin, bool forceReset, const CatalogueRecord& stale) {
+  const char* key = ShopCatalogue::CacheKey(isAdmin);
+  if (DataCache::GetOne<ShopCatalogue>(key) == stale) {
+    const auto& newer = loads().pending[isAdmin];
+    if (newer && newer->resolved()) {
+      DataCache::CacheOne(key, newer->value(), 3, TIME_UNIT::Hours, false);
+    } else {
+      DataCache::RemoveOne(key);
+    }
+  }
+  return LoadCatalogue(isAdmin, forceReset);
+}
+
 /// One load a catalogue at a time: a second would make a second object, replacing the one that the first
 /// reader may have changed.
 Promise<CatalogueRecord> LoadCatalogue(bool isAdmin, bool forceReset) {
   auto& pending = loads().pending[isAdmin];
   if (pending && pending->pending()) return *pending;
   const int generation = loads().generation;
-  return pending.emplace(ReadCatalogue(isAdmin, forceReset)
-                             .Then([isAdmin, forceReset, generation](const CatalogueRecord& catalogue) {
-                               if (generation == loads().generation)
-                                 return Promise<CatalogueRecord>::Resolved(catalogue);
-                               // A reset came meanwhile: what this load cached is out of date.
-                               const char* key = ShopCatalogue::CacheKey(isAdmin);
-                               if (DataCache::GetOne<ShopCatalogue>(key) == catalogue)
-                                 DataCache::RemoveOne(key);
-                               return LoadCatalogue(isAdmin, forceReset);
-                             }));
+  const auto read = ReadCatalogue(isAdmin, forceReset);
+  return pending.emplace(read.Then([isAdmin, forceReset, generation](const CatalogueRecord& catalogue) {
+    if (generation == loads().generation) return Promise<CatalogueRecord>::Resolved(catalogue);
+    return Overtaken(isAdmin, forceReset, catalogue);
+  }));
 }
 
 }  // namespace
@@ -164,14 +176,20 @@ Promise<CategoryRecord> ShopSDK::GetLocalCategory(const std::string& categoryId,
 
 namespace {
 
-/// Merges a category that the backend sent, and answers the catalogue's own.
-Promise<CategoryRecord> Adopt(const std::string& categoryId, bool isAdmin, const CategoryRecord& received) {
+/// Merges a category that the backend sent, and answers the catalogue's own. A `whole` one that came with
+/// its products makes ours complete, so that it is not asked for again.
+Promise<CategoryRecord> Adopt(const std::string& categoryId, bool isAdmin, const CategoryRecord& received,
+                              bool whole) {
   if (!Names(received)) return Promise<CategoryRecord>::Resolved(nullptr);
   return ShopSDK::GetCatalogue(isAdmin).Then(
-      [categoryId, isAdmin, received](const CatalogueRecord& catalogue) {
+      [categoryId, isAdmin, received, whole](const CatalogueRecord& catalogue) {
         catalogue->AddCategory(received, isAdmin);
         const CategoryRecord* merged = catalogue->Catalogue.Find(categoryId);
         if (!merged) throw std::runtime_error(ShopSDK::NoCategoryText(categoryId));
+        if (whole && received->IsComplete && !(*merged)->IsComplete) {
+          (*merged)->IsComplete = true;
+          catalogue->Save(isAdmin);
+        }
         return *merged;
       });
 }
@@ -194,7 +212,7 @@ Promise<CategoryRecord> ShopSDK::GetCategory(const std::string& categoryId, bool
                     isAdmin ? "category" : "", {{"category_id", categoryId}});
         return DataLoader::GetOne<ShopCategory>(load).Then(
             [categoryId, isAdmin](const CategoryRecord& received) {
-              return Adopt(categoryId, isAdmin, received);
+              return Adopt(categoryId, isAdmin, received, true);
             });
       });
 }
@@ -213,7 +231,7 @@ Promise<ShopSDK::Products> ShopSDK::GetCategoryLevel(const std::string& category
             "", {{"category_id", categoryId}, {"level", static_cast<int>(level)}});
         return DataLoader::GetOne<ShopCategory>(load)
             .Then([categoryId, isAdmin](const CategoryRecord& received) {
-              return Adopt(categoryId, isAdmin, received);
+              return Adopt(categoryId, isAdmin, received, false);
             })
             .Then([categoryId, level](const CategoryRecord& merged) {
               Require(categoryId, merged)->AddCompletedLevel(level);

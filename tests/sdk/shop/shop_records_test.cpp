@@ -64,6 +64,11 @@ TEST_F(ShopRecords, ReferencesAndGrantsReadBackWhatTheyWrote) {
   EXPECT_TRUE(compensated.HasMoneyCompensation());
   EXPECT_EQ(compensated.ProductId, "ninja");
   EXPECT_EQ(compensated.Quantity, 2);
+
+  const auto pack = Await(ShopProductRef(ShopCategory::PACKS, "starter", 1).GetShopProduct());
+  ASSERT_TRUE(std::dynamic_pointer_cast<ShopProductPack>(pack));
+  EXPECT_EQ(Await(ShopProductRef("skins", "ninja", 1).GetName()), "Ninja");
+  EXPECT_EQ(AwaitError(ShopProductRef("skins", "ninja", 1).GetIcon()), "No icon url was found.");
 }
 
 TEST_F(ShopRecords, AProductReadAloneWritesItsDefaults) {

@@ -1,0 +1,230 @@
+#include "foundation/cache/data_cache.h"
+#include "sdk/core/account/session.h"
+#include "tests/sdk/shop/shop_test.h"
+
+namespace Velkor::Services::MetaGame::Shop {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ShopLoading : public ShopTest {
+ protected:
+  /// Online, signed in as "ada", with every other route answering an empty success.
+  void GoOnline() {
+    Restart(Players::Online);
+    sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+    AnswerData("*", "{}");
+  }
+  static std::string Route(const std::string& route) { return "/stage/frelto" + route; }
+  /// The last request to that route.
+  LoopbackServer::Request Sent(const std::string& route) const {
+    const auto requests = server.requests();
+    const auto found =
+        std::ranges::find(requests.rbegin(), requests.rend(), Route(route), &LoopbackServer::Request::target);
+    if (found == requests.rend()) throw std::runtime_error("Nothing was sent to " + route);
+    return *found;
+  }
+  static std::vector<std::string> Ids(const RecordMap<ShopProduct>& products) {
+    std::vector<std::string> ids;
+    for (const auto& [id, product] : products) ids.push_back(id);
+    return ids;
+  }
+};
+
+TEST_F(ShopLoading, TheFileAnswersFirstAndTheStoredCatalogueKeepsThePlayersChanges) {
+  // Two reads before the file has come share one catalogue, so neither loses what the other changes.
+  const auto first = ShopSDK::GetCatalogue();
+  const auto second = ShopSDK::GetCatalogue();
+  EXPECT_EQ(Await(first), Await(second));
+  const auto ninja = Product("skins", "ninja");
+  EXPECT_EQ(ninja, Await(first)->Catalogue.at("skins")->Products.at("ninja"));
+  EXPECT_EQ(Product("skins", "ninja"), ninja);
+  ninja->Quantity = 1;
+  Await(first)->Save(false);
+
+  Restart();
+  Ship(ShopCatalogue::FILE_PATH, "[{}]");
+  EXPECT_EQ(Product("skins", "ninja")->Quantity, 1);
+  EXPECT_TRUE(Product("skins", "runner")->Activated);
+  EXPECT_EQ(Stored()["skins"]["products"][1]["quantity"].ToInt(), 1);
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ShopLoading, InitMergesTheInstalledFileAndKeepsThePlayersCounts) {
+  Product("skins", "ninja")->Quantity = 1;
+  Catalogue()->Save(false);
+  Restart();
+  const JSONObject installed = Json(kCatalogue);
+  const JSONArray skins = installed["skins"]["products"].AsArray();
+  skins[1].Set("name", "Shadow");
+  skins.Add(Json(R"({"category_id": "skins", "product_id": "zombie", "level": 2})"));
+  installed.Set("hats", Json(R"({"category_id": "hats", "products": [{"product_id": "cap"}]})"));
+  Ship(ShopCatalogue::FILE_PATH, "[" + installed.ToString() + "]");
+
+  Await(ShopSDK::Init());
+  Restart();
+  const auto ninja = Product("skins", "ninja");
+  EXPECT_EQ(ninja->Quantity, 1);
+  EXPECT_EQ(ninja->Name, "Shadow");
+  EXPECT_EQ(Product("skins", "zombie")->Level, LEVELS::EPIC);
+  EXPECT_EQ(Product("hats", "cap")->CategoryId, "hats");
+  EXPECT_TRUE(Product("skins", "runner")->Activated);
+}
+
+TEST_F(ShopLoading, AFileWithoutACatalogueRejectsAndLeavesTheStoreAlone) {
+  for (const char* file : {"{}", "[]", "[3]", "not json"}) {
+    Restart();
+    Ship(ShopCatalogue::FILE_PATH, file);
+    EXPECT_EQ(AwaitError(ShopSDK::GetCatalogue()), "No shop catalogue was found") << file;
+    EXPECT_EQ(AwaitError(ShopSDK::GetProduct("skins", "ninja")), "No shop catalogue was found") << file;
+    EXPECT_FALSE(DataCache::HasDataKey(ShopCatalogue::CACHE_KEY)) << file;
+  }
+
+  Ship(ShopCatalogue::FILE_PATH, "[" + std::string(kCatalogue) + "]");
+  Restart();
+  Product("skins", "ninja")->Quantity = 1;
+  Catalogue()->Save(false);
+  const std::string stored = Stored().ToString();
+  for (const char* file : {"{}", "[]", "not json"}) {
+    Ship(ShopCatalogue::FILE_PATH, file);
+    EXPECT_THAT(AwaitError(ShopSDK::Init()), testing::Not("(resolved)")) << file;
+    EXPECT_EQ(Stored().ToString(), stored) << file;
+  }
+  Restart();
+  EXPECT_EQ(Product("skins", "ninja")->Quantity, 1);
+}
+
+TEST_F(ShopLoading, OfflineWhatTheCatalogueLacksIsRefusedAndNothingIsSent) {
+  AnswerData("*", "{}");
+  EXPECT_EQ(AwaitError(ShopSDK::GetProduct("skins", "zombie")), "OFFLINE SELECTED");
+  // One unknown id leaves its category as complete as it was.
+  EXPECT_TRUE(Category("skins")->IsComplete);
+  EXPECT_EQ(AwaitError(ShopSDK::GetCategory("hats")), "OFFLINE SELECTED");
+  EXPECT_EQ(AwaitError(ShopSDK::GetCategoryTag("hats", "run")), "OFFLINE SELECTED");
+  EXPECT_THAT(AwaitError(ShopSDK::GetProduct<ShopProductPack>("skins", "ninja")), HasSubstr("another kind"));
+  EXPECT_EQ(Await(ShopSDK::GetLocalCategory("hats")), nullptr);
+  EXPECT_FALSE(Catalogue()->Catalogue.contains("hats"));
+
+  EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("skins", LEVELS::GOLD))),
+              ElementsAre("ninja", "pirate", "robot", "clown", "knight"));
+  EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryTag("boosts", "start"))), ElementsAre("speed"));
+  const auto groups = Await(ShopSDK::GetCategoryByTag("boosts"));
+  EXPECT_THAT(Ids(groups.at("run")), ElementsAre("speed", "shield"));
+  EXPECT_EQ(Await(ShopSDK::GetCategories()).size(), 6u);
+  RunFrames(5);
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ShopLoading, AProductReadWithoutItsCategoryJoinsThePlayersCatalogue) {
+  const auto sent = ShopProduct::Create(Json(R"({"category_id": "hats", "product_id": "cap",
+      "category": {"buyable": true, "fields": [{"name": "color"}]}, "color": "blue"})"),
+                                        nullptr);
+  WaitUntil([&] { return sent->Category.lock() != nullptr; });
+  EXPECT_EQ(sent->CategoryFields.ToString(), R"({"color":"blue"})");
+  const auto hats = Await(ShopSDK::GetLocalCategory("hats"));
+  EXPECT_EQ(hats->Products.at("cap"), sent);
+  EXPECT_TRUE(hats->Buyable);
+
+  Restart();
+  // The category was made without an id of its own, and is saved under the one asked for.
+  EXPECT_EQ(Await(ShopSDK::GetLocalCategory("hats"))->Products.at("cap")->CategoryId, "hats");
+}
+
+TEST_F(ShopLoading, ACatalogueWithEmptyCategoriesIsWholeOnlyOnceTheBackendHasSentThem) {
+  const JSONObject sent = BackendCatalogue();
+  sent.Set("hats", JSONArray());
+  Ship(ShopCatalogue::FILE_PATH, "[" + sent.ToString() + "]");
+  Restart();
+  EXPECT_EQ(AwaitError(ShopSDK::GetCatalogue()), "OFFLINE SELECTED");
+  EXPECT_TRUE(Await(ShopSDK::GetCatalogue(false, false, true))->SkippedEmptyCategories);
+
+  // The stored form does not say that categories were skipped, so the backend is asked on a first read.
+  ShopSDK::Reset();
+  GoOnline();
+  AnswerData(Route("/shop/category/get/all"), R"({"categories": [{"category_id": "hats", "name": "Hats"},
+      {"name": "nameless"}]})");
+  const auto catalogue = Await(ShopSDK::GetCatalogue());
+  EXPECT_FALSE(catalogue->SkippedEmptyCategories);
+  EXPECT_TRUE(catalogue->IsComplete);
+  EXPECT_EQ(catalogue->Catalogue.at("hats")->Name, "Hats");
+  EXPECT_EQ(catalogue->Catalogue.size(), 7u);
+  EXPECT_EQ(Stored()["hats"]["name"].ToText(), "Hats");
+  EXPECT_THAT(targets(), testing::Contains(Route("/shop/category/get/all")));
+}
+
+TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
+  GoOnline();
+  // Asked for one of its products, the category is known to be incomplete and is asked for too.
+  AnswerData(Route("/shop/product/get/category"),
+             JSONObject{{"products", BackendCatalogue()["skins"]}}.ToString());
+  AnswerData(Route("/shop/product/get/one"), R"({"product": {"category_id": "skins", "product_id": "zombie",
+      "level": 2, "name": "Zombie", "quantity": 1, "color": "green"}})");
+  const auto zombie = Product("skins", "zombie");
+  ASSERT_TRUE(zombie);
+  EXPECT_EQ(Category("skins")->Products.at("zombie"), zombie);
+  EXPECT_EQ(zombie->Quantity, 1);
+  const auto asked = Sent("/shop/product/get/one");
+  EXPECT_EQ(asked.field("category_id").value, "skins");
+  EXPECT_EQ(asked.field("product_id").value, "zombie");
+  EXPECT_EQ(Stored()["skins"]["products"][8]["product_id"].ToText(), "zombie");
+  EXPECT_TRUE(Category("skins")->IsComplete);
+
+  AnswerData(Route("/shop/product/get/category"),
+             R"({"category_id": "hats", "products": [{"category_id": "hats", "product_id": "cap"}]})");
+  const auto hats = Category("hats");
+  EXPECT_THAT(Ids(hats->Products), ElementsAre("cap"));
+  EXPECT_EQ(Sent("/shop/product/get/category").field("category_id").value, "hats");
+  EXPECT_EQ(Await(ShopSDK::GetCategory("hats")), hats);
+
+  // A reply without the product is no product, and the category stays complete.
+  AnswerData(Route("/shop/product/get/one"), R"({"product": {"name": "no id"}})");
+  EXPECT_EQ(Product("skins", "ghost"), nullptr);
+  AnswerError(Route("/shop/product/get/one"), 302);
+  EXPECT_EQ(AwaitCode(ShopSDK::GetProduct("skins", "ghost")), 302);
+  EXPECT_TRUE(Category("skins")->IsComplete);
+  EXPECT_FALSE(Category("skins")->Products.contains("ghost"));
+
+  AnswerData(
+      Route("/shop/product/get/category/level"),
+      R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "red", "level": 1},
+                 {"category_id": "gloves", "product_id": "blue"}]})");
+  EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD))), ElementsAre("red"));
+  EXPECT_EQ(Sent("/shop/product/get/category/level").field("level").value, "1");
+}
+
+TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwn) {
+  OpenMemberSessions();
+  const JSONObject sent = BackendCatalogue();
+  AnswerData("/stage/api/frelto/admin/shop/product/get/all", JSONObject{{"products", sent}}.ToString());
+  AnswerData("/stage/frelto/admin/shop/product/get/all", JSONObject{{"products", sent}}.ToString());
+  const auto catalogue = Await(ShopSDK::GetCatalogue(true, true));
+  EXPECT_THAT(lastRequest().target, HasSubstr("/admin/shop/product/get/all"));
+  EXPECT_EQ(catalogue->Catalogue.size(), 6u);
+  catalogue->Save(true);
+  EXPECT_EQ(Stored(true)["skins"]["category_id"].ToText(), "skins");
+  EXPECT_FALSE(DataCache::HasDataKey(ShopCatalogue::CACHE_KEY));
+  EXPECT_NE(Catalogue(), catalogue);
+}
+
+TEST_F(ShopLoading, ResetForgetsBothCataloguesAndALoadOnItsWay) {
+  Product("skins", "ninja")->Quantity = 1;
+  Catalogue()->Save(false);
+  Catalogue()->Save(true);
+  ShopSDK::Reset();
+  EXPECT_FALSE(DataCache::HasDataKey(ShopCatalogue::CACHE_KEY));
+  EXPECT_FALSE(DataCache::HasDataKey(ShopCatalogue::ADMIN_CACHE_KEY));
+  EXPECT_EQ(Product("skins", "ninja")->Quantity, 0);
+
+  ShopSDK::Reset();
+  Restart();
+  const auto dropped = ShopSDK::GetCatalogue();
+  ShopSDK::Reset();
+  const auto fresh = ShopSDK::GetCatalogue();
+  ASSERT_TRUE(dropped.pending());
+  EXPECT_EQ(Await(dropped), Await(fresh));
+  EXPECT_EQ(Catalogue(), Await(fresh));
+}
+
+}  // namespace
+}  // namespace Velkor::Services::MetaGame::Shop
