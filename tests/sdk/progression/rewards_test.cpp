@@ -41,7 +41,9 @@ void RewardsTest::At(int day, chrono::minutes time, chrono::hours offset) {
 
 void RewardsTest::StartOver() {
   QuitEngine();
-  std::filesystem::remove(host().dataFolder() / "preferences.json");
+  for (const char* file : {"preferences.json", "preferences.previous.json"}) {
+    std::filesystem::remove(host().dataFolder() / file);
+  }
   Restart();
 }
 
