@@ -11,7 +11,9 @@
 #include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
 #include "sdk/core/sdk.h"
+#include "sdk/core/service_hooks.h"
 #include "sdk/monetization/monetization_config.h"
+#include "sdk/shop/shop_controller.h"
 
 namespace app {
 namespace {
@@ -34,12 +36,24 @@ void RegisterMonetizationConfig() {
   });
 }
 
+// The SDK's shop stands apart from the game's own, which the game keeps: nothing here reaches game/.
+void TieServices() {
+  using Velkor::Services::MetaGame::Shop::ShopController;
+  auto& hooks = sdk::ServiceHooks::Instance();
+  hooks.resetShop = Velkor::Services::MetaGame::Shop::ShopSDK::Reset;
+  hooks.initShop = [] { return ShopController::Init().Then([](const ShopController::Catalogue&) {}); };
+  hooks.loadStartingInventory = [] {
+    return ShopController::LoadStartingInventory().Then([](const ShopController::Catalogue&) {});
+  };
+}
+
 }  // namespace
 
 engine::ApplicationInfo Identity() { return {"com.velkor.frelto", "Frelto", "1.0.0"}; }
 
 void SetUp() {
   Velkor::SDK::SetUp();
+  TieServices();
   desktop::ProvideNativeSide();
   RegisterMonetizationConfig();
   RegisterScenes();

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "foundation/net/streaming_assets.h"
+#include "sdk/shop/shop_controller.h"
 
 namespace Velkor::Services::MetaGame::Shop {
 namespace {
@@ -295,6 +296,7 @@ void ShopSDK::Reset() {
   for (auto& pending : loads().pending) pending.reset();
   DataCache::RemoveOne(ShopCatalogue::CACHE_KEY);
   DataCache::RemoveOne(ShopCatalogue::ADMIN_CACHE_KEY);
+  DataCache::RemoveOne(ShopController::STARTING_INVENTORY_KEY);
   StreamingAssets::RemoveFile(ShopCatalogue::FILE_PATH);
 }
 
