@@ -82,6 +82,32 @@ TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlot
   EXPECT_EQ(server.requests().size(), requests);
 }
 
+TEST_F(ChestsOnline, ARefreshedListKeepsTwoChestsOfOneProductApart) {
+  Restart(Players::Online);
+  sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  AnswerData("*", "{}");
+  const auto answer = [&](double activatedAt) {
+    AnswerData(
+        "/stage/frelto/chest/get/mine",
+        fmt::format(R"({{"chests": [{{"product_id": "wooden", "user_category_product_ownership_id": "a"}},
+                                           {{"product_id": "wooden", "user_category_product_ownership_id": "b",
+                                             "activatedAt": {}}}]}})",
+                    activatedAt));
+  };
+  answer(5);
+  const auto first = Await(ChestControllerOnline::GetMine());
+  host().Advance(4 * 3600);
+  answer(7);
+  Await(ChestControllerOnline::GetMine());
+  WaitUntil([&] { return first[1]->ActivatedAt == 7; });
+  const auto refreshed = Await(ChestControllerOnline::GetMine());
+  ASSERT_EQ(refreshed.size(), 2u);
+  EXPECT_EQ(refreshed[0], first[0]);
+  EXPECT_EQ(refreshed[1], first[1]);
+  EXPECT_EQ(refreshed[0]->UserCategoryProductOwnerShipId, "a");
+  EXPECT_EQ(refreshed[1]->UserCategoryProductOwnerShipId, "b");
+}
+
 TEST_F(ChestsOnline, TheBackOfficeCreatesUpdatesAndRemovesChests) {
   OpenMemberSessions();
   AnswerData("*",
