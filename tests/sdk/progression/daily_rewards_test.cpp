@@ -1,9 +1,11 @@
 #include "sdk/core/account/account.h"
+#include "sdk/core/application/application_controller.h"
 #include "sdk/progression/daily_rewards/daily_reward_admin.h"
 #include "sdk/progression/daily_rewards/daily_reward_config.h"
 #include "sdk/progression/daily_rewards/daily_reward_controller.h"
 #include "sdk/progression/daily_rewards/daily_reward_days.h"
 #include "sdk/shop/money/money_controller.h"
+#include "sdk/shop/shop_sdk.h"
 #include "tests/sdk/progression/rewards_test.h"
 
 namespace Velkor::Services::MetaGame::DailyRewards {
@@ -296,6 +298,33 @@ TEST_F(DailyRewards, TheShippedEditionAsksTheBackendNothing) {
   Visit();
   Await(Controller::ClaimAll());
   EXPECT_THAT(targets(), testing::IsEmpty());
+}
+
+using ShippedRewards = BackendTest;
+
+TEST_F(ShippedRewards, AWeekOfTheShopsProductsIsOfferedAndMendedInCoinsOrPremiumCurrency) {
+  const auto rewards = Await(Controller::Get());
+  ASSERT_EQ(rewards.size(), 7u);
+  const auto application = Await(ApplicationController::GetSelectedApplication());
+  const auto config = Model::DailyRewardConfig::Of(*application);
+  ASSERT_EQ(config->Rewards.size(), rewards.size());
+  for (std::size_t i = 0; i < rewards.size(); ++i) {
+    const auto& reward = *rewards[i]->Product;
+    EXPECT_EQ(config->Rewards[i]->ToJSON().ToString(), reward.ToJSON().ToString());
+    EXPECT_NE(Await(Shop::ShopSDK::GetProduct(reward.CategoryId, reward.ProductId)), nullptr)
+        << reward.ProductId;
+  }
+  EXPECT_TRUE(config->GetRestorePrice(CURRENCY::COINS)->Active);
+  EXPECT_TRUE(config->GetRestorePrice(CURRENCY::PREMIUM)->Active);
+  EXPECT_FALSE(config->GetRestorePrice(CURRENCY::SOFT)->Active);
+  const JSONObject chests = application->ModulesConfig.at("chests");
+  EXPECT_EQ(chests.ToString(), R"({"nbSlots":4,"timePerCurrency":600000,"acceleration":600000})");
+
+  const auto& first = *rewards[0]->Product;
+  const int before = Await(Shop::ShopSDK::GetProduct(first.CategoryId, first.ProductId))->Quantity;
+  Await(Controller::Claim(rewards[0]));
+  EXPECT_EQ(Await(Shop::ShopSDK::GetProduct(first.CategoryId, first.ProductId))->Quantity,
+            before + first.Quantity);
 }
 
 }  // namespace
