@@ -19,6 +19,8 @@ using Money::TransactionSource;
 using Shop::CURRENCY;
 using Shop::ShopController;
 
+constexpr const char* kNoChest = "No chest was given";
+
 /// One product of a draw, before it is granted.
 struct Drawn {
   std::shared_ptr<ShopProduct> product;
@@ -47,6 +49,7 @@ void CheckWeights(const std::vector<int>& weights) {
 Promise<std::shared_ptr<ChestDraw>> DrawFrom(const std::shared_ptr<ChestProduct>& chest, std::size_t index,
                                              const std::shared_ptr<ChestDraw>& drawn) {
   return Promise<>::Resolved().Then([chest, index, drawn] {
+    if (!chest) throw std::invalid_argument(kNoChest);
     if (!chest->ChestElements) {
       throw std::runtime_error("Offer chest : No ShopProducts were found in the chest " + chest->Name);
     }
@@ -147,7 +150,7 @@ ChestSlots::Slots ChestControllerOffline::UnlockClosed(const std::shared_ptr<Che
 
 ChestSlots::Slots ChestControllerOffline::ActivateOne(const std::shared_ptr<UserChest>& chest) {
   const auto slots = GetMine();
-  ChestSlots::ActivateOneUserChest(slots, chest);
+  if (chest) ChestSlots::ActivateOneUserChest(slots, chest);
   return slots;
 }
 
@@ -184,6 +187,7 @@ Promise<Controller::Opened> ChestControllerOffline::OpenWithCurrency(
 Promise<std::shared_ptr<UserChest>> ChestControllerOffline::AccelerateOne(
     const std::shared_ptr<UserChest>& chest) {
   using Result = std::shared_ptr<UserChest>;
+  if (!chest) return Promise<Result>::Rejected(engine::Error(kNoChest));
   if (chest->ActivatedAt <= 0) return Promise<Result>::Rejected(engine::Error("Chest not activated"));
   return ApplicationController::GetSelectedApplication().Then(
       [chest](const ApplicationController::Record& app) {
@@ -197,6 +201,7 @@ Promise<std::shared_ptr<UserChest>> ChestControllerOffline::AccelerateOne(
 
 Promise<Controller::Opened> ChestControllerOffline::Buy(const std::shared_ptr<ChestProduct>& chest,
                                                         CURRENCY currency, int quantity) {
+  if (!chest) return Promise<Opened>::Rejected(engine::Error(kNoChest));
   if (quantity < 0)
     return Promise<Opened>::Rejected(engine::Error("A quantity of chests can not be negative"));
   return PayAndOpen(chest, quantity, currency, chest->GetPrice(currency));

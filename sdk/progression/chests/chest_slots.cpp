@@ -46,6 +46,7 @@ Promise<bool> ChestSlots::CheckAuthorizedToAddChest(const Slots& slots, int quan
 
 Promise<> ChestSlots::AddChest(const Slots& slots, const std::shared_ptr<ChestProduct>& chestProduct,
                                int quantity) {
+  if (!chestProduct) return Promise<>::Rejected(engine::Error("No chest was given"));
   if (quantity <= 0) return Promise<>::Resolved();
   // The check and the addition are one step, so that two additions at once cannot both take the last slot.
   return CheckAuthorizedToAddChest(slots, 1).Then([slots, chestProduct, quantity](bool allowed) {

@@ -151,6 +151,10 @@ TEST_F(Chests, BuyingPaysOnePriceForAllAndLeavesTheSlotsAlone) {
             "You don't have enough SOFT");
   EXPECT_EQ(AwaitError(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, -1)),
             "A quantity of chests can not be negative");
+  for (const auto& refused : {ChestController::Buy(nullptr, CURRENCY::SOFT, 1),
+                              ChestController::Open(nullptr, 1), ChestController::ClaimOne(nullptr)}) {
+    EXPECT_NE(AwaitError(refused), "(resolved)");
+  }
   Restart();
   EXPECT_EQ(Owned("crown"), 6);
   EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 50);
