@@ -74,6 +74,12 @@ TEST_F(Chests, SlotsFillUpToTheModulesCountAndOutliveARestart) {
   EXPECT_FALSE(Held()[0]->IsActivated());
   EXPECT_EQ(Held()[1]->ActivatedAt, activatedAt);
   EXPECT_EQ(Held()[1]->Name, "Wooden");
+
+  // A logout purges the slots, and the next record begins empty.
+  const auto before = ChestController::GetMine();
+  DataCache::RemoveAll();
+  EXPECT_NE(ChestController::GetMine(), before);
+  EXPECT_TRUE(Held().empty());
 }
 
 TEST_F(Chests, ARunningTimerOutlivesARestartAndEndsInAFreeOpening) {
