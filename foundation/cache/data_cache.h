@@ -115,6 +115,10 @@ class DataCache {
     return Tools::Extensions::JSONExtensions::ConvertIntoListedDictionary<T>(object);
   }
 
+  /// The entry itself, valid or expired, from memory or else from the store; null when it is in neither. Its
+  /// records stay records: nothing is written out to look at it.
+  static Entry Find(const std::string& key, Environment environment = {});
+
   /// Leaves an entry alone that has not reached the store yet.
   static void RemoveOne(const std::string& key, Environment environment = {});
   /// The logout purge: removes every entry that was not cached with `keepOnLogout`.
@@ -138,10 +142,6 @@ class DataCache {
   static void CheckIfInitialized() { Initialize(); }
   /// At once on the main thread; from another, in the next frame.
   static void ExecuteOnMainThread(std::function<void()> action);
-
- private:
-  /// From memory, or else from the store; null when it is in neither.
-  static Entry Find(const std::string& key, Environment environment);
 };
 
 }  // namespace Velkor::Services::DevTools::Cache

@@ -73,20 +73,23 @@ void ShopProduct::Init(const JSONObject& json, const std::shared_ptr<ShopCategor
   Tags = TextsOr(json["tags"], std::move(Tags));
   AchievementIds = TextsOr(json["achievement_ids"], std::move(AchievementIds));
 
-  // Within its category this settles at once; a product read alone fills its fields once the category is
-  // found.
+  if (const auto held = Category.lock()) {
+    ReadCategoryFields(json, *held);
+    return;
+  }
+  // A product read alone fills its fields once its category is found.
   const JSONObject fallback = json.Has("category") ? json["category"].AsObject() : JSONObject();
   GetCategory(fallback)
       .Then([self = weak_from_this(), json](const std::shared_ptr<ShopCategory>& found) {
         const auto product = self.lock();
-        if (!product) return;
-        product->CategoryFields = JSONObject();
-        if (found) product->ReadCategoryFields(json, *found);
+        if (product && found) product->ReadCategoryFields(json, *found);
+        if (product && !found) product->CategoryFields = JSONObject();
       })
       .Catch([](const engine::Error&) {});
 }
 
 void ShopProduct::ReadCategoryFields(const JSONObject& json, const ShopCategory& category) {
+  CategoryFields = JSONObject();
   for (const ShopCategory::Field& field : category.Fields) {
     if (const JSONNode value = json[field.Name]) CategoryFields.Set(field.Name, value);
   }

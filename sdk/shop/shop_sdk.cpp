@@ -278,16 +278,15 @@ Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const
         if (category) {
           if (const ProductRecord* found = category->Products.Find(productId)) return merge(*found);
         }
-        // Marked incomplete while the backend is asked; a failed question leaves it as it was.
-        const bool wasComplete = category && category->IsComplete;
-        if (category) category->SetToIncomplete();
+        // The backend knowing a product that the category lacks proves the category incomplete. A failed
+        // question, or an answer without the product, proves nothing: one unknown id would otherwise have
+        // every later read of the category ask again.
         const Load load = Request(isAdmin, isAdmin ? "/admin/shop/product/get/one" : "/shop/product/get/one",
                                   "product", {{"category_id", categoryId}, {"product_id", productId}});
-        return kind.fetch(load).Then(
-            merge, [category, wasComplete](const engine::Error& error) -> Promise<ProductRecord> {
-              if (category && wasComplete) category->IsComplete = true;
-              error.Throw();
-            });
+        return kind.fetch(load).Then([merge, category](const ProductRecord& product) {
+          if (category && product && !product->ProductId.empty()) category->SetToIncomplete();
+          return merge(product);
+        });
       });
 }
 

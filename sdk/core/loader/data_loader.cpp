@@ -13,8 +13,7 @@ bool UsesFile(const Load& load) { return UsesLocalCopies(load) && !load.pathInSt
 /// Valid or expired; null when there is none that could answer.
 DataCache::Entry FindEntry(const Load& load) {
   if (load.cacheKey.empty()) return nullptr;
-  DataCache::Entry entry;
-  DataCache::GetJSONObject(load.cacheKey, entry, load.environment);
+  const DataCache::Entry entry = DataCache::Find(load.cacheKey, load.environment);
   return entry && entry->GetJSONArray() && load.accepts(entry->GetJSONArray()) ? entry : nullptr;
 }
 

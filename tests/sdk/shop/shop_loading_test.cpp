@@ -112,6 +112,7 @@ TEST_F(ShopLoading, OfflineWhatTheCatalogueLacksIsRefusedAndNothingIsSent) {
   const auto groups = Await(ShopSDK::GetCategoryByTag("boosts"));
   EXPECT_THAT(Ids(groups.at("run")), ElementsAre("speed", "shield"));
   EXPECT_EQ(Await(ShopSDK::GetCategories()).size(), 6u);
+  EXPECT_EQ(AwaitError(ShopSDK::GetCategoryLevel("hats", LEVELS::GOLD)), "OFFLINE SELECTED");
   RunFrames(5);
   EXPECT_TRUE(server.requests().empty());
 }
@@ -138,6 +139,8 @@ TEST_F(ShopLoading, ACatalogueWithEmptyCategoriesIsWholeOnlyOnceTheBackendHasSen
   Restart();
   EXPECT_EQ(AwaitError(ShopSDK::GetCatalogue()), "OFFLINE SELECTED");
   EXPECT_TRUE(Await(ShopSDK::GetCatalogue(false, false, true))->SkippedEmptyCategories);
+  RunFrames(5);
+  EXPECT_TRUE(server.requests().empty());
 
   // The stored form does not say that categories were skipped, so the backend is asked on a first read.
   ShopSDK::Reset();
@@ -151,6 +154,45 @@ TEST_F(ShopLoading, ACatalogueWithEmptyCategoriesIsWholeOnlyOnceTheBackendHasSen
   EXPECT_EQ(catalogue->Catalogue.size(), 7u);
   EXPECT_EQ(Stored()["hats"]["name"].ToText(), "Hats");
   EXPECT_THAT(targets(), testing::Contains(Route("/shop/category/get/all")));
+}
+
+TEST_F(ShopLoading, OnlineTheBackendsCatalogueIsTakenWhenNothingIsHereAndThenStays) {
+  Ship(ShopCatalogue::FILE_PATH, "[]");
+  GoOnline();
+  AnswerData(Route("/shop/product/get/all/ownership"),
+             JSONObject{{"products", BackendCatalogue()}}.ToString());
+  const auto catalogue = Catalogue();
+  EXPECT_TRUE(catalogue->IsComplete);
+  EXPECT_EQ(catalogue->Catalogue.at("skins")->Products.size(), 8u);
+  EXPECT_TRUE(Product("skins", "runner")->Activated);
+  EXPECT_EQ(Sent("/shop/product/get/all/ownership").method, "POST");
+
+  // The player's valid copy answers, forced or not.
+  EXPECT_EQ(Await(ShopSDK::SyncCatalogue()), catalogue);
+  Restart(Players::Online);
+  EXPECT_EQ(Product("skins", "ninja")->Name, "Ninja");
+  RunFrames(5);
+  EXPECT_EQ(std::ranges::count(targets(), Route("/shop/product/get/all/ownership")), 1);
+}
+
+TEST_F(ShopLoading, OnlineARefusedOrMisshapenReplyChangesNothing) {
+  GoOnline();
+  const std::string stored = (Catalogue(), Stored().ToString());
+  // A reply without the product is no product, and one of another shape an error.
+  for (const auto& [reply, outcome] :
+       {std::pair{R"({"products": {}})", "(resolved)"},
+        {R"({"product": 3})", "The backend's \"product\" is of the wrong kind"},
+        {"[]", "The backend's reply has no data"}}) {
+    AnswerData(Route("/shop/product/get/one"), reply);
+    const auto asked = ShopSDK::GetProduct("skins", "ghost");
+    EXPECT_EQ(AwaitError(asked), outcome) << reply;
+    EXPECT_FALSE(asked.resolved() && asked.value());
+  }
+  AnswerError(Route("/shop/product/get/category"), 607);
+  EXPECT_EQ(AwaitCode(ShopSDK::GetCategory("hats")), 607);
+  EXPECT_EQ(AwaitCode(ShopSDK::GetCategoryLevel("hats", LEVELS::GOLD)), 0);
+  EXPECT_TRUE(Category("skins")->IsComplete);
+  EXPECT_EQ(Stored().ToString(), stored);
 }
 
 TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {

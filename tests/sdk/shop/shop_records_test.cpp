@@ -81,6 +81,26 @@ TEST_F(ShopRecords, AProductReadAloneWritesItsDefaults) {
             R"("sku":"p1","achievement_ids":[]})");
 }
 
+TEST_F(ShopRecords, AProductsAssetsLoadWhatTheyName) {
+  Ship("medias/a.b/hat.json", R"([{"brim": 3}])");
+  const auto product = ShopProduct::Create(Json(R"({"product_id": "hat", "assets": {"model": {"json":
+      "https://a.b/hat.json", "width": 4}, "odd": 3}})"),
+                                           nullptr);
+  const auto model = product->GetAsset("model");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->AssetId, "model");
+  EXPECT_EQ(Await(model->GetJSON())["brim"].ToInt(), 3);
+  EXPECT_EQ(AwaitError(model->GetSprite()), "This asset has not a image.");
+  EXPECT_EQ(AwaitError(model->GetAssetBundle()), "This asset is not an AssetBundle.");
+  EXPECT_EQ(product->GetAsset("odd")->ToJSON().ToString(), "{}");
+  EXPECT_EQ(product->ToJSON()["assets"].ToString(),
+            R"({"model":{"width":4,"json":"https://a.b/hat.json"},"odd":{}})");
+  EXPECT_FALSE(product->AddAsset("model", std::make_shared<ShopProductAsset>()));
+  EXPECT_TRUE(product->RemoveAsset("model"));
+  EXPECT_EQ(product->GetAsset("model"), nullptr);
+  EXPECT_EQ(AwaitCode(product->GetIcon()), static_cast<int>(ERROR_STATUS::NETWORK_ERROR));
+}
+
 TEST_F(ShopRecords, TheCategoryDecidesTheKindAndTheFieldsOfItsProducts) {
   const auto skins = ReadCategory(R"({"category_id": "skins", "fields": [{"name": "color"}, {"name": "name"}],
       "products": [{"product_id": "red", "color": "red", "name": "Red", "content": []}]})");
@@ -237,7 +257,7 @@ TEST_F(ShopRecords, ChestsReadTheirDrawsAndPriceTheirWait) {
 class ShippedShop : public BackendTest {};
 
 TEST_F(ShippedShop, TheSampleCatalogueIsWholeAndItsStarterPackNamesWhatItHolds) {
-  const auto catalogue = Await(ShopSDK::GetCatalogue());
+  const auto catalogue = Await(ShopSDK::Init());
   EXPECT_TRUE(catalogue->IsComplete);
   EXPECT_EQ(CountLogged("misformatted"), 0);
   for (const char* id : {"character_outfits", "character_shapes", "flag_icons", "product_packs", "chests"}) {
