@@ -82,6 +82,10 @@ TEST_F(DailyRewards, TheFirstVisitOfADayHandsOutOneTicketThatOutlivesARestart) {
   EXPECT_EQ(LastCheckin(), Day(10));
   EXPECT_EQ(SeriesStart(), Day(10));
   EXPECT_FALSE(Controller::ShouldClaim() || Controller::ShouldRestore());
+  EXPECT_TRUE(Await(Controller::NeedToClaim()));
+  Await(Controller::ClaimAll());
+  EXPECT_FALSE(Await(Controller::NeedToClaim()));
+  EXPECT_EQ(Await(Controller::GetCurrentIndexNoCheckIn()), 0);
 }
 
 TEST_F(DailyRewards, DaysAreTheWallClocksDates) {
