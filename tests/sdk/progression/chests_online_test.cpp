@@ -67,6 +67,10 @@ TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlot
                                 "/stage/frelto/chest/open" + own + " action_token=token-1",
                                 "/stage/frelto/chest/buy product_id=wooden "
                                 "currency=premium quantity=2"));
+  const auto all = server.requests();
+  const auto buy =
+      std::ranges::find_if(all, [](const auto& request) { return request.target.ends_with("/chest/buy"); });
+  EXPECT_THAT(buy->body, testing::StartsWith("product_id=wooden&currency=premium&quantity=2&deviceId="));
   EXPECT_EQ(DataCache::GetJSONArray(ChestControllerOnline::CACHE_KEY).Count(), 1);
   EXPECT_EQ(ChestSlots::Mine()->UserChests.at(0)->ProductId, "iron");
 

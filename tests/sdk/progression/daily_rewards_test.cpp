@@ -293,6 +293,7 @@ TEST_F(DailyRewards, OnlineTheSeriesAndTheModuleTravelWithTheirFields) {
   EXPECT_THAT(sent[1].target, testing::EndsWith("/admin/application/module/update"));
   EXPECT_EQ(sent[1].field("module").value, "daily_reward");
   EXPECT_EQ(sent[1].field("data").value, R"({"rewards":[]})");
+  EXPECT_THAT(sent[1].body, testing::StartsWith("module=daily_reward&data=%7B%22rewards%22%3A%5B%5D%7D&"));
   EXPECT_EQ(sent[1].field("token").value, "PRODUCTION-secret");
   EXPECT_THAT(sent[2].target, testing::EndsWith("/admin/application/get"));
   EXPECT_EQ(sent[2].field("appSlug").value, "frelto");
