@@ -144,9 +144,10 @@ TEST_F(DailyRewards, TwoMissedDaysAreMendedForTheirPrice) {
   EXPECT_EQ(Visit(), "CCCM-");
   EXPECT_TRUE(Controller::ShouldRestore());
 
-  Await(Money::MoneyController::MockEarning(CURRENCY::COINS, 15));
-  EXPECT_EQ(Await(Controller::Restore(CURRENCY::COINS)), nullptr);
-  EXPECT_EQ(Coins(), 5);
+  // The soft currency's price is not offered on screen, but it is what a restore in it pays.
+  Await(Money::MoneyController::MockEarning(CURRENCY::SOFT, 5));
+  EXPECT_EQ(Await(Controller::Restore(CURRENCY::SOFT)), nullptr);
+  EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 2);
   EXPECT_EQ(SeriesStart(), Day(12));
   EXPECT_EQ(LastCheckin(), Day(15));
   EXPECT_EQ(Visit(), "CCCA-");
