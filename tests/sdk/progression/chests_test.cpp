@@ -225,6 +225,22 @@ TEST_F(Chests, AnOpeningStoppedAtAnyFrameKeepsTheChestOrItsContent) {
   ChestController::ActivateOne(First());
   host().Advance(3600);
   ForEachStop([] { return ChestController::ClaimOne(First()).Then([] {}); }, check(0));
+
+  StartOver();
+  Give(CURRENCY::SOFT, 150);
+  ForEachStop(
+      [] {
+        return ChestController::GetChest("wooden").Then([](const std::shared_ptr<ChestProduct>& wooden) {
+          return ChestController::Buy(wooden, CURRENCY::SOFT, 2).Then([] {});
+        });
+      },
+      [this](bool settled) {
+        const int soft = sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount;
+        const std::string state = fmt::format("soft {} cap {} crown {}", soft, Owned("cap"), Owned("crown"));
+        const std::string bought = "soft 50 cap 2 crown 4";
+        EXPECT_TRUE(!settled || state == bought) << state;
+        EXPECT_THAT(state, testing::AnyOf("soft 150 cap 0 crown 0", bought));
+      });
 }
 
 TEST_F(Chests, AChestCanBeOpenedOnlyOnce) {
