@@ -11,8 +11,7 @@ namespace Velkor::Services::MetaGame::DailyRewards {
 
 /// The player's series of daily rewards. A check-in on each calendar day makes the next reward claimable; a
 /// claim grants it through the shop. A missed day breaks the series until it is paid for (`Restore`) or begun
-/// again
-/// (`Reset`). Everything is decided on the device, from two dates of the profile and two cache entries.
+/// again (`Reset`). Everything is decided on the device, from two dates of the profile and two cache entries.
 ///
 ///     DailyRewardController::Get().Then([](const auto& rewards) { Show(rewards); }).Done();
 ///     DailyRewardController::Claim(rewards.front()).Done();
@@ -42,7 +41,7 @@ class DailyRewardController {
   /// The position in the series of today's reward, after a check-in.
   static Promise<int> GetCurrentIndex();
   static Promise<int> GetCurrentIndexNoCheckIn();
-  /// Rejects for an empty series.
+  /// Rejects when today has none: for an empty series, or a clock set back before the series began.
   static Promise<std::shared_ptr<DailyRewardProduct>> GetActive();
 
   /// The stored one, or a new one that is not stored.

@@ -10,9 +10,8 @@ namespace {
 namespace chrono = std::chrono;
 using Velkor::Services::MetaGame::Shop::CURRENCY;
 
-/// Each draw of the chest "wooden" can give one product only: a cap, then two
-/// crowns. The "cursed" chest's second draw names a category that the shop
-/// lacks.
+/// Each draw of the chest "wooden" can give one product only: a cap, then two crowns. The "cursed" chest's
+/// second draw names a category that the shop lacks.
 constexpr std::string_view kCatalogue = R"([{
   "hats": {"category_id": "hats", "multiOwnership": true, "is_complete": true, "products": [
     {"category_id": "hats", "product_id": "cap", "level": 0},
@@ -68,8 +67,8 @@ void RewardsTest::ForEachStop(const std::function<engine::Promise<>()>& operatio
     const auto promise = operation();
     RunFrames(frames);
     const bool settled = !promise.pending();
-    // A run stops between two frames: what it leaves is what its last frame
-    // saved, which is what quitting saves now.
+    // A run stops between two frames: what it leaves is what its last frame saved, which is what quitting
+    // saves now.
     QuitEngine();
     Restart();
     check(settled);
