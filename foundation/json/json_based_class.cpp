@@ -21,6 +21,7 @@ class RecordValue final : public detail::JSONValue {
   JSONNode RemoveNode(const JSONNode& /*node*/) override { return {}; }
 
   void Write(std::string& text, detail::TextLayout layout) const override {
+    if (layout.mode == JSON_TEXTMODE::Compact) return _record->AppendCompactJSON(text);
     Of(_record->ToJSON()).Write(text, layout);
   }
 
@@ -35,6 +36,10 @@ class RecordValue final : public detail::JSONValue {
 
 JSONNode JSONNode::OfRecord(std::shared_ptr<JSONBasedClass> record) {
   return record ? detail::JSONValue::Make<RecordValue>(std::move(record)) : JSONNode();
+}
+
+void JSONBasedClass::AppendCompactJSON(std::string& text) const {
+  ToJSON().WriteToStringBuilder(text, 0, 0, JSON_TEXTMODE::Compact);
 }
 
 std::string JSONBasedClass::GetPageIndex(const std::string& /*pageIndexKey*/) const {

@@ -28,6 +28,9 @@ class JSONBasedClass {
 
   /// For logs: compact JSON, unless the record has secrets to hide.
   virtual std::string ToString() const { return ToJSON().ToString(); }
+  /// Appends the compact text of `ToJSON()`. A large record that is written often may keep a quicker way to
+  /// the very same text.
+  virtual void AppendCompactJSON(std::string& text) const;
 
  protected:
   JSONBasedClass(const JSONBasedClass&) = default;

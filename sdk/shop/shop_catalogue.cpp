@@ -55,6 +55,21 @@ JSONObject ShopCatalogue::ToJSON() const {
   return json;
 }
 
+void ShopCatalogue::AppendCompactJSON(std::string& text) const {
+  text += '{';
+  bool first = true;
+  for (const auto& [id, category] : Catalogue) {
+    if (category->CategoryId.empty()) {
+      HullanLog::Log(LogSource::Shop, category->ToString());
+      continue;
+    }
+    if (!std::exchange(first, false)) text += ',';
+    text += '"' + JSONNode::Escape(category->CategoryId) + "\":";
+    category->AppendCompactJSON(text);
+  }
+  text += '}';
+}
+
 bool ShopCatalogue::Update(const JSONBasedClass& other, bool keepUserData) {
   const auto* catalogue = dynamic_cast<const ShopCatalogue*>(&other);
   if (!catalogue) return false;

@@ -40,6 +40,8 @@ class ShopCatalogue final : public JSONBasedClass, public std::enable_shared_fro
   void Init(const JSONObject& json) override;
   /// A category without an id is left out, and logged.
   JSONObject ToJSON() const override;
+  /// The same text, without making anew that of products that have not changed.
+  void AppendCompactJSON(std::string& text) const override;
   bool IsSame(const JSONBasedClass& /*other*/) const override { return true; }
   bool Update(const JSONBasedClass& other) override { return Update(other, false); }
   /// Merges each category of `other` in, or takes it; with `keepUserData` the player's counts and flags of

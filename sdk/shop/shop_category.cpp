@@ -97,12 +97,33 @@ void ShopCategory::InitWithProducts(const JSONArray& productsArray) {
 JSONObject ShopCategory::ToJSON() const {
   const JSONArray products;
   for (const auto& [id, product] : Products) products.Add(product->ToJSON());
-  return {{"category_id", CategoryId},
-          {"icon_url", IconURL},
-          {"name_locale", NameLocale},
-          {"name", Name},
-          {"products", products},
-          {"is_complete", IsComplete},
+  const JSONObject json = Head();
+  json.Set("products", products);
+  for (const auto& [key, value] : Tail()) json.Set(key, value);
+  return json;
+}
+
+void ShopCategory::AppendCompactJSON(std::string& text) const {
+  // The head's closing brace and the tail's opening one make way for the products.
+  std::string head = Head().ToString();
+  head.pop_back();
+  text += head;
+  text += head.size() > 1 ? ",\"products\":[" : "\"products\":[";
+  bool first = true;
+  for (const auto& [id, product] : Products) {
+    if (!std::exchange(first, false)) text += ',';
+    product->AppendCompactJSON(text);
+  }
+  text += "],";
+  text += std::string_view(Tail().ToString()).substr(1);
+}
+
+JSONObject ShopCategory::Head() const {
+  return {{"category_id", CategoryId}, {"icon_url", IconURL}, {"name_locale", NameLocale}, {"name", Name}};
+}
+
+JSONObject ShopCategory::Tail() const {
+  return {{"is_complete", IsComplete},
           {"hasAssets", HasAssets},
           {"buyable", Buyable},
           {"consommable", Consommable},

@@ -74,6 +74,8 @@ class ShopCategory final : public JSONBasedClass, public std::enable_shared_from
   /// The backend's form: the products, each with its category, which the first one gives.
   void InitWithProducts(const JSONArray& productsArray);
   JSONObject ToJSON() const override;
+  /// With each product's own text, which a product keeps until it changes.
+  void AppendCompactJSON(std::string& text) const override;
 
   bool IsSame(const JSONBasedClass& other) const override;
   bool Update(const JSONBasedClass& other) override { return Update(other, false); }
@@ -100,6 +102,9 @@ class ShopCategory final : public JSONBasedClass, public std::enable_shared_from
 
  private:
   std::shared_ptr<ShopProduct> MakeProduct(const JSONObject& json);
+  // What is written before and after the products.
+  JSONObject Head() const;
+  JSONObject Tail() const;
 };
 
 }  // namespace Velkor::Services::MetaGame::Shop

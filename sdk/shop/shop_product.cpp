@@ -125,6 +125,51 @@ JSONObject ShopProduct::ToJSON() const {
   return json;
 }
 
+namespace {
+
+std::optional<std::string> TextOf(const JSONNode& node) {
+  if (!node) return std::nullopt;
+  return node.Count() == 0 && node.IsObject() ? "{}" : node.ToString();
+}
+
+}  // namespace
+
+ShopProduct::Written ShopProduct::Describe() const {
+  std::optional<std::string> assets;
+  if (Assets) {
+    assets.emplace();
+    for (const auto& [id, asset] : *Assets) *assets += id + '\n' + asset->ToString() + '\n';
+  }
+  return {.CategoryId = CategoryId,
+          .ProductId = ProductId,
+          .IconURL = IconURL,
+          .NameLocale = NameLocale,
+          .Name = Name,
+          .Level = Level,
+          .Promotion = Promotion,
+          .Quantity = Quantity,
+          .Order = Order,
+          .Activated = Activated,
+          .NotBuyable = NotBuyable,
+          .NotInChest = NotInChest,
+          .Released = Released,
+          .Prices = Prices,
+          .PriceList = Prices ? Prices->Prices : std::map<CURRENCY, ShopProductPrice>(),
+          .Assets = std::move(assets),
+          .CustomData = TextOf(CustomData),
+          .CategoryFields = TextOf(CategoryFields).value_or(""),
+          .Tags = Tags,
+          .AchievementIds = AchievementIds};
+}
+
+void ShopProduct::AppendCompactJSON(std::string& text) const {
+  // Packs and chests write more than this knows of.
+  if (typeid(*this) != typeid(ShopProduct)) return JSONBasedClass::AppendCompactJSON(text);
+  Written now = Describe();
+  if (!_written || !(_written->first == now)) _written.emplace(std::move(now), ToJSON().ToString());
+  text += _written->second;
+}
+
 Promise<std::shared_ptr<ShopCategory>> ShopProduct::GetCategory(const JSONObject& fallbackJSON) {
   if (const auto category = Category.lock())
     return Promise<std::shared_ptr<ShopCategory>>::Resolved(category);

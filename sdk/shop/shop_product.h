@@ -87,6 +87,8 @@ class ShopProduct : public JSONBasedClass, public std::enable_shared_from_this<S
     Init(json, std::shared_ptr<ShopCategory>());
   }
   JSONObject ToJSON() const override;
+  /// The text of `ToJSON()`, made again only once the product has changed: a save writes the whole catalogue.
+  void AppendCompactJSON(std::string& text) const override;
 
   /// The category, once found: a product without one looks in the player's catalogue, where `fallbackJSON`
   /// makes the category when it is missing, and where the product then joins it. Null when there is none.
@@ -140,7 +142,25 @@ class ShopProduct : public JSONBasedClass, public std::enable_shared_from_this<S
   }
 
  private:
+  /// All that the written text is made of, to tell whether the last one still holds.
+  struct Written {
+    std::string CategoryId, ProductId, IconURL, NameLocale, Name;
+    LEVELS Level;
+    int Promotion, Quantity, Order;
+    bool Activated, NotBuyable, NotInChest, Released;
+    std::shared_ptr<ShopProductPrices> Prices;
+    std::map<CURRENCY, ShopProductPrice> PriceList;
+    std::optional<std::string> Assets, CustomData;
+    std::string CategoryFields;
+    std::vector<std::string> Tags, AchievementIds;
+
+    bool operator==(const Written&) const = default;
+  };
+
   void ReadCategoryFields(const JSONObject& json, const ShopCategory& category);
+  Written Describe() const;
+
+  mutable std::optional<std::pair<Written, std::string>> _written;
 };
 
 /// "SILVER", "GOLD", "EPIC" or "LEGENDARY"; the number for any other value.

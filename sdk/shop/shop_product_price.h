@@ -18,6 +18,8 @@ struct ShopProductPrice {
   CURRENCY Currency;
   /// For an `IAP` price, the store's currency; otherwise the currency's name.
   std::string CurrencyName;
+
+  bool operator==(const ShopProductPrice&) const = default;
 };
 
 /// A product's prices, at most one a currency, among `COINS`, `PREMIUM`, `SOFT` and `IAP`. A price of 0 is

@@ -326,6 +326,14 @@ TEST_F(ShopOperations, OnlineEachRouteCarriesItsSlugAndFieldsAndTheBackendsAnswe
       Controller::UnlockMultipleShopProducts({std::make_shared<ShopProductRef>("boosts", "speed", 2)}, NONE));
   WaitUntil([&] { return Sent("/unlock/multiple").size() == 1 && shield->Quantity == 9; });
 
+  // The backend hears of an activation before the category's rule refuses it here.
+  for (const char* trail : {"sparks", "smoke"})
+    Await(Controller::SetShopProductQuantity("trails", trail, 1, NONE));
+  Await(Controller::ActivateProduct(Product("trails", "sparks")));
+  EXPECT_EQ(AwaitError(Controller::ActivateProduct(Product("trails", "smoke"))),
+            "Multi activations are not allowed");
+  WaitUntil([&] { return Sent("/shop/product/activate").size() == 3; });
+
   const auto fields = [&](std::string_view route) {
     const std::string sent = Sent(route).at(0).body;
     return sent.substr(0, std::min(sent.find("&signature"), sent.find("&device")));
@@ -364,6 +372,21 @@ TEST_F(ShopOperations, OnlineWhatCannotReachTheHostIsPooled) {
     EXPECT_THAT(pool, HasSubstr(route));
   Restart();
   EXPECT_EQ(StoredState({{"boosts", "shield"}, {"skins", "ninja"}}), "boosts/shield 1 on, skins/ninja 1");
+}
+
+TEST_F(ShopOperations, ABuyMadeWhileTheStoreCannotBeWrittenLandsOnceItCan) {
+  ExpectError("Saving failed");
+  Hold(SOFT, 100);
+  RunFrames();
+  const auto blocker = host().dataFolder() / "preferences.json.new";
+  std::filesystem::create_directory(blocker);
+  EXPECT_EQ(Await(Controller::Buy(Product("boosts", "shield"), SOFT, 2))->Quantity, 2);
+  WaitUntil([&] { return CountLogged("Saving failed") > 0; });
+  EXPECT_EQ(Balance(SOFT), 80);
+  std::filesystem::remove(blocker);
+  Restart();
+  EXPECT_EQ(StoredState({{"boosts", "shield"}}), "boosts/shield 2");
+  EXPECT_EQ(Balance(SOFT), 80);
 }
 
 TEST_F(ShopOperations, TheShippedEditionSendsNothingForThePlayersRoutes) {

@@ -199,6 +199,47 @@ TEST_F(ShopRecords, CataloguesReadBothFormsAndWriteTheStoredOne) {
   EXPECT_TRUE(stored->Catalogue.contains("chests"));
 }
 
+TEST_F(ShopRecords, ACatalogueIsWrittenAsItsJSONHoweverItChanged) {
+  const auto catalogue = Catalogue();
+  const auto skins = catalogue->Catalogue.at("skins");
+  const auto ninja = skins->Products.at("ninja");
+  const auto starter = std::dynamic_pointer_cast<ShopProductPack>(
+      catalogue->Catalogue.at("product_packs")->Products.at("starter"));
+  const auto wooden = std::dynamic_pointer_cast<Chest::ChestProduct>(
+      catalogue->Catalogue.at("chests")->Products.at("wooden"));
+  const auto asset = std::make_shared<ShopProductAsset>();
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { ninja->Quantity = 2; },
+      [&] { ninja->Activated = true; },
+      [&] { ninja->Name = "Shadow \"quoted\""; },
+      [&] { ninja->CustomData.Set("seen", true); },
+      [&] { ninja->CategoryFields.Set("color", "blue"); },
+      [&] { ninja->Prices->Prices.erase(CURRENCY::COINS); },
+      [&] { ninja->AddAsset("model", asset); },
+      [&] { asset->Width = 3; },
+      [&] { ninja->Tags.push_back("new"); },
+      [&] { ninja->AchievementIds.push_back("first_win"); },
+      [&] { skins->Name = "Outfits"; },
+      [&] { skins->IsComplete = false; },
+      [&] { starter->Content->push_back(std::make_shared<ShopProductRef>("trails", "smoke", 1)); },
+      [&] { wooden->ActivationTime = 5; },
+      [&] {
+        skins->Update(*ReadCategory(R"({"category_id": "skins", "products": [{"product_id": "ninja",
+                              "order": 3}, {"product_id": "zombie"}]})"));
+      },
+      [&] { catalogue->Catalogue.Set("nameless", std::make_shared<ShopCategory>()); },
+  };
+  for (std::size_t change = 0; change < std::size(changes); ++change) {
+    changes[change]();
+    std::string written;
+    catalogue->AppendCompactJSON(written);
+    EXPECT_EQ(written, catalogue->ToJSON().ToString()) << "change " << change;
+  }
+  catalogue->Save(false);
+  EXPECT_EQ(Stored().ToString(), catalogue->ToJSON().ToString());
+}
+
 TEST_F(ShopRecords, ChestsReadTheirDrawsAndPriceTheirWait) {
   const auto catalogue = Catalogue();
   const auto chest = std::dynamic_pointer_cast<Chest::ChestProduct>(

@@ -1,0 +1,136 @@
+#include "sdk/shop/shop_admin.h"
+
+#include "tests/sdk/shop/shop_test.h"
+
+namespace Velkor::Services::MetaGame::Shop {
+namespace {
+
+using DevTools::Request::FormFile;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kBundle = "https://media.example/bundles/skins/ninja.assetbundle";
+
+class ShopAdministration : public ShopTest {
+ protected:
+  ShopAdministration() {
+    OpenMemberSessions();
+    AnswerData("/stage/frelto/admin/shop/product/get/all",
+               JSONObject{{"products", BackendCatalogue()}}.ToString());
+    Await(ShopAdmin::SyncCatalogue());
+  }
+  LoopbackServer::Request Sent(std::string_view route) const {
+    for (const auto& request : server.requests()) {
+      if (request.target.ends_with(route)) return request;
+    }
+    throw std::out_of_range("Nothing was sent to " + std::string(route));
+  }
+
+  /// The backend answers the product "ninja" with these assets.
+  void AnswerNinja(const std::string& route, const std::string& assets = "{}") {
+    AnswerData(
+        "/stage/frelto" + std::string(route),
+        R"({"product": {"category_id": "skins", "product_id": "ninja", "name": "Ninja 2", "assets": )" +
+            assets + "}}");
+  }
+  std::shared_ptr<ShopProduct> AdminNinja() {
+    return Await(ShopAdmin::GetCatalogue())->Catalogue.at("skins")->Products.at("ninja");
+  }
+  FormFile FileAt(const std::string& name) {
+    const auto path = host().dataFolder() / name;
+    engine::WriteFile(path, "bundle");
+    return FormFile(path.string());
+  }
+  std::filesystem::path Package() { return host().assets / "streaming"; }
+};
+
+TEST_F(ShopAdministration, WritesAreMergedIntoTheAdministratorsCatalogueAlone) {
+  AnswerNinja("/admin/shop/product/update");
+  const auto updated =
+      Await(ShopAdmin::UpdateProduct(Json(R"({"category_id": "skins", "product_id": "ninja"})")));
+  EXPECT_EQ(updated, AdminNinja());
+  EXPECT_EQ(updated->Name, "Ninja 2");
+  AnswerData("/stage/frelto/admin/shop/category/create",
+             R"({"category": {"category_id": "hats", "name": "Hats"}})");
+  EXPECT_EQ(Await(ShopAdmin::CreateCategory(Json(R"({"category_id": "hats"})")))->Name, "Hats");
+  EXPECT_TRUE(Await(ShopAdmin::GetCatalogue())->Catalogue.contains("hats"));
+
+  AnswerData("/stage/frelto/admin/product_packs/create",
+             R"({"product_packs": {"category_id": "product_packs", "product_id": "duo", "content": []}})");
+  const auto pack = ShopAdmin::CreateProductPack(Json(R"({"product_id": "duo"})"));
+  EXPECT_EQ(Await(pack)->ProductId, "duo");
+  WaitUntil([&] {
+    return Await(ShopAdmin::GetCatalogue())->Catalogue.at("product_packs")->Products.contains("duo");
+  });
+
+  for (const char* route :
+       {"/stage/frelto/admin/shop/category/create", "/stage/frelto/admin/shop/product/update",
+        "/stage/frelto/admin/product_packs/create"}) {
+    EXPECT_THAT(Sent(route).body, HasSubstr("&id=member&token=PRODUCTION-secret")) << route;
+  }
+  EXPECT_THAT(Sent("/admin/product_packs/create").body, testing::StartsWith("product_id=duo&"));
+  EXPECT_EQ(Product("skins", "ninja")->Name, "Ninja");
+}
+
+TEST_F(ShopAdministration, AnUploadIsSentAsAMultipartForm) {
+  AnswerNinja("/admin/shop/product/create");
+  Await(ShopAdmin::CreateProduct(Json(R"({"category_id": "skins", "product_id": "ninja"})"),
+                                 FormFile(std::vector<std::uint8_t>{1, 2, 3}, "icon.png", "image/png")));
+  const auto sent = Sent("/admin/shop/product/create");
+  EXPECT_THAT(sent.contentType, testing::StartsWith("multipart/form-data"));
+  EXPECT_EQ(sent.field("product_id").value, "ninja");
+  EXPECT_EQ(sent.field("file").fileName, "icon.png");
+  EXPECT_EQ(sent.field("file").contentType, "image/png");
+  EXPECT_EQ(sent.field("file").value, std::string("\1\2\3"));
+}
+
+TEST_F(ShopAdministration, ABundleIsNeverMovedIntoNorDeletedFromThePackage) {
+  const std::string bundleAsset = fmt::format(R"({{"model": {{"assetbundle": "{}"}}}})", kBundle);
+  AnswerNinja("/admin/shop/product/asset/add", bundleAsset);
+  const auto ninja = Product("skins", "ninja");
+
+  // Nothing to move: another kind of asset, or a file made of bytes.
+  EXPECT_EQ(Await(ShopAdmin::AddAsset(ninja, "model", "image", FileAt("a.png"))), AdminNinja());
+  EXPECT_EQ(
+      Await(ShopAdmin::AddAsset(ninja, "model", "assetbundle", FormFile(std::vector<std::uint8_t>{1}, "b"))),
+      AdminNinja());
+
+  const std::string readOnly = "The package is read-only, so no bundle can be moved to";
+  EXPECT_THAT(AwaitError(ShopAdmin::AddAsset(ninja, "model", "assetbundle", FileAt("c"))),
+              HasSubstr(readOnly));
+  EXPECT_TRUE(AdminNinja()->GetAsset("model"));
+  EXPECT_TRUE(std::filesystem::exists(host().dataFolder() / "c"));
+  EXPECT_FALSE(std::filesystem::exists(Package() / "medias"));
+
+  AnswerNinja("/admin/shop/product/asset/update",
+              R"({"model": {"assetbundle": "https://media.example/../../x.ab"}})");
+  EXPECT_THAT(AwaitError(ShopAdmin::UpdateAsset(ninja, "model", "assetbundle", FileAt("d"))),
+              HasSubstr("Wrong url"));
+  EXPECT_TRUE(std::filesystem::exists(host().dataFolder() / "d"));
+
+  // Removing an asset that holds no bundle here deletes nothing; one whose bundle the package has fails.
+  AnswerNinja("/admin/shop/product/asset/remove");
+  EXPECT_EQ(Await(ShopAdmin::RemoveAsset(ninja, "none")), AdminNinja());
+  ninja->AddAsset("model", std::make_shared<ShopProductAsset>());
+  ninja->GetAsset("model")->URLAssetBundle = kBundle;
+  EXPECT_EQ(Await(ShopAdmin::RemoveAsset(ninja, "model")), AdminNinja());
+  Ship("medias/media.example/bundles/skins/ninja.assetbundle", "bundle");
+  EXPECT_THAT(AwaitError(ShopAdmin::RemoveAsset(ninja, "model")), HasSubstr("can be deleted from"));
+  EXPECT_TRUE(std::filesystem::exists(Package() / "medias/media.example/bundles/skins/ninja.assetbundle"));
+}
+
+TEST_F(ShopAdministration, AFailedWriteMergesNothing) {
+  const auto before = Await(ShopAdmin::GetCatalogue())->ToJSON().ToString();
+  AnswerError("/stage/frelto/admin/shop/product/update", 703);
+  EXPECT_EQ(AwaitCode(ShopAdmin::UpdateProduct(Json(R"({"product_id": "ninja"})"))), 703);
+  AnswerData("/stage/frelto/admin/shop/category/update", "{}");
+  EXPECT_THAT(AwaitError(ShopAdmin::UpdateCategory(Json(R"({"category_id": "skins"})"))),
+              HasSubstr("no record"));
+  Restart();
+  EXPECT_THAT(AwaitError(ShopAdmin::CreateCategory(Json(R"({"category_id": "hats"})"))),
+              testing::Ne("(resolved)"));
+  EXPECT_EQ(Await(ShopAdmin::GetCatalogue())->ToJSON().ToString(), before);
+}
+
+}  // namespace
+}  // namespace Velkor::Services::MetaGame::Shop
