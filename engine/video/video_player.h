@@ -12,7 +12,10 @@ namespace engine {
 
 class AudioSource;
 class RenderTexture;
+class VideoDecoder;
 class VideoSession;
+struct VideoPicture;
+struct VideoSource;
 
 /// Plays a clip, from a file or an http or https address, into a render texture, stretched to its size. It
 /// runs on real time, so it plays on while the game is paused. Its sound is the clip's first audio track,
@@ -70,6 +73,16 @@ class VideoPlayer final : public Component {
 
   void OnDisabled() override { Stop(); }
   void OnDestroyed() override { Stop(); }
+
+  void Open(VideoSource source);
+  void Fail(const std::string& why);
+  IVec2 targetSize() const;
+  void SeekTo(double time, double clock, int round);
+  void Advance(double seconds, bool repeatable);
+  /// False until the clip is open and its first picture decoded.
+  bool Begin(VideoDecoder& decoder, bool repeatable);
+  void Show(VideoPicture picture);
+  void FollowWithSound();
 
   std::unique_ptr<VideoSession> _session;
   Ref<AudioSource> _sound;
