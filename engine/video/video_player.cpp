@@ -41,6 +41,7 @@ class VideoSystem {
 /// An open clip, as the main thread follows it.
 class VideoSession {
  public:
+  std::uint64_t serial = 0;
   /// Set while the clip is being fetched, and after it has failed.
   std::unique_ptr<VideoDecoder> decoder;
   bool failed = false;
@@ -61,20 +62,23 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::Prepare() {
   if (_session || !running()) return;
   _session = std::make_unique<VideoSession>();
+  _session->serial = ++_sessions;
   PerEngine<VideoSystem>().Join(*this);
   if (!IsWebAddress(url)) return Open({.path = url});
 
   // The decoder reads memory: it never reaches the network itself.
-  const VideoSession* session = _session.get();
-  Http::Download({.url = url, .mostReplyBytes = kMostDownloadBytes})
+  const auto current = [self = Ref(*this), serial = _session->serial] {
+    return self && self->_session && self->_session->serial == serial ? self.get() : nullptr;
+  };
+  Http::Download(
+      {.url = url, .timeoutSeconds = kLongestDownloadSeconds, .mostReplyBytes = kMostDownloadBytes})
       .Then(
-          [self = Ref(*this), session](const std::string& bytes) {
-            if (self && self->_session.get() == session) {
+          [current](const std::string& bytes) {
+            if (VideoPlayer* self = current())
               self->Open({.bytes = std::make_shared<const std::string>(bytes)});
-            }
           },
-          [self = Ref(*this), session](const Error& error) {
-            if (self && self->_session.get() == session) self->Fail(error.message());
+          [current](const Error& error) {
+            if (VideoPlayer* self = current()) self->Fail(error.message());
           });
 }
 
@@ -92,6 +96,7 @@ void VideoPlayer::Fail(const std::string& why) {
 }
 
 bool VideoPlayer::prepared() const { return _session && _session->prepared; }
+bool VideoPlayer::failed() const { return _session && _session->failed; }
 
 void VideoPlayer::Play() {
   if (!running()) return;
@@ -148,6 +153,7 @@ void VideoPlayer::SeekTo(double time, double clock, int round) {
 }
 
 void VideoPlayer::Advance(double seconds, bool repeatable) {
+  if (!_session) return;
   VideoSession& session = *_session;
   VideoDecoder* decoder = session.decoder.get();
   if (!decoder) return;

@@ -29,8 +29,9 @@ struct VideoSource;
 /// player stops when it is disabled. Main thread only.
 class VideoPlayer final : public Component {
  public:
-  /// An address that answers with more than this fails.
+  /// An address that answers with more than this, or takes longer, fails.
   static constexpr std::size_t kMostDownloadBytes = 64 << 20;
+  static constexpr double kLongestDownloadSeconds = 120;
 
   VideoPlayer();
   ~VideoPlayer() override;
@@ -49,6 +50,9 @@ class VideoPlayer final : public Component {
   void Prepare();
   /// The clip is open and its first picture is decoded.
   bool prepared() const;
+  /// The clip cannot be played, which the log has told: it will not be prepared until it is stopped and
+  /// prepared again.
+  bool failed() const;
   /// From where it stands, preparing first if need be.
   void Play();
   void Pause();
@@ -86,6 +90,8 @@ class VideoPlayer final : public Component {
 
   std::unique_ptr<VideoSession> _session;
   Ref<AudioSource> _sound;
+  /// Tells the sessions apart, so that a download that ends after its session does is ignored.
+  std::uint64_t _sessions = 0;
   bool _playing = false;
 };
 

@@ -185,6 +185,7 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsToldOnceAndNeverPrepared) {
     WaitUntil([&] { return CountLogged(url) > 0; });
     RunFrames(5);
     EXPECT_FALSE(player.prepared()) << url;
+    EXPECT_TRUE(player.failed()) << url;
     EXPECT_EQ(CountLogged(url), 1) << url;
     EXPECT_EQ(CountLogged(why), 1) << url;
     EXPECT_EQ(player.frame(), -1) << url;
