@@ -16,6 +16,8 @@ namespace {
 using Delivery = LoopbackServer::Reply::Delivery;
 
 constexpr int kFramesPerSecond = 10;
+/// No multiple of 8 wide, which a converter may trip on.
+constexpr IVec2 kClipSize{68, 48};
 const std::vector<Color> kColours{{0.9f, 0.1f, 0.1f, 1},
                                   {0.1f, 0.8f, 0.2f, 1},
                                   {0.1f, 0.2f, 0.9f, 1},
@@ -26,7 +28,7 @@ constexpr double kClipSeconds = 0.5;
 /// Half a second of flat colours, a tenth of a second each, with a tone throughout.
 std::string MakeClip(bool withSound = true) {
   VideoRecipe recipe{.framesPerSecond = kFramesPerSecond};
-  for (const Color& colour : kColours) recipe.pictures.emplace_back(IVec2(64, 48), colour);
+  for (const Color& colour : kColours) recipe.pictures.emplace_back(kClipSize, colour);
   if (withSound) {
     for (int i = 0; i < kSampleRate * kClipSeconds; ++i) {
       const auto level = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440 * i / kSampleRate));
@@ -76,7 +78,7 @@ class VideoPlayerTest : public EngineTest {
 TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIsPaused) {
   VideoPlayer& player = NewPlayer(WriteClip(MakeClip()), false);
   Prepare(player);
-  EXPECT_EQ(player.size(), IVec2(64, 48));
+  EXPECT_EQ(player.size(), kClipSize);
   EXPECT_EQ(player.frame(), 0);
 
   // Set only when it is shown, as a promotion does: the first picture is there at once, stretched.
@@ -85,6 +87,7 @@ TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIs
   EXPECT_TRUE(Near(Shown(), kColours[0])) << Text(Shown());
   EXPECT_TRUE(Near(target->bitmap().Get({0, 0}), kColours[0]));
   EXPECT_TRUE(Near(target->bitmap().Get({39, 29}), kColours[0]));
+  EXPECT_EQ(Shown().a, 1);
 
   player.Play();
   for (int frame = 1; frame < std::ssize(kColours); ++frame) {
@@ -103,6 +106,7 @@ TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIs
 }
 
 TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
+  target = std::make_shared<RenderTexture>(kClipSize);
   VideoPlayer& player = NewPlayer(WriteClip(MakeClip(false)));
   player.loop = true;
   player.Play();
@@ -111,6 +115,8 @@ TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
   EXPECT_TRUE(player.playing());
   EXPECT_EQ(player.frame(), 0);
   EXPECT_TRUE(Near(Shown(), kColours[0])) << Text(Shown());
+  const Color corner = target->bitmap().Get(kClipSize - 1);
+  EXPECT_TRUE(Near(corner, kColours[0]) && corner.a == 1) << Text(corner);
   RunSeconds(0.1);
   EXPECT_EQ(player.frame(), 1);
 
