@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/render/render_texture.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/video/video_encoder.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/listening.h"
@@ -127,6 +129,23 @@ TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
   player.Play();
   RunSeconds(0.1);
   EXPECT_EQ(player.frame(), 2);
+}
+
+TEST_F(VideoPlayerTest, EachNewPictureReachesTheScreenThroughTheTexture) {
+  host().drawFrames = true;
+  SceneObject& canvas = NewObject("Canvas");
+  canvas.Add<ui::Canvas>();
+  SceneObject& view = canvas.AddChild("View");
+  ui::Widget::Of(view).Pin(ui::kBottomLeft, {100, 100}, {200, 150});
+  view.Add<ui::TextureImage>(target);
+  VideoPlayer& player = NewPlayer(WriteClip(MakeClip(false)));
+  Prepare(player);
+  player.Play();
+  for (int frame = 0; frame < 3; ++frame) {
+    const Color seen = TakePicture().Get({200, 175});
+    EXPECT_TRUE(Near(seen, kColours[frame])) << "frame " << frame << ": " << Text(seen);
+    RunSeconds(0.1);
+  }
 }
 
 TEST_F(VideoPlayerTest, ItsSoundIsHeardUnlessMuted) {
