@@ -199,6 +199,7 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsToldOnceAndNeverPrepared) {
       {(host().dataFolder() / "missing.mp4").string(), "cannot open it"},
       {WriteClip(clip.substr(0, clip.size() / 3), "half.mp4"), "it is no clip"},
       {WriteClip(WithSpoiledPictures(clip), "spoiled.mp4"), "its first picture cannot be decoded"},
+      {"ftp://127.0.0.1/clip.mp4", "neither a file nor an http or https address"},
       {server.url("/missing.mp4"), "404 Not Found"},
       {server.url("/cut.mp4"), "partial"},
       {server.url("/huge.mp4"), "The reply is too large"},
