@@ -117,6 +117,10 @@ bool VideoPlayer::failed() const { return _session && _session->failed; }
 void VideoPlayer::Play() {
   if (!running()) return;
   Prepare();
+  // A clip that has played to its end plays again from the start.
+  const VideoDecoder* decoder = _session->decoder.get();
+  const auto end = decoder && _session->prepared ? decoder->endClock() : std::nullopt;
+  if (!_playing && end && _session->clock >= *end) Rewind();
   _playing = true;
 }
 

@@ -101,6 +101,10 @@ TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIs
   EXPECT_FALSE(player.playing());
   EXPECT_EQ(player.frame(), std::ssize(kColours) - 1) << "the last picture stays";
 
+  player.Play();
+  RunSeconds(0.1);
+  EXPECT_EQ(player.frame(), 1) << "it played again from the start";
+  player.Pause();
   player.Rewind();
   RunFrames();
   EXPECT_EQ(player.frame(), 0);
