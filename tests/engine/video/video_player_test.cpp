@@ -1,6 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include <numbers>
+#include <set>
 
 #include "engine/core/time.h"
 #include "engine/render/render_texture.h"
@@ -133,6 +134,21 @@ TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
   player.Play();
   RunSeconds(0.1);
   EXPECT_EQ(player.frame(), 2);
+}
+
+TEST_F(VideoPlayerTest, AFrameThatDoesNotWaitShowsPicturesAsTheyAreDecoded) {
+  host().waitsForThreads = false;
+  VideoPlayer& player = NewPlayer(WriteClip(MakeClip()));
+  player.loop = true;
+  player.Play();
+  std::set<std::int64_t> seen;
+  WaitUntil([&] {
+    if (const auto frame = player.frame(); frame >= 0) {
+      EXPECT_TRUE(Near(Shown(), kColours.at(frame))) << "frame " << frame << ": " << Text(Shown());
+      seen.insert(frame);
+    }
+    return seen.size() == kColours.size();
+  });
 }
 
 TEST_F(VideoPlayerTest, EachNewPictureReachesTheScreenThroughTheTexture) {
