@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct HttpRequest {
   double timeoutSeconds = 0;
   /// A longer reply fails the request.
   std::size_t mostReplyBytes = 16 << 20;
+  /// Where the body is written as it comes, in place of `HttpResponse::body`. It is left as it stands when
+  /// the request fails: `Http::Download` to a file is the way to use it.
+  std::filesystem::path bodyFile;
 };
 
 struct IgnoringCase {
@@ -36,6 +40,8 @@ struct HttpResponse {
   static constexpr std::string_view kUnresolvedHost = "Cannot resolve destination host";
   /// The text of status 413, whatever words the server used.
   static constexpr std::string_view kPayloadTooLarge = "413 Payload Too Large";
+  /// A request's `bodyFile` could not be made or written.
+  static constexpr std::string_view kUnwritableFile = "The reply cannot be written to its file";
 
   /// 0 when no whole reply came.
   int status = 0;
