@@ -7,7 +7,7 @@ std::string CrossPromotionTest::App(const std::string& slug, int weight, const s
     "androidAppId": "com.velkor.{0}", "weight": {1},
     "cross_promotion_config": {{"links": {{"android": "https://track.invalid/{0}"}}}},
     "cross_promotion_medias": {{"{2}": {{"creatives": [{{"creative_id": "c1", "url": "{3}"}}],
-                                        "config": {{"width": 404, "height": 434, "isVideo": true,
+                                        "config": {{"width": 404, "height": 434, "isVideo": {4},
                                                     "disableSound": true, "doesLoop": true}}}}}}}})",
-      slug, weight, format, url);
+      slug, weight, format, url, format.starts_with("video"));
 }
