@@ -85,28 +85,29 @@ Promise<> CrossPromotionManager::Init(const std::vector<CROSSPROMOTION_FORMAT>& 
     if (!self) return Promise<>::Rejected(engine::Error("The cross-promotion manager is gone"));
     std::vector<Promise<Records>> fetches;
     for (const CROSSPROMOTION_FORMAT format : formats) {
-      auto cached = self->CachedPromises.find(format);
-      if (cached == self->CachedPromises.end()) {
-        const auto fetch = CrossPromotionController::GetCrossPromos(format);
-        cached = self->CachedPromises.emplace(format, fetch).first;
-        fetch.Catch([self, format, fetch](const engine::Error&) {
-          // A later preparation asks again rather than meet the same failure.
-          if (!self) return;
-          const auto stored = self->CachedPromises.find(format);
-          if (stored != self->CachedPromises.end() && stored->second == fetch)
-            self->CachedPromises.erase(stored);
-        });
+      const auto cached = self->CachedPromises.find(format);
+      if (cached != self->CachedPromises.end()) {
+        fetches.push_back(cached->second);
+        continue;
       }
-      fetches.push_back(cached->second);
+      const auto fetch = CrossPromotionController::GetCrossPromos(format);
+      self->CachedPromises.emplace(format, fetch);
+      fetch.Catch([self, format, fetch](const engine::Error&) {
+        // A later preparation asks again rather than meet the same failure.
+        if (!self) return;
+        const auto stored = self->CachedPromises.find(format);
+        if (stored != self->CachedPromises.end() && stored->second == fetch)
+          self->CachedPromises.erase(stored);
+      });
+      fetches.push_back(fetch);
     }
-    return engine::All(fetches).Then([self, formats](const std::vector<Records>& lists) {
-      return self ? self->Prepare(formats, lists) : Promise<>::Resolved();
+    return engine::All(fetches).Then([self](const std::vector<Records>& lists) {
+      if (self) self->Prepare(lists);
     });
   });
 }
 
-Promise<> CrossPromotionManager::Prepare(const std::vector<CROSSPROMOTION_FORMAT>& /*formats*/,
-                                         const std::vector<Records>& lists) {
+void CrossPromotionManager::Prepare(const std::vector<Records>& lists) {
   for (const Records& list : lists) {
     const Record record = CrossPromotionController::GetRandomCrossPromo(list);
     if (!record->AdsFormatEnum) continue;
@@ -125,7 +126,6 @@ Promise<> CrossPromotionManager::Prepare(const std::vector<CROSSPROMOTION_FORMAT
       State().uiInstances.Set(id, std::make_shared<CrossPromotionUIImageManager>(record));
     }
   }
-  return Promise<>::Resolved();
 }
 
 void CrossPromotionManager::PrepareVideo(const Record& record) {

@@ -78,7 +78,7 @@ class CrossPromotionManager final : public engine::Behaviour {
   void OnFirstFrame() override;
   void OnDestroyed() override;
 
-  Promise<> Prepare(const std::vector<CROSSPROMOTION_FORMAT>& formats, const std::vector<Records>& lists);
+  void Prepare(const std::vector<Records>& lists);
   void PrepareVideo(const Record& record);
 
   std::map<CROSSPROMOTION_FORMAT, Promise<Records>> CachedPromises;

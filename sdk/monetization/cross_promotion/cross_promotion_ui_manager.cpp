@@ -4,6 +4,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/video/video_player.h"
+#include "foundation/core/hullan_log.h"
 #include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
 #include "sdk/monetization/cross_promotion/web_links.h"
 #include "sdk/monetization/varnex/appstore_handler.h"
@@ -39,7 +40,9 @@ Promise<ICrossPromotionUIManager::Record> CrossPromotionUIVideoManager::ShowCros
     return Promise<Record>::Rejected(engine::Error("Video is not ready to be displayed"));
   // The next show of the format may then be of another application.
   if (auto* manager = CrossPromotionManager::Instance(); manager && _crossPromotionModel->AdsFormatEnum) {
-    manager->Init(*_crossPromotionModel->AdsFormatEnum).Catch([](const engine::Error&) {});
+    manager->Init(*_crossPromotionModel->AdsFormatEnum).Catch([](const engine::Error& error) {
+      foundation::HullanLog::Log(foundation::LogSource::CrossPromotion, error.message());
+    });
   }
   _crossPromotionModel->LoadedCrossPromoId = crossPromoId;
   return Promise<Record>::Resolved(_crossPromotionModel);

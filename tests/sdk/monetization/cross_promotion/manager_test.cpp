@@ -127,8 +127,10 @@ TEST_F(Manager, AFailedDownloadFallsBackOnAnEarlierOne) {
 }
 
 TEST_F(Manager, OneFileIsDownloadedOnceForEveryCaller) {
-  server.AnswerWith("/slow.mp4", [](const LoopbackServer::Request&) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The reply waits for the test, so that the download is certainly under way meanwhile.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server.AnswerWith("/slow.mp4", [release](const LoopbackServer::Request&) {
+    for (int i = 0; i < 1000 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return Reply{.body = "clip"};
   });
   AnswerApps(App("sky", 1, "video_square_404_434", server.url("/slow.mp4")));
@@ -136,7 +138,9 @@ TEST_F(Manager, OneFileIsDownloadedOnceForEveryCaller) {
   WaitUntil([] { return CrossPromotionController::CurrentPromotion("video_square_404_434") != nullptr; });
   const auto record = CrossPromotionController::CurrentPromotion("video_square_404_434");
   const auto first = CrossPromotionManager::DownloadCrossPromoLocally(*record);
+  EXPECT_TRUE(first.pending());
   EXPECT_EQ(first, CrossPromotionManager::DownloadCrossPromoLocally(*record));
+  *release = true;
   Await(first);
   EXPECT_TRUE(CrossPromotionManager::DownloadCrossPromoLocally(*record).resolved())
       << "a file that is there is kept";
