@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -27,15 +28,6 @@ void Enable(const engine::Ref<T>& component, bool enabled) {
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-/// The size of the canvas that the widget lies in.
-engine::Vec2 ScreenOf(const engine::ui::Widget& widget) {
-  const engine::ui::Widget* top = &widget;
-  for (auto* parent = widget.object().parent(); parent; parent = parent->parent()) {
-    if (const auto* above = parent->Get<engine::ui::Widget>()) top = above;
-  }
-  return top->size();
 }
 
 }  // namespace
@@ -82,7 +74,7 @@ void CrossPromotionBehaviour::ResizeElement(engine::ui::Widget& widget) const {
   if (!_promotion || !_promotion->FormatConfig) return;
   const engine::Vec2 format(_promotion->FormatConfig->Width, _promotion->FormatConfig->Height);
   if (format.x <= 0 || format.y <= 0) return;
-  const engine::Vec2 screen = ScreenOf(widget);
+  const engine::Vec2 screen = engine::ui::Canvas::column().size();
   const float factor = std::min(widthScale * screen.x / format.x, heightScale * screen.y / format.y);
   widget.SetSize(format * factor);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "foundation/core/hullan_log.h"
 #include "foundation/tasks/sequence.h"
@@ -55,12 +56,8 @@ Promise<bool> CrossPromotionController::GetInterstitial(const std::string& locat
 }
 
 void SceneCrossPromoInterstitial::OnFirstFrame() {
-  if (!adTransform) return;
-  engine::Vec2 screen = adTransform->size();
-  for (auto* parent = adTransform->object().parent(); parent; parent = parent->parent()) {
-    if (const auto* widget = parent->Get<engine::ui::Widget>()) screen = widget->size();
-  }
-  TransformUtils::Rescale(*adTransform, screen.x, screen.y, RESCALE_MODE::FIT);
+  const engine::Vec2 screen = engine::ui::Canvas::column().size();
+  if (adTransform) TransformUtils::Rescale(*adTransform, screen.x, screen.y, RESCALE_MODE::FIT);
 }
 
 void SceneCrossPromoInterstitial::InitScene() {

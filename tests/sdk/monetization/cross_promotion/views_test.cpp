@@ -206,6 +206,12 @@ TEST_F(Views, ABehaviourDrawsOnceAndOpensTheLinkOfWhatItShows) {
   RunFrames(3);
   EXPECT_EQ(std::ranges::count(targets(), std::string(kRoute)), 1) << "only the first enabling asks";
 
+  // As large as four fifths of the screen allow, in the shape that the record gives: 404 by 434.
+  auto& area = engine::ui::Widget::Of(NewObject("Area"));
+  shown.ResizeElement(area);
+  EXPECT_NEAR(area.size().x, 0.8f * 540, 0.5f);
+  EXPECT_NEAR(area.size().y, 0.8f * 540 * 434 / 404, 0.5f);
+
   shown.OnClickAds();
   ASSERT_EQ(host().openedUrls.size(), 1u);
   EXPECT_THAT(host().openedUrls[0],
