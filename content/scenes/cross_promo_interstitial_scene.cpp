@@ -40,7 +40,6 @@ void Build(SceneObject& root) {
   auto& video = Box(ad, "Video").Add<ui::TextureImage>();
   view.videoContainer = &video;
   ad.Add<ui::Button>().OnClick.Add(view, &CrossPromotionInter::GoToStore);
-  view.resumeOverlay = &AddCrossPromoResumeOverlay(screen, view);
   interstitial.adTransform = &ad.widget();
   interstitial.interstitialView = &view;
 
@@ -48,6 +47,8 @@ void Build(SceneObject& root) {
   close.OnClick(interstitial, &SceneCrossPromoInterstitial::CloseAd);
   interstitial.CloseButton = close.object();
   interstitial.timeAbleToCloseInter = kSecondsBeforeClosing;
+  // Over everything, the close control too: the player comes back from the store before going on.
+  view.resumeOverlay = &AddCrossPromoResumeOverlay(screen, view);
 }
 
 }  // namespace

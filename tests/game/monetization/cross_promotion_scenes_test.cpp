@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "sdk/monetization/cross_promotion/cross_promotion_controller.h"
 #include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
+#include "sdk/monetization/cross_promotion/cross_promotion_views.h"
 #include "sdk/monetization/cross_promotion/scene_cross_promo_interstitial.h"
 #include "tests/game/game_test.h"
 
@@ -36,6 +37,13 @@ TEST_F(CrossPromotionScenes, TheShippedInterstitialPlaysOfflineAndClosesBackToTh
   WaitUntil([] { return Shown("Interstitial Camera"); });
   EXPECT_EQ(engine::Time::scale(), 0);
   EXPECT_FALSE(Shown("Close"));
+
+  // The store is opened, and the overlay waits for the player to come back.
+  Find<Velkor::Services::CrossPromotion::CrossPromotionInter>().GoToStore();
+  EXPECT_TRUE(Shown("Resume Overlay"));
+  EXPECT_THAT(host().openedUrls.back(), testing::MatchesRegex(R"(.*id=com\.velkor\.(pellowdrift|tarniktower))"));
+  TapOn("Resume");
+  EXPECT_FALSE(Shown("Resume Overlay"));
   RunSeconds(3.2);
   TapOn("Close");
   EXPECT_TRUE(Await(shown));
