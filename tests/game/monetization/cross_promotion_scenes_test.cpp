@@ -41,7 +41,8 @@ TEST_F(CrossPromotionScenes, TheShippedInterstitialPlaysOfflineAndClosesBackToTh
   // The store is opened, and the overlay waits for the player to come back.
   Find<Velkor::Services::CrossPromotion::CrossPromotionInter>().GoToStore();
   EXPECT_TRUE(Shown("Resume Overlay"));
-  EXPECT_THAT(host().openedUrls.back(), testing::MatchesRegex(R"(.*id=com\.velkor\.(pellowdrift|tarniktower))"));
+  EXPECT_THAT(host().openedUrls.back(),
+              testing::MatchesRegex(R"(.*id=com\.velkor\.(pellowdrift|tarniktower))"));
   TapOn("Resume");
   EXPECT_FALSE(Shown("Resume Overlay"));
   RunSeconds(3.2);
