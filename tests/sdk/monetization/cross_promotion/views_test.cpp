@@ -123,9 +123,10 @@ TEST_F(Views, TheInterstitialHoldsTheGameUntilItIsClosedAndUnloaded) {
 }
 
 TEST_F(Views, AnInterstitialWithoutItsControllerLeavesTheGameRunning) {
-  engine::Scenes::Register(InterstitialScene(false));
   StartManager(kInterstitial);
   engine::Time::SetScale(0.5f);
+  EXPECT_FALSE(Await(CrossPromotionController::GetInterstitial("menu"))) << "there is no such scene";
+  engine::Scenes::Register(InterstitialScene(false));
   EXPECT_FALSE(Await(CrossPromotionController::GetInterstitial("menu")));
   EXPECT_EQ(engine::Time::scale(), 0.5f);
   EXPECT_EQ(CountLogged("No Root SceneCrossPromoInterstitial Found"), 1);
