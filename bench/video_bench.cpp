@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "engine/video/video_encoder.h"
 #include "engine/video/video_player.h"
+#include "tools/driver/game_driver.h"
 
 namespace content {
 namespace {
@@ -45,12 +46,12 @@ double ThreadCpuMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-/// The main thread's time, on average, over frames that show a new picture, and over frames of the same
-/// clip paused: the difference is what playing costs it.
+/// A promotion over the game's menu. The main thread's time, on average, over frames that show a new
+/// picture, and over frames of the same clip paused: the difference is what playing costs it.
 void PlayVideoIntoATexture(benchmark::State& state) {
   engine::ScriptedRun run;
+  driver::GameDriver(run).StartAt(2);
   run.host().drawFrames = true;
-  run.StartEngine();
   const auto path = run.host().dataFolder() / "promotion.mp4";
   engine::WriteFile(path, MovingClip());
 
@@ -92,7 +93,7 @@ void PlayVideoIntoATexture(benchmark::State& state) {
       playingMs / std::max(pictureFrames, 1) - pausedMs / std::max(pausedFrames, 1);
   state.counters["decoding_core_share"] = decodedSeconds / std::max(playedSeconds, 1e-9);
 }
-BENCHMARK(PlayVideoIntoATexture)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(PlayVideoIntoATexture)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace
 }  // namespace content
