@@ -22,9 +22,6 @@ using foundation::HullanLog;
 using foundation::LogSource;
 using Record = CrossPromotionManager::Record;
 
-/// A download that is not done by then has failed.
-constexpr double kDownloadSeconds = 120;
-
 /// What all managers of a run share.
 struct Prepared {
   engine::Ref<CrossPromotionManager> instance;
@@ -196,7 +193,7 @@ Promise<> CrossPromotionManager::DownloadCrossPromoLocally(const CrossPromotionM
   const std::filesystem::path file = *path;
   const auto download =
       engine::Http::Download({.url = creative->Url,
-                              .timeoutSeconds = kDownloadSeconds,
+                              .timeoutSeconds = engine::VideoPlayer::kLongestDownloadSeconds,
                               .mostReplyBytes = engine::VideoPlayer::kMostDownloadBytes},
                              file)
           .Then([file] {
