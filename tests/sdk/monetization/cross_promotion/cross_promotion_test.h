@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sdk/monetization/cross_promotion/cross_promotion_controller.h"
 #include "tests/sdk/core/backend_test.h"
@@ -18,6 +19,11 @@ class CrossPromotionTest : public BackendTest {
   static std::string App(const std::string& slug, int weight,
                          const std::string& format = "video_square_404_434",
                          const std::string& url = "https://media.velkor.invalid/clip.mp4");
+  static std::vector<std::string> SlugsOf(const CrossPromotionController::Records& records) {
+    std::vector<std::string> slugs;
+    for (const auto& record : records) slugs.push_back(record->Slug);
+    return slugs;
+  }
   /// The backend's answer, for records of `App`.
   void AnswerApps(const std::string& records) {
     AnswerData(kRoute, R"({"applications": [)" + records + "]}");

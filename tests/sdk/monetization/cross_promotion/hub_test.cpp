@@ -21,11 +21,6 @@ class Hub : public CrossPromotionTest {
     AnswerError("/stage/frelto/user/authentify", 607);
     AnswerData("/stage/frelto/user/create/anonymous", R"({"id": "ada", "token": "secret"})");
   }
-  std::vector<std::string> Slugs(const GlobalAppManager::Records& records) {
-    std::vector<std::string> slugs;
-    for (const auto& record : records) slugs.push_back(record->Slug);
-    return slugs;
-  }
 };
 
 TEST_F(Hub, TheShippedEditionNeverGetsTheList) {
@@ -38,7 +33,7 @@ TEST_F(Hub, AReplyIsSplitIntoThisApplicationAndTheOthers) {
   StartOnline();
   AnswerData(kHub, R"({"applications": [)" + App("sky", 1) + "," + App("frelto", 1) +
                        R"(, {"slug": "no-icon"}, )" + App("hop", 1) + "]}");
-  EXPECT_THAT(Slugs(Await(GlobalAppManager::GetOtherApps("ignored"))), ElementsAre("sky", "hop"));
+  EXPECT_THAT(SlugsOf(Await(GlobalAppManager::GetOtherApps("ignored"))), ElementsAre("sky", "hop"));
   EXPECT_EQ(lastRequest().target, kHub);
   EXPECT_EQ(lastRequest().field("prefix").value, "Dorvik");
   const auto self = Await(GlobalAppManager::GetThisApp());

@@ -9,12 +9,6 @@ using testing::HasSubstr;
 
 using Lists = CrossPromotionTest;
 
-std::vector<std::string> SlugsOf(const CrossPromotionController::Records& records) {
-  std::vector<std::string> slugs;
-  for (const auto& record : records) slugs.push_back(record->Slug);
-  return slugs;
-}
-
 TEST_F(Lists, EachFormatIsFetchedWithItsParametersAndKeptForSevenDays) {
   for (const auto format :
        {CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434, CROSSPROMOTION_FORMAT::VIDEO_INTERSTITIAL_320_570,
