@@ -145,6 +145,13 @@ TEST_F(Manager, OneFileIsDownloadedOnceForEveryCaller) {
   EXPECT_TRUE(CrossPromotionManager::DownloadCrossPromoLocally(*record).resolved())
       << "a file that is there is kept";
   EXPECT_EQ(std::ranges::count(targets(), "/slow.mp4"), 1);
+
+  // A record without the format's chosen creative has nothing to download, and says so.
+  const CrossPromotionModel other(Json(engine::Replaced(App("hop", 1), R"("c1")", R"("c2")")), kSquare);
+  EXPECT_EQ(AwaitError(CrossPromotionManager::DownloadCrossPromoLocally(other)),
+            "The given key was not present in the dictionary in CrossPromoCurrentCreativesIdBeforeInit or "
+            "crossPromoModel.Creatives");
+  EXPECT_FALSE(std::filesystem::exists(Medias() / "hop$video_square_404_434$c1.mp4"));
 }
 
 TEST_F(Manager, AClickTellsTheTrackerWhoSentThePlayerAndOpensTheStore) {
