@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr long kMostRedirects = 10;
-constexpr std::string_view kUnwritableFile = "The reply cannot be written to its file";
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void CurlTransfer::SetBody(const HttpBody& body) {
 HttpTransport::Finished CurlTransfer::Finish(CURLcode result) {
   // Closed here, so that the whole body is in the file by the time anyone hears of it.
   if (_file && std::fclose(_file.release()) != 0) _fileFailed = true;
-  if (_fileFailed) return {_id, {.networkError = std::string(kUnwritableFile)}};
+  if (_fileFailed) return {_id, {.networkError = std::string(HttpResponse::kUnwritableFile)}};
   if (result != CURLE_OK) return {_id, {.networkError = Describe(result)}};
   long status = 0;
   curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);

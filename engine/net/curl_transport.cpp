@@ -88,7 +88,7 @@ class CurlTransport final : public HttpTransport {
       return Refuse(id, HttpResponse::kUnresolvedHost);
     }
     auto transfer = std::make_unique<CurlTransfer>(id, std::move(request), _reach);
-    if (!transfer->usable()) return Refuse(id, "The reply cannot be written to its file");
+    if (!transfer->usable()) return Refuse(id, HttpResponse::kUnwritableFile);
     if (!_worker) _worker.emplace();
     _worker->Start(std::move(transfer));
   }

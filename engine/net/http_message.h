@@ -40,6 +40,8 @@ struct HttpResponse {
   static constexpr std::string_view kUnresolvedHost = "Cannot resolve destination host";
   /// The text of status 413, whatever words the server used.
   static constexpr std::string_view kPayloadTooLarge = "413 Payload Too Large";
+  /// A request's `bodyFile` could not be made or written.
+  static constexpr std::string_view kUnwritableFile = "The reply cannot be written to its file";
 
   /// 0 when no whole reply came.
   int status = 0;

@@ -139,6 +139,7 @@ void VideoPlayer::Rewind() {
   if (_sound) _sound->Stop();
   _session->clock = 0;
   _session->soundBegun = false;
+  _session->shown.reset();
   SeekTo(0, 0, 0);
 }
 
@@ -162,7 +163,6 @@ IVec2 VideoPlayer::targetSize() const { return targetTexture ? targetTexture->si
 void VideoPlayer::SeekTo(double time, double clock, int round) {
   VideoSession& session = *_session;
   session.size = targetSize();
-  session.shown.reset();
   if (session.decoder) {
     session.decoder->Seek({.generation = ++session.generation,
                            .time = time,

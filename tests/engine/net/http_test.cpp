@@ -140,7 +140,7 @@ TEST_F(DownloadToFile, AFailedReplyLeavesNoFileAndKeepsTheOldOne) {
   EXPECT_EQ(AwaitError(Http::Download({.url = server.url("/huge"), .mostReplyBytes = 4000}, target)),
             "The reply is too large");
   EXPECT_EQ(AwaitError(Http::Download({.url = server.url("/missing")}, folder / "none" / "clip.mp4")),
-            "The reply cannot be written to its file");
+            HttpResponse::kUnwritableFile);
   EXPECT_THAT(FilesInFolder(), ElementsAre("clip.mp4"));
   EXPECT_EQ(ReadFile(target), "older");
 }
