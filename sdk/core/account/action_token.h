@@ -6,9 +6,6 @@
 
 namespace sdk {
 
-/// A random GUID of version 4, as 36 lower-case characters with hyphens.
-std::string NewGuid();
-
 /// A claim ticket: it records that an action happened, so that a later call can say which one it claims.
 class ActionToken final : public JSONBasedClass {
  public:

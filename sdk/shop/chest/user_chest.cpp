@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "foundation/cache/data_cache.h"
-#include "sdk/core/account/action_token.h"
+#include "foundation/util/random/guid.h"
 
 namespace Velkor::Services::MetaGame::Chest {
 namespace {
@@ -38,7 +38,7 @@ void UserChest::Init(const JSONObject& json, const std::shared_ptr<ShopCategory>
   ReadChest(json, category);
   UserCategoryProductOwnerShipId = json.Has("user_category_product_ownership_id")
                                        ? json["user_category_product_ownership_id"].ToText()
-                                       : sdk::NewGuid();
+                                       : foundation::NewGuid();
   UserCategoryActivatedId = json["user_category_activated_id"].ToTextOrNone();
   ActivatedAt = json["activatedAt"].ToDouble();
   if (json.Has("products")) {
