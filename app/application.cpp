@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "content/scenes/consent_test_scene.h"
+#include "content/scenes/demo_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sound_test_scene.h"
@@ -24,6 +25,7 @@ void RegisterScenes() {
         content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene()}) {
     engine::Scenes::Register(scene);
   }
+  for (const auto& scene : content::DemoScenes()) engine::Scenes::Register(scene);
 }
 
 void RegisterMonetizationConfig() {
