@@ -109,7 +109,9 @@ void BuildSharedDataTest(SceneObject& root) {
   const auto labelled = [&](const char* name, const char* caption) -> engine::Ref<ui::Label> {
     const Panel cell = demo.AddCell(name, 110);
     Text::Literal(cell, "Caption", caption, theme::kSmall).Colored(theme::kMuted).At(ui::kTop, 0, -16);
-    return Text::Literal(cell, "Value", "", theme::kBody).At(ui::kBottom, 0, 20).label();
+    return Text::Literal(cell, "Value", game::TestSharedData::kDisabled, theme::kBody)
+        .At(ui::kBottom, 0, 20)
+        .label();
   };
   test.defaultText = labelled("Default", "Kept on this device");
   test.sharedText = labelled("Shared", "Shared between games");
@@ -130,13 +132,22 @@ void BuildSequenceTest(SceneObject& root) {
   SceneObject& faded = root.AddChild("Quad", {0, -.4f, 0});
   faded.Add<engine::MeshRenderer>(std::make_shared<engine::Mesh>(quad.Take()),
                                   engine::Material::Unlit("Faded", theme::kCoral));
-  faded.Add<game::SequenceTest>();
+  auto& test = faded.Add<game::SequenceTest>();
 
   const Box screen = Screen(root, "SequenceTest", Order::Race);
   Text::Literal(screen, "Title", "SEQUENCE TEST", theme::kTitle).At(ui::kTop, 0, -50);
-  Text::Literal(screen, "Caption", "The square fades out, a tenth a frame", theme::kSmall)
-      .Colored(theme::kMuted)
-      .At(ui::kBottom, 0, 80);
+  const Text caption =
+      Text::Literal(screen, "Caption", "The square fades out, a tenth a frame", theme::kSmall)
+          .Colored(theme::kMuted)
+          .At(ui::kBottom, 0, 60);
+  Button::Blank(screen, "Fade again", Tone::Plain)
+      .Above(caption, 20)
+      .OnClick([test = engine::Ref(test)] {
+        if (test->f > 0) return;
+        test->f = 1;
+        test->Fade();
+      })
+      .AddText("Caption", "Fade again", theme::kBody);
 }
 
 void BuildEventTest(SceneObject& root) {

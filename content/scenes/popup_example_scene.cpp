@@ -80,8 +80,14 @@ void BuildKitShop(SceneObject& root) {
                                    .Colored(theme::kMuted)
                                    .Below(screen.title, 4)
                                    .label();
-  Button(screen.screen, "new_item.close", Tone::Go)
-      .At(ui::kBottom, 0, 60)
+  const Panel stage =
+      Panel(screen.screen, "Stage", theme::kSunk).Sized(DemoScreen::kWidth, 300).At(ui::kTop, 0, -180);
+  canvas.SelectedItemPreviewImage =
+      SpriteImage(stage, "Picture", nullptr, engine::Vec2(kPictureSize)).At(ui::kTop, 0, -20).image();
+  canvas.SelectedItemNameText =
+      Text::Literal(stage, "Name", "", theme::kLarge).At(ui::kBottom, 0, 14).label();
+  Button::OfIcon(screen.screen, "Back", Symbol::Back)
+      .At(ui::kTopLeft, theme::kMargin, -theme::kMargin)
       .OnClick(canvas, &Shop::ShopViewCanvasReferencer::CloseShop);
   shop.shopViewCanvas = canvas;
 }

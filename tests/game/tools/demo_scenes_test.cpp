@@ -1,3 +1,4 @@
+#include "content/ui/theme.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/probe.h"
@@ -13,12 +14,18 @@ namespace game {
 namespace {
 
 using engine::Color;
+namespace theme = content::theme;
 using engine::ui::TextOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
 constexpr const char* kAdsRefused = "Velkor.Services.Monetization.Ads.AdsManagerDidn't initialized correctly";
 constexpr const char* kPurchasesRefused = "Velkor.Services.Monetization.IAP.IAPManagerNot initialized";
+
+/// The largest difference of the colour channels.
+float Apart(Color a, Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 class DemoScenes : public GameTest {
  protected:
@@ -125,9 +132,24 @@ TEST_F(DemoScenes, TheSequenceTestFadesItsQuadOutAndCountsTenFrames) {
   EXPECT_EQ(CountLogged("RGBA("), 10);
   EXPECT_EQ(CountLogged("RGBA(1.000, 0.365, 0.451, 0.000)"), 1);
   EXPECT_EQ(Find<SequenceTest>().object().Require<engine::MeshRenderer>().material().color().a, 0);
+  const auto middle = [this] {
+    const engine::Bitmap picture = TakePicture();
+    return picture.Get(picture.size() / 2);
+  };
+  EXPECT_LT(Apart(middle(), theme::kInk), .02f);
+  auto& test = Find<SequenceTest>();
+  test.f = 1;
+  test.Fade();
+  EXPECT_LT(Apart(middle(), engine::Lerp(theme::kInk, theme::kCoral, .9f)), .03f);
+
   RunSeconds(4.5);
   EXPECT_EQ(CountLogged("second action"), 1);
-  EXPECT_EQ(CountLogged("RGBA("), 10);
+  EXPECT_EQ(CountLogged("RGBA("), 20);
+  EXPECT_LT(Apart(middle(), theme::kInk), .02f);
+
+  TapOn("Fade again", 1);
+  EXPECT_EQ(CountLogged("RGBA(1.000, 0.365, 0.451, 0.900)"), 3);
+  EXPECT_EQ(CountLogged("RGBA("), 30);
 }
 
 TEST_F(DemoScenes, TheEventTestLogsOnlyWhatPassesItsFilter) {
@@ -179,7 +201,7 @@ TEST_F(DemoScenes, AnItemUnlockedWhileTheShopIsShutIsPresentedByThePopUpManager)
   TapOn("Open the shop", 1);
   EXPECT_EQ(TextOf("KitShop/Count"), "2/2");
   EXPECT_TRUE(engine::ui::IsShown("KitShop/2/New"));
-  TapOn("KitShop/new_item.close", .5);
+  TapOn("KitShop/Back", .5);
   EXPECT_FALSE(Shown("KitShop"));
 }
 
