@@ -84,13 +84,19 @@ void BuildAbTestingDemo(SceneObject& root) {
                        .Wrapped()
                        .Sized(DemoScreen::kInner, 60)
                        .label();
-  const Panel fields = demo.AddCell("Fields", 170);
-  test.abTestingInput =
-      TextField(fields, "TestName").Sized(DemoScreen::kInner, 64).At(ui::kTop, 0, -18).control();
-  test.abTestingInput->SetText("TestAds");
-  test.groupInput =
-      TextField(fields, "GroupName").Sized(DemoScreen::kInner, 64).At(ui::kBottom, 0, 18).control();
-  test.groupInput->SetText("inter20");
+  const Panel fields = demo.AddCell("Fields", 222);
+  const auto field = [&fields](const char* name, const char* caption, float top, const char* text) {
+    const Text above = Text::Literal(fields, std::string(name) + "Caption", caption, theme::kSmall)
+                           .Colored(theme::kMuted)
+                           .Aligned(ui::kLeftSide)
+                           .Sized(DemoScreen::kInner, 30)
+                           .At(ui::kTop, 0, top);
+    const auto made = TextField(fields, name).Sized(DemoScreen::kInner, 60).Below(above, 2);
+    made.control().SetText(text);
+    return engine::Ref(made.control());
+  };
+  test.abTestingInput = field("TestName", "Test", -10, "TestAds");
+  test.groupInput = field("GroupName", "Group", -112, "inter20");
   using Test = game::DemoScriptABTesting;
   demo.AddButton("Set the group", Tone::Go).OnClick(test, &Test::SetGroup);
   demo.AddButton("Next scene").OnClick(test, &Test::NextScene);
