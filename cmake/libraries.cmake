@@ -19,6 +19,8 @@ frelto_library(curl libcurl)
 frelto_library(freetype freetype2)
 frelto_library(gles glesv2 egl)
 frelto_library(imgui imgui)
+# Only engine/video/ includes these, because Debian builds them with parts under the GPL.
+frelto_library(avcodec libavformat libavcodec libswscale libswresample libavutil)
 frelto_library(openal openal)
 frelto_library(pugixml pugixml)
 frelto_library(sdl sdl2)

@@ -84,6 +84,7 @@ void Engine::RunFrame() {
   tasks.Resume(Wait::Kind::EndOfFrame);
   Scenes::FinishLoads();
   PerEngine<Graveyard>().Bury();
+  Scenes::FinishUnloads();
 
   RunPhase(Phase::Effects);
   RunPhase(Phase::Layout);

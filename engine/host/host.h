@@ -67,6 +67,9 @@ class Host {
   virtual bool drawing() const = 0;
   /// What frames are drawn on. It is asked for only when there is drawing, and throws when there can be none.
   virtual std::shared_ptr<Surface> surface() = 0;
+  /// Whether one seed gives one run: what another thread works out for a frame is then waited for, however
+  /// long it takes.
+  virtual bool repeatable() const { return false; }
   /// Asked once, when the first sound is wanted.
   virtual AudioOutput audioOutput() const { return AudioOutput::Device; }
 

@@ -46,6 +46,7 @@ class ScriptedHost final : public Host {
   IVec2 windowSize() const override { return window; }
   bool drawing() const override { return drawFrames; }
   std::shared_ptr<Surface> surface() override;
+  bool repeatable() const override { return true; }
   AudioOutput audioOutput() const override { return audio; }
   const DeviceInfo& device() const override { return deviceInfo; }
   const ApplicationInfo& application() const override { return applicationInfo; }

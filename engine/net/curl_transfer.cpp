@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr long kMostRedirects = 10;
+constexpr std::string_view kUnwritableFile = "The reply cannot be written to its file";
 
 }  // namespace
 
@@ -32,6 +33,7 @@ CurlTransfer::CurlTransfer(HttpTransport::RequestId id, HttpRequest request, Net
   Set(CURLOPT_WRITEFUNCTION, &OnBody);
   Set(CURLOPT_WRITEDATA, this);
   if (_request.body) SetBody(*_request.body);
+  if (!_request.bodyFile.empty()) _file.reset(std::fopen(_request.bodyFile.c_str(), "wb"));
   if (reach == NetworkReach::Loopback) {
     Set(CURLOPT_PROXY, "");
     Set(CURLOPT_RESOLVER_START_FUNCTION, &RefuseOtherHosts);
@@ -47,6 +49,9 @@ void CurlTransfer::SetBody(const HttpBody& body) {
 }
 
 HttpTransport::Finished CurlTransfer::Finish(CURLcode result) {
+  // Closed here, so that the whole body is in the file by the time anyone hears of it.
+  if (_file && std::fclose(_file.release()) != 0) _fileFailed = true;
+  if (_fileFailed) return {_id, {.networkError = std::string(kUnwritableFile)}};
   if (result != CURLE_OK) return {_id, {.networkError = Describe(result)}};
   long status = 0;
   curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
@@ -93,9 +98,17 @@ std::size_t CurlTransfer::OnHeader(char* line, std::size_t /*size*/, std::size_t
 
 std::size_t CurlTransfer::OnBody(char* bytes, std::size_t /*size*/, std::size_t count, void* transfer) {
   auto& self = *static_cast<CurlTransfer*>(transfer);
-  if (!self.Count(count)) return 0;
-  self._response.body.append(bytes, count);
-  return count;
+  return self.Count(count) && self.Keep(bytes, count) ? count : 0;
+}
+
+bool CurlTransfer::Keep(const char* bytes, std::size_t count) {
+  if (!_file) {
+    _response.body.append(bytes, count);
+    return true;
+  }
+  if (std::fwrite(bytes, 1, count, _file.get()) == count) return true;
+  _fileFailed = true;
+  return false;
 }
 
 int CurlTransfer::RefuseOtherHosts(void* /*resolver*/, void* /*reserved*/, void* transfer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 
 #include <curl/curl.h>
@@ -16,6 +17,8 @@ class CurlTransfer {
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
   CURL* handle() const { return _handle.get(); }
+  /// False when the request's body file cannot be made.
+  bool usable() const { return _request.bodyFile.empty() || _file; }
   HttpTransport::Finished Finish(CURLcode result);
 
  private:
@@ -31,11 +34,15 @@ class CurlTransfer {
   /// False once the reply has outgrown its bound.
   bool Count(std::size_t bytes);
   std::string Describe(CURLcode failure) const;
+  /// False when the body file cannot take them.
+  bool Keep(const char* bytes, std::size_t count);
 
   HttpTransport::RequestId _id;
   HttpRequest _request;
   HttpResponse _response;
   std::size_t _receivedBytes = 0;
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> _file{nullptr, std::fclose};
+  bool _fileFailed = false;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
 };

@@ -87,8 +87,10 @@ class CurlTransport final : public HttpTransport {
     if (_reach == NetworkReach::Loopback && !IsLoopbackAddress(request.url)) {
       return Refuse(id, HttpResponse::kUnresolvedHost);
     }
+    auto transfer = std::make_unique<CurlTransfer>(id, std::move(request), _reach);
+    if (!transfer->usable()) return Refuse(id, "The reply cannot be written to its file");
     if (!_worker) _worker.emplace();
-    _worker->Start(std::make_unique<CurlTransfer>(id, std::move(request), _reach));
+    _worker->Start(std::move(transfer));
   }
 
   std::vector<Finished> TakeFinished() override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct HttpRequest {
   double timeoutSeconds = 0;
   /// A longer reply fails the request.
   std::size_t mostReplyBytes = 16 << 20;
+  /// Where the body is written as it comes, in place of `HttpResponse::body`. It is left as it stands when
+  /// the request fails: `Http::Download` to a file is the way to use it.
+  std::filesystem::path bodyFile;
 };
 
 struct IgnoringCase {

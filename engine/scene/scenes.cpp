@@ -49,6 +49,8 @@ struct Scenes::State {
   std::vector<std::unique_ptr<SceneObject>> loaded;
   std::unique_ptr<SceneObject> kept = NewRoot("Kept", -1);
   std::vector<PendingLoad> pending;
+  /// Settled once the frame's dead objects are buried.
+  std::vector<Promise<>> unloads;
 };
 
 std::unique_ptr<SceneObject> Scenes::NewRoot(std::string name, int index) {
@@ -90,6 +92,23 @@ void Scenes::Unload(std::string_view name) {
   for (const auto& root : PerEngine<State>().loaded) {
     if (root->name() == name && root.get() != &ActiveRoot()) root->Destroy();
   }
+}
+
+Promise<> Scenes::UnloadAsync(std::string_view name) {
+  State& state = PerEngine<State>();
+  const bool loaded = std::ranges::any_of(state.loaded, [&](const auto& root) {
+    return root->alive() && root->name() == name && root.get() != &ActiveRoot();
+  });
+  if (!loaded) {
+    return Promise<>::Rejected(
+        Error(fmt::format("No scene named \"{}\" is loaded on top of the active one", name)));
+  }
+  Unload(name);
+  return state.unloads.emplace_back();
+}
+
+void Scenes::FinishUnloads() {
+  for (const Promise<>& unload : std::exchange(PerEngine<State>().unloads, {})) unload.Resolve();
 }
 
 SceneObject& Scenes::ActiveRoot() { return *PerEngine<State>().loaded.front(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tasks/promise.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ class Scenes {
   static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Replace);
   /// Destroys a scene that was loaded additively, at this frame's end.
   static void Unload(std::string_view name);
+  /// The same, resolving once the scene is gone; rejected at once when no scene of that name is loaded on top
+  /// of the active one.
+  static Promise<> UnloadAsync(std::string_view name);
 
   /// The root of the scene that last replaced the others; an empty scene before the first load.
   static SceneObject& ActiveRoot();
@@ -72,6 +76,7 @@ class Scenes {
 
   static std::unique_ptr<SceneObject> NewRoot(std::string name, int index);
   static void FinishLoads();
+  static void FinishUnloads();
   static void Activate(int index, LoadMode mode);
   static void DestroyAll();
 };

@@ -1,32 +1,16 @@
 #include "sdk/core/account/action_token.h"
 
-#include "engine/core/random.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/util/random/guid.h"
 #include "sdk/core/account/session.h"
 
 namespace sdk {
-namespace {
-
-/// Of version 4: random, but for the digits that say so.
-std::string NewGuid() {
-  constexpr std::string_view kDigits = "0123456789abcdef";
-  engine::RandomGenerator high;
-  engine::RandomGenerator low;
-  std::string guid = "hhhhhhhh-hhhh-4hhh-vlll-llllllllllll";
-  for (char& digit : guid) {
-    if (digit == 'h' || digit == 'l') digit = kDigits[(digit == 'h' ? high : low).Next(16)];
-    if (digit == 'v') digit = kDigits[low.Next(8, 12)];
-  }
-  return guid;
-}
-
-}  // namespace
 
 ActionToken::ActionToken(const std::string& actionId, const JSONObject& payload)
     : action_id(actionId),
       data(payload ? payload : JSONObject()),
       date(Velkor::DataCache::GetTimeStamp()),
-      action_token(NewGuid()) {}
+      action_token(foundation::NewGuid()) {}
 
 std::string ActionToken::user_token_id() const {
   return Session::Instance().Id.value_or("") + "_" + action_id + "action_token";

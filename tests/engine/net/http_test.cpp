@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include "engine/net/url.h"
+#include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
 
@@ -96,6 +97,63 @@ TEST_F(HttpTest, QuittingAbandonsARequestUnderWay) {
   WaitUntil([&] { return !server.requests().empty(); });
   StartEngine();
   EXPECT_TRUE(response.pending());
+}
+
+class DownloadToFile : public HttpTest {
+ protected:
+  std::vector<std::string> FilesInFolder() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
+
+  std::filesystem::path folder = host().dataFolder() / "media";
+  std::filesystem::path target = folder / "clip.mp4";
+};
+
+TEST_F(DownloadToFile, TheBodyLandsUnderATemporaryNameThatThenTakesThePlaceOfTheFile) {
+  std::filesystem::create_directories(folder);
+  WriteFile(target, "older");
+  std::vector<std::string> seenDuringTheReply;
+  server.AnswerWith("/clip", [&](const LoopbackServer::Request&) {
+    seenDuringTheReply = FilesInFolder();
+    return LoopbackServer::Reply{.body = std::string(100'000, 'v')};
+  });
+  Await(Http::Download({.url = server.url("/clip")}, target));
+  EXPECT_EQ(ReadFile(target), std::string(100'000, 'v'));
+  EXPECT_THAT(FilesInFolder(), ElementsAre("clip.mp4"));
+  ASSERT_THAT(seenDuringTheReply, testing::SizeIs(2));
+  EXPECT_EQ(seenDuringTheReply.at(1), "clip.mp4");
+  EXPECT_THAT(seenDuringTheReply.at(0), testing::Not(HasSubstr(".mp4")));
+}
+
+TEST_F(DownloadToFile, AFailedReplyLeavesNoFileAndKeepsTheOldOne) {
+  std::filesystem::create_directories(folder);
+  WriteFile(target, "older");
+  server.Answer("/missing", {.body = "no such clip", .status = 404});
+  server.Answer("/cut", {.body = std::string(50'000, 'c'), .delivery = Delivery::CutShort});
+  server.Answer("/huge", {.body = std::string(5000, 'h')});
+  EXPECT_EQ(AwaitError(Http::Download({.url = server.url("/missing")}, target)), "404 Not Found");
+  EXPECT_NE(AwaitError(Http::Download({.url = server.url("/cut")}, target)), "(resolved)");
+  EXPECT_EQ(AwaitError(Http::Download({.url = server.url("/huge"), .mostReplyBytes = 4000}, target)),
+            "The reply is too large");
+  EXPECT_EQ(AwaitError(Http::Download({.url = server.url("/missing")}, folder / "none" / "clip.mp4")),
+            "The reply cannot be written to its file");
+  EXPECT_THAT(FilesInFolder(), ElementsAre("clip.mp4"));
+  EXPECT_EQ(ReadFile(target), "older");
+}
+
+TEST_F(DownloadToFile, QuittingRemovesWhatWasWritten) {
+  std::filesystem::create_directories(folder);
+  server.Answer("/never", {.delivery = Delivery::Never});
+  const auto never = Http::Download({.url = server.url("/never")}, target);
+  WaitUntil([&] { return !server.requests().empty(); });
+  EXPECT_THAT(FilesInFolder(), testing::SizeIs(1));
+  StartEngine();
+  EXPECT_TRUE(never.pending());
+  EXPECT_THAT(FilesInFolder(), testing::IsEmpty());
 }
 
 TEST(Url, LookAlikesAreNotThisDevice) {

@@ -114,5 +114,25 @@ TEST_F(LifeCycle, AHeldSceneLoadWaitsAndThenSparesWhatIsKept) {
   EXPECT_EQ(Scenes::FindObject("added")->sceneIndex(), 2);
 }
 
+TEST_F(LifeCycle, AnUnloadSaysWhenItsSceneIsGone) {
+  Scenes::Register({"base", [](SceneObject&) {}});
+  Scenes::Register({"overlay", [&](SceneObject& root) { root.AddChild("top").Add<Recorder>(calls); }});
+  Scenes::Load("base");
+  Scenes::Load("overlay", LoadMode::Additive);
+  RunFrames();
+  EXPECT_EQ(AwaitError(Scenes::UnloadAsync("base")),
+            "No scene named \"base\" is loaded on top of the active one");
+  EXPECT_EQ(AwaitError(Scenes::UnloadAsync("elsewhere")),
+            "No scene named \"elsewhere\" is loaded on top of the active one");
+
+  TakeCalls();
+  const auto unload = Scenes::UnloadAsync("overlay");
+  unload.Then([&] { calls.push_back(Scenes::FindObject("top") ? "still there" : "gone"); });
+  EXPECT_TRUE(unload.pending());
+  RunFrames();
+  EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({"top disabled", "top destroyed", "gone"}));
+  EXPECT_TRUE(unload.resolved());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class AudioSource;
+class RenderTexture;
+class VideoSession;
+
+/// Plays a clip, from a file or an http or https address, into a render texture, stretched to its size. It
+/// runs on real time, so it plays on while the game is paused. Its sound is the clip's first audio track,
+/// which goes through an `AudioSource` that the player adds to its object, with no mixer group.
+///
+/// Decoding happens on a thread of the player's own; each frame, the main thread only writes the picture that
+/// is due into the target. On a scripted host the frame waits for that picture, so one seed gives one run.
+/// Nothing but the file, or the bytes that `Http` fetched, is read: the decoder opens no address itself.
+///
+/// A clip that cannot be played, for whatever reason, is logged in one line and never becomes prepared. The
+/// player stops when it is disabled. Main thread only.
+class VideoPlayer final : public Component {
+ public:
+  /// An address that answers with more than this fails.
+  static constexpr std::size_t kMostDownloadBytes = 64 << 20;
+
+  VideoPlayer();
+  ~VideoPlayer() override;
+
+  // Set by the scene, and at any time afterwards.
+  /// A file, or an http or https address. Read when preparing begins.
+  std::string url;
+  /// Whether it begins again at its end; otherwise it stops on its last picture.
+  bool loop = false;
+  /// Silences its sound.
+  bool mute = false;
+  /// Where the pictures go; with none, the clip plays on unseen.
+  std::shared_ptr<RenderTexture> targetTexture;
+
+  /// Opens `url` and decodes the first picture, unless that is under way or done.
+  void Prepare();
+  /// The clip is open and its first picture is decoded.
+  bool prepared() const;
+  /// From where it stands, preparing first if need be.
+  void Play();
+  void Pause();
+  /// Closes the clip: the next `Play` or `Prepare` opens it again.
+  void Stop();
+  bool playing() const { return _playing; }
+
+  /// Back to the first picture, frame 0, which is written into the target as soon as it is decoded.
+  void Rewind();
+  /// The picture shown, counted from 0 on each round of a loop; -1 when there is none.
+  std::int64_t frame() const;
+  /// Seconds into the clip, on the current round.
+  double time() const;
+  /// The size of the clip's pictures, once prepared.
+  IVec2 size() const;
+
+  /// The processor time that decoding has taken, in seconds, for those who watch its cost.
+  double decodingSeconds() const;
+
+ private:
+  friend class VideoSystem;
+
+  void OnDisabled() override { Stop(); }
+  void OnDestroyed() override { Stop(); }
+
+  std::unique_ptr<VideoSession> _session;
+  Ref<AudioSource> _sound;
+  bool _playing = false;
+};
+
+}  // namespace engine
