@@ -188,7 +188,8 @@ std::vector<engine::Template> DemoScenes() {
           {"SequenceTest", BuildSequenceTest},
           {"EventTest", BuildEventTest},
           {"DataCacheTest", BuildDataCacheTest},
-          PopupExampleScene()};
+          PopupExampleScene(),
+          CrossPromoDemoScene()};
 }
 
 }  // namespace content

@@ -12,5 +12,7 @@ std::vector<engine::Template> DemoScenes();
 
 /// The pop-up kit over a kit shop of two items.
 engine::Template PopupExampleScene();
+/// Cross-promotion beside the game's ads: the promoted interstitial, a square video and a banner.
+engine::Template CrossPromoDemoScene();
 
 }  // namespace content

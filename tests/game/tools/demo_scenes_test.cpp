@@ -205,5 +205,30 @@ TEST_F(DemoScenes, AnItemUnlockedWhileTheShopIsShutIsPresentedByThePopUpManager)
   EXPECT_FALSE(Shown("KitShop"));
 }
 
+TEST_F(DemoScenes, TheCrossPromotionPageSwapsItsMenuForTheSquareAndTogglesTheBanner) {
+  AllowError(kPurchasesRefused);
+  AllowError(kAdsRefused);
+  Launch("CrossPromoDemo");
+  ExpectError("CrossPromo is not ready");
+  TapOn("Promoted interstitial", .2);
+  TapOn("Game interstitial", .2);
+  EXPECT_EQ(CountLogged("CrossPromo is not ready"), 1);
+  EXPECT_EQ(CountLogged(kAdsRefused), 1);
+  EXPECT_EQ(CountLogged("Inter Done"), 0);
+
+  TapOn("Square promotion", .5);
+  EXPECT_FALSE(engine::ui::IsShown("CrossPromoDemo/Body"));
+  EXPECT_TRUE(Shown("CrossPromoSquare"));
+  TapOn("CrossPromoSquare/Close", .5);
+  EXPECT_TRUE(engine::ui::IsShown("CrossPromoDemo/Body"));
+  EXPECT_FALSE(Shown("CrossPromoSquare"));
+
+  TapOn("Show or hide the banner", .5);
+  EXPECT_TRUE(Shown("CrossPromoBanner"));
+  TapOn("Show or hide the banner", .5);
+  EXPECT_FALSE(Shown("CrossPromoBanner"));
+  TapOn("Refresh the lists", 1);
+}
+
 }  // namespace
 }  // namespace game
