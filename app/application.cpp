@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "content/scenes/consent_test_scene.h"
+#include "content/scenes/cross_promo_interstitial_scene.h"
 #include "content/scenes/demo_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
@@ -22,7 +23,8 @@ void RegisterScenes() {
   for (const auto& scene :
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
-        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene()}) {
+        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
+        content::CrossPromoInterstitialScene()}) {
     engine::Scenes::Register(scene);
   }
   for (const auto& scene : content::DemoScenes()) engine::Scenes::Register(scene);

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -60,6 +62,20 @@ void Texture::Write(IVec2 origin, const Bitmap& patch) {
   glBindTexture(GL_TEXTURE_2D, _gpu.name());
   glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, patch.size().x, patch.size().y, GL_RGBA,
                   GL_UNSIGNED_BYTE, Premultiplied(patch).pixels().data());
+}
+
+void Texture::Replace(Bitmap picture) {
+  if (picture.size() != _size) throw std::invalid_argument("The picture is not of the texture's size");
+  _paint = nullptr;
+  _bitmap = std::move(picture);
+  if (mipmaps) _gpu = {};
+  if (!_gpu) return;
+  glBindTexture(GL_TEXTURE_2D, _gpu.name());
+  // An opaque picture, as a video's are, is its own premultiplied form.
+  const auto pixels = _bitmap.pixels();
+  const bool opaque = std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  opaque ? pixels.data() : Premultiplied(_bitmap).pixels().data());
 }
 
 void Texture::Bind(int unit) const {

@@ -27,6 +27,9 @@ class Texture {
   void SetBitmap(Bitmap bitmap);
   /// Writes `patch` with its bottom left corner at `origin`; cheaper than replacing a large texture.
   void Write(IVec2 origin, const Bitmap& patch);
+  /// Takes every pixel from a picture of the same size, without first reading back what was drawn: the cheap
+  /// way to show one picture after another. Throws `std::invalid_argument` for a picture of another size.
+  void Replace(Bitmap picture);
 
   /// Binds it to a texture unit, where its colours are multiplied by their alpha. Only while drawing.
   virtual void Bind(int unit) const;

@@ -12,7 +12,10 @@ namespace engine {
 
 class AudioSource;
 class RenderTexture;
+class VideoDecoder;
 class VideoSession;
+struct VideoPicture;
+struct VideoSource;
 
 /// Plays a clip, from a file or an http or https address, into a render texture, stretched to its size. It
 /// runs on real time, so it plays on while the game is paused. Its sound is the clip's first audio track,
@@ -26,8 +29,9 @@ class VideoSession;
 /// player stops when it is disabled. Main thread only.
 class VideoPlayer final : public Component {
  public:
-  /// An address that answers with more than this fails.
+  /// An address that answers with more than this, or takes longer, fails.
   static constexpr std::size_t kMostDownloadBytes = 64 << 20;
+  static constexpr double kLongestDownloadSeconds = 120;
 
   VideoPlayer();
   ~VideoPlayer() override;
@@ -46,6 +50,9 @@ class VideoPlayer final : public Component {
   void Prepare();
   /// The clip is open and its first picture is decoded.
   bool prepared() const;
+  /// The clip cannot be played, which the log has told: it will not be prepared until it is stopped and
+  /// prepared again.
+  bool failed() const;
   /// From where it stands, preparing first if need be.
   void Play();
   void Pause();
@@ -71,8 +78,20 @@ class VideoPlayer final : public Component {
   void OnDisabled() override { Stop(); }
   void OnDestroyed() override { Stop(); }
 
+  void Open(VideoSource source);
+  void Fail(const std::string& why);
+  IVec2 targetSize() const;
+  void SeekTo(double time, double clock, int round);
+  void Advance(double seconds, bool repeatable);
+  /// False until the clip is open and its first picture decoded.
+  bool Begin(VideoDecoder& decoder, bool repeatable);
+  void Show(VideoPicture picture);
+  void FollowWithSound();
+
   std::unique_ptr<VideoSession> _session;
   Ref<AudioSource> _sound;
+  /// Tells the sessions apart, so that a download that ends after its session does is ignored.
+  std::uint64_t _sessions = 0;
   bool _playing = false;
 };
 

@@ -1,0 +1,109 @@
+#include "engine/video/av_io.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <fmt/format.h>
+
+namespace engine::av {
+namespace {
+
+constexpr int kBufferBytes = 64 << 10;
+
+// Clips come as MP4 files. Other containers, and the codecs that such clips do not use, are left out, so
+// that the decoder sees nothing it was not meant to.
+constexpr const char* kFormats = "mov,mp4,m4a,3gp,3g2,mj2";
+constexpr const char* kCodecs = "h264,hevc,mpeg4,aac,mp3";
+
+}  // namespace
+
+std::string Describe(int code) {
+  char words[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, words, sizeof words);
+  return words;
+}
+
+int Check(int code, const char* what) {
+  if (code < 0) throw std::runtime_error(fmt::format("{}: {}", what, Describe(code)));
+  return code;
+}
+
+Input::Input(const std::string& path) : _file(std::fopen(path.c_str(), "rb"), std::fclose) {
+  if (!_file) throw std::runtime_error(fmt::format("cannot open it: {}", std::strerror(errno)));
+}
+
+Input::Input(std::shared_ptr<const std::string> bytes) : _bytes(std::move(bytes)) {}
+
+Input::~Input() {
+  if (_format) avformat_close_input(&_format);
+  if (_io) {
+    av_freep(static_cast<void*>(&_io->buffer));
+    avio_context_free(&_io);
+  }
+}
+
+AVFormatContext* Input::Open() {
+  auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferBytes));
+  _io = avio_alloc_context(buffer, kBufferBytes, 0, this, &Read, nullptr, &Seek);
+  if (!_io) {
+    av_free(buffer);
+    throw std::runtime_error("out of memory");
+  }
+  _format = avformat_alloc_context();
+  if (!_format) throw std::runtime_error("out of memory");
+  _format->pb = _io;
+  _format->flags |= AVFMT_FLAG_CUSTOM_IO;
+  _format->format_whitelist = av_strdup(kFormats);
+  _format->codec_whitelist = av_strdup(kCodecs);
+  _format->protocol_whitelist = av_strdup("");
+  _format->io_open = &RefuseToOpen;
+  // On failure the library frees the context and clears the pointer.
+  Check(avformat_open_input(&_format, nullptr, nullptr, nullptr), "it is no clip");
+  Check(avformat_find_stream_info(_format, nullptr), "its streams cannot be read");
+  return _format;
+}
+
+int Input::Read(void* input, std::uint8_t* buffer, int size) {
+  auto& self = *static_cast<Input*>(input);
+  std::size_t count = 0;
+  if (self._file) {
+    count = std::fread(buffer, 1, static_cast<std::size_t>(size), self._file.get());
+    if (count == 0 && std::ferror(self._file.get())) return AVERROR(EIO);
+  } else {
+    const auto left = static_cast<std::int64_t>(self._bytes->size()) - self._offset;
+    count = static_cast<std::size_t>(std::clamp<std::int64_t>(left, 0, size));
+    std::memcpy(buffer, self._bytes->data() + self._offset, count);
+    self._offset += static_cast<std::int64_t>(count);
+  }
+  return count == 0 ? AVERROR_EOF : static_cast<int>(count);
+}
+
+std::int64_t Input::Seek(void* input, std::int64_t offset, int whence) {
+  auto& self = *static_cast<Input*>(input);
+  whence &= ~AVSEEK_FORCE;
+  if (self._file) {
+    std::FILE* file = self._file.get();
+    if (whence == AVSEEK_SIZE) {
+      const off_t here = ftello(file);
+      fseeko(file, 0, SEEK_END);
+      const off_t size = ftello(file);
+      fseeko(file, here, SEEK_SET);
+      return size;
+    }
+    if (fseeko(file, static_cast<off_t>(offset), whence) != 0) return AVERROR(EIO);
+    return ftello(file);
+  }
+  const auto size = static_cast<std::int64_t>(self._bytes->size());
+  if (whence == AVSEEK_SIZE) return size;
+  const std::int64_t base = whence == SEEK_CUR ? self._offset : whence == SEEK_END ? size : 0;
+  if (base + offset < 0) return AVERROR(EINVAL);
+  self._offset = base + offset;
+  return self._offset;
+}
+
+int Input::RefuseToOpen(AVFormatContext* /*format*/, AVIOContext** /*io*/, const char* /*url*/, int /*flags*/,
+                        AVDictionary** /*options*/) {
+  return AVERROR(EPERM);
+}
+
+}  // namespace engine::av

@@ -1,0 +1,199 @@
+#include "engine/video/video_player.h"
+
+#include <numbers>
+
+#include "engine/core/time.h"
+#include "engine/render/render_texture.h"
+#include "engine/storage/files.h"
+#include "engine/video/video_encoder.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/listening.h"
+#include "tests/support/loopback_server.h"
+
+namespace engine {
+namespace {
+
+using Delivery = LoopbackServer::Reply::Delivery;
+
+constexpr int kFramesPerSecond = 10;
+const std::vector<Color> kColours{{0.9f, 0.1f, 0.1f, 1},
+                                  {0.1f, 0.8f, 0.2f, 1},
+                                  {0.1f, 0.2f, 0.9f, 1},
+                                  {0.9f, 0.9f, 0.2f, 1},
+                                  {0.9f, 0.9f, 0.9f, 1}};
+constexpr double kClipSeconds = 0.5;
+
+/// Half a second of flat colours, a tenth of a second each, with a tone throughout.
+std::string MakeClip(bool withSound = true) {
+  VideoRecipe recipe{.framesPerSecond = kFramesPerSecond};
+  for (const Color& colour : kColours) recipe.pictures.emplace_back(IVec2(64, 48), colour);
+  if (withSound) {
+    for (int i = 0; i < kSampleRate * kClipSeconds; ++i) {
+      const auto level = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440 * i / kSampleRate));
+      recipe.sound.emplace_back(level, level);
+    }
+  }
+  return EncodeVideo(recipe);
+}
+
+bool Near(Color a, Color b) {
+  return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
+}
+
+std::string Text(Color colour) {
+  return fmt::format("({:.2f}, {:.2f}, {:.2f})", colour.r, colour.g, colour.b);
+}
+
+class VideoPlayerTest : public EngineTest {
+ protected:
+  VideoPlayerTest() { Time::SetScale(0); }
+
+  std::filesystem::path WriteClip(std::string_view bytes, std::string name = "clip.mp4") {
+    const auto path = host().dataFolder() / name;
+    WriteFile(path, bytes);
+    return path;
+  }
+
+  VideoPlayer& NewPlayer(std::string url, bool withTarget = true) {
+    auto& player = NewObject("Player").Add<VideoPlayer>();
+    player.url = std::move(url);
+    if (withTarget) player.targetTexture = target;
+    return player;
+  }
+
+  void Prepare(VideoPlayer& player) {
+    player.Prepare();
+    WaitUntil([&] { return player.prepared(); });
+  }
+
+  /// The middle of the target, where the stretched picture is sure to be.
+  Color Shown() { return target->bitmap().Get(target->size() / 2); }
+
+  std::shared_ptr<RenderTexture> target = std::make_shared<RenderTexture>(IVec2(40, 30));
+  LoopbackServer server;
+};
+
+TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIsPaused) {
+  VideoPlayer& player = NewPlayer(WriteClip(MakeClip()), false);
+  Prepare(player);
+  EXPECT_EQ(player.size(), IVec2(64, 48));
+  EXPECT_EQ(player.frame(), 0);
+
+  // Set only when it is shown, as a promotion does: the first picture is there at once, stretched.
+  player.targetTexture = target;
+  RunFrames();
+  EXPECT_TRUE(Near(Shown(), kColours[0])) << Text(Shown());
+  EXPECT_TRUE(Near(target->bitmap().Get({0, 0}), kColours[0]));
+  EXPECT_TRUE(Near(target->bitmap().Get({39, 29}), kColours[0]));
+
+  player.Play();
+  for (int frame = 1; frame < std::ssize(kColours); ++frame) {
+    RunSeconds(0.1);
+    EXPECT_EQ(player.frame(), frame);
+    EXPECT_TRUE(Near(Shown(), kColours[frame])) << "frame " << frame << ": " << Text(Shown());
+  }
+  RunSeconds(0.3);
+  EXPECT_FALSE(player.playing());
+  EXPECT_EQ(player.frame(), std::ssize(kColours) - 1) << "the last picture stays";
+
+  player.Rewind();
+  RunFrames();
+  EXPECT_EQ(player.frame(), 0);
+  EXPECT_TRUE(Near(Shown(), kColours[0]));
+}
+
+TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
+  VideoPlayer& player = NewPlayer(WriteClip(MakeClip(false)));
+  player.loop = true;
+  player.Play();
+  WaitUntil([&] { return player.frame() == 0; });
+  RunSeconds(kClipSeconds + 0.05);
+  EXPECT_TRUE(player.playing());
+  EXPECT_EQ(player.frame(), 0);
+  EXPECT_TRUE(Near(Shown(), kColours[0])) << Text(Shown());
+  RunSeconds(0.1);
+  EXPECT_EQ(player.frame(), 1);
+
+  player.Pause();
+  RunSeconds(1);
+  EXPECT_EQ(player.frame(), 1);
+  EXPECT_TRUE(Near(Shown(), kColours[1]));
+  player.Play();
+  RunSeconds(0.1);
+  EXPECT_EQ(player.frame(), 2);
+}
+
+TEST_F(VideoPlayerTest, ItsSoundIsHeardUnlessMuted) {
+  host().audio = AudioOutput::Loopback;
+  StartEngine();
+  Time::SetScale(0);
+  const auto path = WriteClip(MakeClip());
+  for (const bool mute : {false, true}) {
+    VideoPlayer& player = NewPlayer(path);
+    player.mute = mute;
+    Prepare(player);
+    player.Play();
+    Audio::TakeRecording();
+    RunSeconds(0.3);
+    const float peak = Peak(Audio::TakeRecording());
+    if (mute) {
+      EXPECT_EQ(peak, 0);
+    } else {
+      EXPECT_NEAR(peak, 0.5, 0.1);
+    }
+    player.object().Destroy();
+    RunFrames();
+  }
+}
+
+TEST_F(VideoPlayerTest, AnAddressIsFetchedAndPlayedFromMemory) {
+  server.Answer("/promo.mp4", {.body = MakeClip()});
+  VideoPlayer& player = NewPlayer(server.url("/promo.mp4"));
+  Prepare(player);
+  RunFrames();
+  EXPECT_TRUE(Near(Shown(), kColours[0])) << Text(Shown());
+  player.Play();
+  RunSeconds(0.1);
+  EXPECT_TRUE(Near(Shown(), kColours[1])) << Text(Shown());
+}
+
+/// Every picture's bytes spoiled: the clip opens, but its first picture cannot be decoded.
+std::string WithSpoiledPictures(std::string clip) {
+  const std::size_t data = clip.find("mdat") + 4;
+  const std::size_t end = clip.find("moov") - 4;
+  for (std::size_t i = data; i < end; ++i) clip[i] = static_cast<char>(0x5a ^ i);
+  return clip;
+}
+
+TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsToldOnceAndNeverPrepared) {
+  const std::string clip = MakeClip(false);
+  server.Answer("/cut.mp4", {.body = clip, .delivery = Delivery::CutShort});
+  server.Answer("/huge.mp4", {.body = std::string(VideoPlayer::kMostDownloadBytes + 1, 'x')});
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {WriteClip("these bytes are no clip", "text.mp4"), "it is no clip"},
+      {(host().dataFolder() / "missing.mp4").string(), "cannot open it"},
+      {WriteClip(clip.substr(0, clip.size() / 3), "half.mp4"), "it is no clip"},
+      {WriteClip(WithSpoiledPictures(clip), "spoiled.mp4"), "its first picture cannot be decoded"},
+      {server.url("/missing.mp4"), "404 Not Found"},
+      {server.url("/cut.mp4"), "partial"},
+      {server.url("/huge.mp4"), "The reply is too large"},
+  };
+  for (const auto& [url, why] : cases) {
+    SCOPED_TRACE(url);
+    VideoPlayer& player = NewPlayer(url);
+    player.Play();
+    WaitUntil([&] { return CountLogged(url) > 0; });
+    RunFrames(5);
+    EXPECT_FALSE(player.prepared()) << url;
+    EXPECT_TRUE(player.failed()) << url;
+    EXPECT_EQ(CountLogged(url), 1) << url;
+    EXPECT_EQ(CountLogged(why), 1) << url;
+    EXPECT_EQ(player.frame(), -1) << url;
+    host().log.clear();
+    player.object().Destroy();
+  }
+  EXPECT_EQ(target->bitmap().Get({0, 0}), kClear) << "nothing reached the target";
+}
+
+}  // namespace
+}  // namespace engine
