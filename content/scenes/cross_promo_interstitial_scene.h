@@ -15,7 +15,7 @@ engine::Template CrossPromoInterstitialScene();
 
 /// What covers the game after a promotion has sent the player to the store, until they come back and tap it.
 /// Hidden; the view shows it.
-engine::SceneObject& AddCrossPromoResumeOverlay(engine::SceneObject& parent,
-                                                Velkor::Services::CrossPromotion::CrossPromotionMediasView& view);
+engine::SceneObject& AddCrossPromoResumeOverlay(
+    engine::SceneObject& parent, Velkor::Services::CrossPromotion::CrossPromotionMediasView& view);
 
 }  // namespace content

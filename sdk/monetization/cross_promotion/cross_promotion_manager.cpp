@@ -24,8 +24,6 @@ using Record = CrossPromotionManager::Record;
 
 /// A download that is not done by then has failed.
 constexpr double kDownloadSeconds = 120;
-/// A player that is not prepared by then never will be: its clip was logged as unplayable.
-constexpr double kMostPreparingSeconds = 60;
 
 /// What all managers of a run share.
 struct Prepared {
@@ -265,12 +263,8 @@ void CrossPromotionManager::CreateVideoPlayer(const Record& record, bool useLoca
   player.Prepare();
 
   const engine::Ref<engine::VideoPlayer> playerRef(player);
-  const double deadline = engine::Time::realNow() + kMostPreparingSeconds;
   Hullan::Tools::Extensions::SoloBehaviourExtensions::Wait(
-      *this,
-      [playerRef, deadline] {
-        return !playerRef || playerRef->prepared() || engine::Time::realNow() > deadline;
-      },
+      *this, [playerRef] { return !playerRef || playerRef->prepared() || playerRef->failed(); },
       [this, playerRef, record, id = *id] {
         if (!playerRef || !playerRef->prepared()) return;
         playerRef->Pause();
