@@ -1,8 +1,8 @@
+#include "content/cross_promo/promoted_apps.h"
+#include "content/scenes/cross_promo_interstitial_scene.h"
 #include "content/scenes/demo_scenes.h"
 #include "content/scenes/demo_screen.h"
-#include "engine/render/render_texture.h"
 #include "game/tools/demos/init_video_player.h"
-#include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
 #include "sdk/monetization/cross_promotion/cross_promotion_views.h"
 
 namespace content {
@@ -12,16 +12,6 @@ using engine::SceneObject;
 using namespace Velkor::Services::CrossPromotion;
 
 constexpr float kSquareScale = .86f;
-
-/// Shown while the game waits for the player to come back from a store page.
-engine::Ref<SceneObject> ResumeOverlay(SceneObject& parent, CrossPromotionMediasView& view) {
-  const Box overlay = Box(parent, "ResumeOverlay").Bleeding().Hidden();
-  Backdrop(overlay);
-  Button::Blank(overlay, "Resume", Tone::Go)
-      .OnClick(view, &CrossPromotionMediasView::ClickToResume)
-      .AddText("Caption", "Resume", theme::kLarge);
-  return overlay.object();
-}
 
 /// The promoted application's video, under its name, in a white frame.
 void BuildSquare(SceneObject& parent, game::InitVideoPlayer& demo, const Box& screen) {
@@ -53,7 +43,7 @@ void BuildSquare(SceneObject& parent, game::InitVideoPlayer& demo, const Box& sc
                                   .object();
   Icon(*view.velkorLogoBackground, Symbol::Star, 24);
   picture.Add<ui::Button>().OnClick.Add(view, &CrossPromotionMediasView::GoToStore);
-  view.resumeOverlay = ResumeOverlay(screen, view);
+  view.resumeOverlay = AddCrossPromoResumeOverlay(screen, view);
 
   Button::Blank(square, "Close", Tone::Plain)
       .Sized(DemoScreen::kWidth - 20, 72)
@@ -77,18 +67,14 @@ void BuildBanner(SceneObject& parent, game::InitVideoPlayer& demo, const Box& sc
   view.image = SpriteImage(banner, "Image", nullptr, {}).Filling(6, 6).image();
   view.videoContainer = Box(banner, "Video").Filling(6, 6).Add<ui::TextureImage>();
   banner.Add<ui::Button>().OnClick.Add(view, &CrossPromotionMediasView::GoToStore);
-  view.resumeOverlay = ResumeOverlay(screen, view);
+  view.resumeOverlay = AddCrossPromoResumeOverlay(screen, view);
   demo.crossPromoBanner = banner.object();
 }
 
 void BuildCrossPromoDemo(SceneObject& root) {
-  auto& manager = root.AddChild("CrossPromotionManager").Add<CrossPromotionManager>();
-  const CrossPromotionFormat& square = FormatOf(CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434);
-  manager.texture = std::make_shared<engine::RenderTexture>(
-      engine::IVec2(static_cast<int>(square.width), static_cast<int>(square.height)));
-  manager.preloadFormats = {CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434,
-                            CROSSPROMOTION_FORMAT::VIDEO_INTERSTITIAL_320_570,
-                            CROSSPROMOTION_FORMAT::BANNER_728_90};
+  AddCrossPromotionManager(
+      root, {CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434, CROSSPROMOTION_FORMAT::VIDEO_INTERSTITIAL_320_570,
+             CROSSPROMOTION_FORMAT::BANNER_728_90});
 
   const DemoScreen demo(root, "CrossPromoDemo", "CROSS-PROMOTION");
   auto& test = demo.screen.Add<game::InitVideoPlayer>();

@@ -8,6 +8,7 @@
 #include "kits/ab_testing/ab_testing.h"
 #include "kits/shop/shop_controller.h"
 #include "sdk/core/user_data/data_save.h"
+#include "sdk/monetization/cross_promotion/cross_promotion_views.h"
 #include "tests/game/game_test.h"
 
 namespace game {
@@ -205,26 +206,37 @@ TEST_F(DemoScenes, AnItemUnlockedWhileTheShopIsShutIsPresentedByThePopUpManager)
   EXPECT_FALSE(Shown("KitShop"));
 }
 
-TEST_F(DemoScenes, TheCrossPromotionPageSwapsItsMenuForTheSquareAndTogglesTheBanner) {
+TEST_F(DemoScenes, TheCrossPromotionPageShowsTheInterstitialTheSquareAndTheBanner) {
+  using engine::Time;
+  using engine::ui::IsShown;
   AllowError(kPurchasesRefused);
   AllowError(kAdsRefused);
   Launch("CrossPromoDemo");
-  ExpectError("CrossPromo is not ready");
-  TapOn("Promoted interstitial", .2);
   TapOn("Game interstitial", .2);
-  EXPECT_EQ(CountLogged("CrossPromo is not ready"), 1);
   EXPECT_EQ(CountLogged(kAdsRefused), 1);
   EXPECT_EQ(CountLogged("Inter Done"), 0);
 
-  TapOn("Square promotion", .5);
-  EXPECT_FALSE(engine::ui::IsShown("CrossPromoDemo/Body"));
-  EXPECT_TRUE(Shown("CrossPromoSquare"));
+  TapOn("Promoted interstitial", 1);
+  ASSERT_TRUE(IsShown("CrossPromoInterstitial/Video"));
+  EXPECT_EQ(Time::scale(), 0);
+  EXPECT_FALSE(IsShown("CrossPromoInterstitial/Close"));
+  RunSeconds(2.5);
+  TapOn("CrossPromoInterstitial/Close", 1);
+  EXPECT_FALSE(Shown("CrossPromoInterstitial"));
+  EXPECT_EQ(Time::scale(), 1);
+
+  TapOn("Square promotion", 1);
+  EXPECT_FALSE(IsShown("CrossPromoDemo/Body"));
+  ASSERT_TRUE(IsShown("CrossPromoSquare/Picture"));
+  EXPECT_TRUE(Find<Velkor::Services::CrossPromotion::CrossPromotionSquare>().videoContainer->texture());
+  EXPECT_NE(TextOf("CrossPromoSquare/GameTitle"), "");
+  EXPECT_TRUE(IsShown("CrossPromoSquare/AdIcon"));
   TapOn("CrossPromoSquare/Close", .5);
-  EXPECT_TRUE(engine::ui::IsShown("CrossPromoDemo/Body"));
+  EXPECT_TRUE(IsShown("CrossPromoDemo/Body"));
   EXPECT_FALSE(Shown("CrossPromoSquare"));
 
-  TapOn("Show or hide the banner", .5);
-  EXPECT_TRUE(Shown("CrossPromoBanner"));
+  TapOn("Show or hide the banner", 1);
+  ASSERT_TRUE(IsShown("CrossPromoBanner/Image"));
   TapOn("Show or hide the banner", .5);
   EXPECT_FALSE(Shown("CrossPromoBanner"));
   TapOn("Refresh the lists", 1);
