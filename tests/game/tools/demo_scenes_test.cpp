@@ -231,6 +231,13 @@ TEST_F(DemoScenes, TheCrossPromotionPageShowsTheInterstitialTheSquareAndTheBanne
   EXPECT_TRUE(Find<Velkor::Services::CrossPromotion::CrossPromotionSquare>().videoContainer->texture());
   EXPECT_NE(TextOf("CrossPromoSquare/GameTitle"), "");
   EXPECT_TRUE(IsShown("CrossPromoSquare/AdIcon"));
+  TapOn("CrossPromoSquare/Picture", .5);
+  EXPECT_EQ(Time::scale(), 0);
+  ASSERT_EQ(host().openedUrls.size(), 1);
+  EXPECT_THAT(host().openedUrls[0], testing::StartsWith("https://store.invalid/apps/details?id="));
+  TapOn("CrossPromoDemo/Resume Overlay/Resume", .5);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_FALSE(Shown("Resume Overlay"));
   TapOn("CrossPromoSquare/Close", .5);
   EXPECT_TRUE(IsShown("CrossPromoDemo/Body"));
   EXPECT_FALSE(Shown("CrossPromoSquare"));
