@@ -38,7 +38,6 @@ void Build(SceneObject& root) {
   view.crossPromoFormat = kFormat;
   view.location = "interstitial";
   auto& video = Box(ad, "Video").Add<ui::TextureImage>();
-  video.SetKeepsAspect(true);
   view.videoContainer = &video;
   ad.Add<ui::Button>().OnClick.Add(view, &CrossPromotionInter::GoToStore);
   view.resumeOverlay = &AddCrossPromoResumeOverlay(screen, view);

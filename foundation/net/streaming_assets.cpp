@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/net/http.h"
 #include "engine/net/url.h"
@@ -45,11 +46,26 @@ Promise<std::string> ReadNow(const std::string& name) {
   return content ? Promise<std::string>::Resolved(std::move(*content)) : missing;
 }
 
+/// Whether this run may change the package.
+struct Authoring {
+  bool allowed = false;
+};
+
 Promise<std::string> Read(const std::string& name) {
   return Extensions::PromiseExtensions::InMainThread([name] { return ReadNow(name); });
 }
 
 }  // namespace
+
+void StreamingAssets::AllowAuthoring() { engine::PerEngine<Authoring>().allowed = true; }
+
+void StreamingAssets::SaveObject(const std::string& path, const JSONObject& json, Environment environment) {
+  const std::string name = GetStreamingAssetPath(path, environment);
+  if (!engine::PerEngine<Authoring>().allowed || !StaysWithinRoot(name)) return;
+  const auto file = engine::CurrentHost().assetsFolder() / "streaming" / name;
+  std::filesystem::create_directories(file.parent_path());
+  engine::WriteFile(file, JSONArray::Of({json}).ToString() + '\n');
+}
 
 bool StreamingAssets::StaysWithinRoot(const std::string& name) {
   const path parts(name);

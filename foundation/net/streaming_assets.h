@@ -38,9 +38,13 @@ class StreamingAssets {
   /// False for a name that could lead out of the folder, as one cut from a backend's address might.
   static bool StaysWithinRoot(const std::string& name);
 
-  // For development tools. The package is read-only while the application runs, so these change nothing.
+  // For development tools. The package is read-only while the application runs, so these change nothing,
+  // but for `SaveObject` in a run of an authoring tool.
   static void SaveArray(const std::string& /*path*/, const JSONArray& /*json*/, Environment = {}) {}
-  static void SaveObject(const std::string& /*path*/, const JSONObject& /*json*/, Environment = {}) {}
+  /// The object, in an array of one.
+  static void SaveObject(const std::string& path, const JSONObject& json, Environment environment = {});
+  /// For the tool that writes the shipped files, from then on in this run.
+  static void AllowAuthoring();
   static void WriteFile(const std::string& /*path*/, std::string_view /*content*/, Environment = {}) {}
   static void WriteFile(const std::string& /*path*/, std::span<const std::uint8_t> /*content*/,
                         Environment = {}) {}

@@ -58,6 +58,13 @@ TEST_F(Streaming, NoNameLeadsOutOfTheFolderOrChangesIt) {
   StreamingAssets::SaveObject("inside", {{"a", 1}});
   StreamingAssets::RemoveFile("inside");
   EXPECT_EQ(Await(StreamingAssets::GetFile("inside")), "[{}]");
+
+  // Only the authoring tool writes, and never outside the folder.
+  StreamingAssets::AllowAuthoring();
+  StreamingAssets::SaveObject("medias/new.json", {{"a", 1}});
+  StreamingAssets::SaveObject("../secret", {{"a", 1}});
+  EXPECT_EQ(Await(StreamingAssets::GetFile("medias/new.json")), "[{\"a\":1}]\n");
+  EXPECT_EQ(engine::ReadFile(package.path() / "secret"), "secret");
 }
 
 TEST_F(Streaming, ABundleIsUnpacked) {

@@ -62,6 +62,13 @@ TEST_F(Lists, TheShippedListsAnswerWhenTheBackendCannotBeReached) {
       EXPECT_EQ(record->FormatConfig->IsVideo, FormatOf(format).isVideo) << record->Slug;
       EXPECT_FALSE(record->Creatives.empty()) << record->Slug;
       EXPECT_GT(record->Weight, 0) << record->Slug;
+      // Their pictures are shipped with them.
+      EXPECT_TRUE(Await(record->GetAppIcon())) << record->IconUrl;
+      for (const auto& [id, creative] : record->Creatives) {
+        if (!record->FormatConfig->IsVideo) {
+          EXPECT_TRUE(Await(creative->GetSprite())) << creative->Url;
+        }
+      }
     }
   }
   // A format that nothing is shipped for waits for the backend, and so fails.
