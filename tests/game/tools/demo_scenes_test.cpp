@@ -244,6 +244,8 @@ TEST_F(DemoScenes, TheCrossPromotionPageShowsTheInterstitialTheSquareAndTheBanne
 
   TapOn("Show or hide the banner", 1);
   ASSERT_TRUE(IsShown("CrossPromoBanner/Image"));
+  EXPECT_TRUE(
+      engine::Ref(engine::ui::FindShown("CrossPromoBanner/Image"))->Require<engine::ui::Image>().sprite());
   TapOn("Show or hide the banner", .5);
   EXPECT_FALSE(Shown("CrossPromoBanner"));
   TapOn("Refresh the lists", 1);
