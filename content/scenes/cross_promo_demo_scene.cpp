@@ -14,11 +14,11 @@ using namespace Velkor::Services::CrossPromotion;
 constexpr float kSquareScale = .86f;
 
 /// The promoted application's video, under its name, in a white frame.
-void BuildSquare(SceneObject& parent, game::InitVideoPlayer& demo, const Box& screen) {
+void BuildSquare(const Box& screen, game::InitVideoPlayer& demo) {
   const CrossPromotionFormat& format = FormatOf(CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434);
   const engine::Vec2 size = engine::Vec2(format.width, format.height) * kSquareScale;
   const Box square =
-      Box(parent, "CrossPromoSquare").Sized(size.x, size.y + 90).At(ui::kTop, 0, -150).Hidden();
+      Box(screen, "CrossPromoSquare").Sized(size.x, size.y + 90).At(ui::kTop, 0, -150).Hidden();
   auto& view = square.Add<CrossPromotionSquare>();
   view.crossPromoFormat = CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434;
   view.location = "demo square";
@@ -54,10 +54,10 @@ void BuildSquare(SceneObject& parent, game::InitVideoPlayer& demo, const Box& sc
 }
 
 /// Across the bottom of the page.
-void BuildBanner(SceneObject& parent, game::InitVideoPlayer& demo, const Box& screen) {
+void BuildBanner(const Box& screen, game::InitVideoPlayer& demo) {
   const CrossPromotionFormat& format = FormatOf(CROSSPROMOTION_FORMAT::BANNER_728_90);
   const float width = ui::Canvas::kDesignSize.x - 2 * theme::kMargin;
-  const Panel banner = Panel(parent, "CrossPromoBanner", theme::kRaised)
+  const Panel banner = Panel(screen, "CrossPromoBanner", theme::kRaised)
                            .Sized(width, width * format.height / format.width + 12)
                            .At(ui::kBottom, 0, 24)
                            .Hidden();
@@ -85,8 +85,8 @@ void BuildCrossPromoDemo(SceneObject& root) {
   demo.AddButton("Square promotion", Tone::Go).OnClick(test, &Test::GetSquare);
   demo.AddButton("Show or hide the banner").OnClick(test, &Test::ShowHideBanner);
   demo.AddButton("Refresh the lists").OnClick(test, &Test::RefreshCrossPromoData);
-  BuildSquare(demo.screen, test, demo.screen);
-  BuildBanner(demo.screen, test, demo.screen);
+  BuildSquare(demo.screen, test);
+  BuildBanner(demo.screen, test);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/tools/demos/analytics_test_script.h"
 
 #include "engine/core/random.h"
-#include "game/tools/demos/status_light.h"
+#include "game/tools/demos/demo_support.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 
 namespace game {

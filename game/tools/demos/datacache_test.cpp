@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "game/tools/demos/status_light.h"
+#include "game/tools/demos/demo_support.h"
 #include "sdk/core/user_data/data_save.h"
 
 namespace game {

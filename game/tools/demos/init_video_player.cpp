@@ -1,6 +1,6 @@
 #include "game/tools/demos/init_video_player.h"
 
-#include "game/tools/demos/status_light.h"
+#include "game/tools/demos/demo_support.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 #include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
 #include "sdk/monetization/monetization_manager.h"

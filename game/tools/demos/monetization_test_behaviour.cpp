@@ -1,6 +1,6 @@
 #include "game/tools/demos/monetization_test_behaviour.h"
 
-#include "game/tools/demos/status_light.h"
+#include "game/tools/demos/demo_support.h"
 #include "sdk/monetization/monetization_manager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/tools/demos/popup_example.h"
 
-#include "game/tools/demos/status_light.h"
+#include "game/tools/demos/demo_support.h"
 #include "kits/popups/popups_controller.h"
 #include "kits/shop/shop_controller.h"
 #include "sdk/monetization/monetization_manager.h"

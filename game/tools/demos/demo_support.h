@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/log.h"
 #include "engine/tasks/promise.h"
 #include "engine/ui/image.h"
