@@ -63,7 +63,8 @@ void BuildCategoryView(SceneObject& root) {
 
 /// Two items: the free default, and "2", to be unlocked. Its screen stays shut until the button opens it.
 void BuildKitShop(SceneObject& root) {
-  auto& shop = root.AddChild("Shop").Add<Shop::ShopController>();
+  // One level down, so that it goes with the scene and a reload does not leave two.
+  auto& shop = root.AddChild("KitShopController").AddChild("Shop").Add<Shop::ShopController>();
   const auto item = [](std::string id, Symbol symbol) {
     return std::make_shared<Shop::ShopItem>(id, "Item " + id, IconSprite(symbol), engine::Template(),
                                             engine::Vec3(0));

@@ -204,6 +204,11 @@ TEST_F(DemoScenes, AnItemUnlockedWhileTheShopIsShutIsPresentedByThePopUpManager)
   EXPECT_TRUE(engine::ui::IsShown("KitShop/2/New"));
   TapOn("KitShop/Back", .5);
   EXPECT_FALSE(Shown("KitShop"));
+
+  engine::Scenes::Load("PopupExample");
+  RunSeconds(1);
+  EXPECT_EQ(engine::Scenes::FindAll<ShopController>().size(), 1);
+  EXPECT_TRUE(ShopController::Instance().IsItemUnlocked("2"));
 }
 
 TEST_F(DemoScenes, TheCrossPromotionPageShowsTheInterstitialTheSquareAndTheBanner) {
