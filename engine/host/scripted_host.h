@@ -28,6 +28,8 @@ class ScriptedHost final : public Host {
   bool drawFrames = false;
   AudioOutput audio = AudioOutput::None;
   bool networkReachable = true;
+  /// False has frames go on without what other threads are still working out, as a window's do.
+  bool waitsForThreads = true;
   bool printLog = false;
   DeviceInfo deviceInfo;
   ApplicationInfo applicationInfo{"com.example.scripted", "Scripted", "1.0.0"};
@@ -46,7 +48,7 @@ class ScriptedHost final : public Host {
   IVec2 windowSize() const override { return window; }
   bool drawing() const override { return drawFrames; }
   std::shared_ptr<Surface> surface() override;
-  bool repeatable() const override { return true; }
+  bool repeatable() const override { return waitsForThreads; }
   AudioOutput audioOutput() const override { return audio; }
   const DeviceInfo& device() const override { return deviceInfo; }
   const ApplicationInfo& application() const override { return applicationInfo; }

@@ -13,6 +13,9 @@ using namespace std::chrono_literals;
 
 /// How long a repeatable run waits for the decoder before it goes on without the picture.
 constexpr auto kLongestWait = 20s;
+/// The library's fastest conversion, for pictures that keep their size, leaves out the last pixels of a row
+/// whose width is no multiple of 8; careful rounding takes another way.
+constexpr int kScaling = SWS_BILINEAR | SWS_ACCURATE_RND;
 /// Two times closer than this are one.
 constexpr double kSameTime = 1e-6;
 
@@ -236,7 +239,7 @@ class VideoDecoder::Work {
   Bitmap Stretched(const AVFrame& frame, IVec2 size) {
     _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height,
                                        static_cast<AVPixelFormat>(frame.format), size.x, size.y,
-                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                       AV_PIX_FMT_RGBA, kScaling, nullptr, nullptr, nullptr));
     if (!_scaler) throw std::runtime_error("its pictures cannot be converted");
     Bitmap bitmap(size);
     // A bitmap's rows run from the bottom up, so the scaler writes from the last row back.

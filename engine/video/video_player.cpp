@@ -1,5 +1,7 @@
 #include "engine/video/video_player.h"
 
+#include <cctype>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -13,6 +15,19 @@
 #include "engine/video/video_decoder.h"
 
 namespace engine {
+namespace {
+
+/// "ftp://host/clip.mp4" and the like, which are not to be taken for the name of a file.
+bool HasOtherScheme(const std::string& url) {
+  const std::size_t colon = url.find(':');
+  if (colon == std::string::npos || colon == 0 || IsWebAddress(url)) return false;
+  return std::isalpha(static_cast<unsigned char>(url[0])) &&
+         std::ranges::all_of(url.substr(0, colon), [](unsigned char letter) {
+           return std::isalnum(letter) || letter == '+' || letter == '-' || letter == '.';
+         });
+}
+
+}  // namespace
 
 /// Runs the clocks of the players that are open, on real time, just before the frame is drawn.
 class VideoSystem {
@@ -42,7 +57,7 @@ class VideoSystem {
 class VideoSession {
  public:
   std::uint64_t serial = 0;
-  /// Set while the clip is being fetched, and after it has failed.
+  /// None while the clip is being fetched, and once it has failed.
   std::unique_ptr<VideoDecoder> decoder;
   bool failed = false;
   bool prepared = false;
@@ -64,6 +79,7 @@ void VideoPlayer::Prepare() {
   _session = std::make_unique<VideoSession>();
   _session->serial = ++_sessions;
   PerEngine<VideoSystem>().Join(*this);
+  if (HasOtherScheme(url)) return Fail("it is neither a file nor an http or https address");
   if (!IsWebAddress(url)) return Open({.path = url});
 
   // The decoder reads memory: it never reaches the network itself.
@@ -101,6 +117,10 @@ bool VideoPlayer::failed() const { return _session && _session->failed; }
 void VideoPlayer::Play() {
   if (!running()) return;
   Prepare();
+  // A clip that has played to its end plays again from the start.
+  const VideoDecoder* decoder = _session->decoder.get();
+  const auto end = decoder && _session->prepared ? decoder->endClock() : std::nullopt;
+  if (!_playing && end && _session->clock >= *end) Rewind();
   _playing = true;
 }
 

@@ -53,7 +53,7 @@ class VideoPlayer final : public Component {
   /// The clip cannot be played, which the log has told: it will not be prepared until it is stopped and
   /// prepared again.
   bool failed() const;
-  /// From where it stands, preparing first if need be.
+  /// From where it stands, or from the start once it has played to its end; preparing first if need be.
   void Play();
   void Pause();
   /// Closes the clip: the next `Play` or `Prepare` opens it again.

@@ -1,10 +1,13 @@
 #include "engine/video/video_player.h"
 
 #include <numbers>
+#include <set>
 
 #include "engine/core/time.h"
 #include "engine/render/render_texture.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/video/video_encoder.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/listening.h"
@@ -16,6 +19,8 @@ namespace {
 using Delivery = LoopbackServer::Reply::Delivery;
 
 constexpr int kFramesPerSecond = 10;
+/// No multiple of 8 wide, which a converter may trip on.
+constexpr IVec2 kClipSize{68, 48};
 const std::vector<Color> kColours{{0.9f, 0.1f, 0.1f, 1},
                                   {0.1f, 0.8f, 0.2f, 1},
                                   {0.1f, 0.2f, 0.9f, 1},
@@ -26,7 +31,7 @@ constexpr double kClipSeconds = 0.5;
 /// Half a second of flat colours, a tenth of a second each, with a tone throughout.
 std::string MakeClip(bool withSound = true) {
   VideoRecipe recipe{.framesPerSecond = kFramesPerSecond};
-  for (const Color& colour : kColours) recipe.pictures.emplace_back(IVec2(64, 48), colour);
+  for (const Color& colour : kColours) recipe.pictures.emplace_back(kClipSize, colour);
   if (withSound) {
     for (int i = 0; i < kSampleRate * kClipSeconds; ++i) {
       const auto level = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440 * i / kSampleRate));
@@ -76,7 +81,7 @@ class VideoPlayerTest : public EngineTest {
 TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIsPaused) {
   VideoPlayer& player = NewPlayer(WriteClip(MakeClip()), false);
   Prepare(player);
-  EXPECT_EQ(player.size(), IVec2(64, 48));
+  EXPECT_EQ(player.size(), kClipSize);
   EXPECT_EQ(player.frame(), 0);
 
   // Set only when it is shown, as a promotion does: the first picture is there at once, stretched.
@@ -85,6 +90,7 @@ TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIs
   EXPECT_TRUE(Near(Shown(), kColours[0])) << Text(Shown());
   EXPECT_TRUE(Near(target->bitmap().Get({0, 0}), kColours[0]));
   EXPECT_TRUE(Near(target->bitmap().Get({39, 29}), kColours[0]));
+  EXPECT_EQ(Shown().a, 1);
 
   player.Play();
   for (int frame = 1; frame < std::ssize(kColours); ++frame) {
@@ -96,6 +102,10 @@ TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIs
   EXPECT_FALSE(player.playing());
   EXPECT_EQ(player.frame(), std::ssize(kColours) - 1) << "the last picture stays";
 
+  player.Play();
+  RunSeconds(0.1);
+  EXPECT_EQ(player.frame(), 1) << "it played again from the start";
+  player.Pause();
   player.Rewind();
   RunFrames();
   EXPECT_EQ(player.frame(), 0);
@@ -103,6 +113,7 @@ TEST_F(VideoPlayerTest, APreparedClipShowsFrame0AndPlaysOnRealTimeWhileTheGameIs
 }
 
 TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
+  target = std::make_shared<RenderTexture>(kClipSize);
   VideoPlayer& player = NewPlayer(WriteClip(MakeClip(false)));
   player.loop = true;
   player.Play();
@@ -111,6 +122,8 @@ TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
   EXPECT_TRUE(player.playing());
   EXPECT_EQ(player.frame(), 0);
   EXPECT_TRUE(Near(Shown(), kColours[0])) << Text(Shown());
+  const Color corner = target->bitmap().Get(kClipSize - 1);
+  EXPECT_TRUE(Near(corner, kColours[0]) && corner.a == 1) << Text(corner);
   RunSeconds(0.1);
   EXPECT_EQ(player.frame(), 1);
 
@@ -121,6 +134,38 @@ TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
   player.Play();
   RunSeconds(0.1);
   EXPECT_EQ(player.frame(), 2);
+}
+
+TEST_F(VideoPlayerTest, AFrameThatDoesNotWaitShowsPicturesAsTheyAreDecoded) {
+  host().waitsForThreads = false;
+  VideoPlayer& player = NewPlayer(WriteClip(MakeClip()));
+  player.loop = true;
+  player.Play();
+  std::set<std::int64_t> seen;
+  WaitUntil([&] {
+    if (const auto frame = player.frame(); frame >= 0) {
+      EXPECT_TRUE(Near(Shown(), kColours.at(frame))) << "frame " << frame << ": " << Text(Shown());
+      seen.insert(frame);
+    }
+    return seen.size() == kColours.size();
+  });
+}
+
+TEST_F(VideoPlayerTest, EachNewPictureReachesTheScreenThroughTheTexture) {
+  host().drawFrames = true;
+  SceneObject& canvas = NewObject("Canvas");
+  canvas.Add<ui::Canvas>();
+  SceneObject& view = canvas.AddChild("View");
+  ui::Widget::Of(view).Pin(ui::kBottomLeft, {100, 100}, {200, 150});
+  view.Add<ui::TextureImage>(target);
+  VideoPlayer& player = NewPlayer(WriteClip(MakeClip(false)));
+  Prepare(player);
+  player.Play();
+  for (int frame = 0; frame < 3; ++frame) {
+    const Color seen = TakePicture().Get({200, 175});
+    EXPECT_TRUE(Near(seen, kColours[frame])) << "frame " << frame << ": " << Text(seen);
+    RunSeconds(0.1);
+  }
 }
 
 TEST_F(VideoPlayerTest, ItsSoundIsHeardUnlessMuted) {
@@ -174,6 +219,7 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsToldOnceAndNeverPrepared) {
       {(host().dataFolder() / "missing.mp4").string(), "cannot open it"},
       {WriteClip(clip.substr(0, clip.size() / 3), "half.mp4"), "it is no clip"},
       {WriteClip(WithSpoiledPictures(clip), "spoiled.mp4"), "its first picture cannot be decoded"},
+      {"ftp://127.0.0.1/clip.mp4", "neither a file nor an http or https address"},
       {server.url("/missing.mp4"), "404 Not Found"},
       {server.url("/cut.mp4"), "partial"},
       {server.url("/huge.mp4"), "The reply is too large"},

@@ -92,7 +92,35 @@ TEST_F(Manager, AVideoIsDownloadedWholeOrNotAtAll) {
     EXPECT_EQ(Videos(), kept ? std::vector{file} : std::vector<std::string>()) << slug;
     EXPECT_EQ(engine::ReadFile(Medias() / file).value_or("none"), kept ? "clip" : "none");
     EXPECT_EQ(CountLogged("Download saved to: ") - saved, kept ? 1 : 0);
+    // Written as the log has always written it.
+    const std::string logged = engine::Replaced((Medias() / file).string(), "/", "\\");
+    EXPECT_EQ(CountLogged("Download saved to: " + logged), kept ? 1 : 0);
     std::filesystem::remove_all(Medias());
+    manager.object().Destroy();
+    RunFrames();
+  }
+}
+
+TEST_F(Manager, AFailedDownloadFallsBackOnAnEarlierOne) {
+  struct Case {
+    std::string earlier;
+    std::string played;
+  };
+  const Case cases[] = {
+      {"hop$video_square_404_434$c1.mp4", "hop$video_square_404_434$c1.mp4"},
+      // Neither a name without its parts nor an application that is no longer listed is taken.
+      {"hop_video_square_404_434.mp4", ""},
+      {"gone$video_square_404_434$c1.mp4", ""},
+  };
+  for (const auto& [earlier, played] : cases) {
+    Restart();
+    DataCache::RemoveOne(CrossPromotionController::CacheKeyOf(kSquare));
+    std::filesystem::remove_all(Medias());
+    engine::WriteFile(Medias() / earlier, "clip");
+    AnswerApps(App("sky", 1, "video_square_404_434", server.url("/missing.mp4")) + "," + App("hop", 0));
+    auto& manager = StartManager({kSquare});
+    EXPECT_EQ(PlayerUrl(manager), played.empty() ? server.url("/missing.mp4") : (Medias() / played).string())
+        << earlier;
     manager.object().Destroy();
     RunFrames();
   }

@@ -170,3 +170,58 @@ TEST_F(Views, ASquarePlaysWhileEnabledAndHoldsTheGameAfterATap) {
 
 }  // namespace
 }  // namespace Velkor::Services::CrossPromotion
+
+namespace Velkor::Services::CrossPromotion {
+namespace {
+
+/// What a game's subclass would do, noted.
+struct NotedPromotion final : CrossPromotionBehaviour {
+  void DisplayAds(const Record& promotion) override {
+    displayed = promotion;
+    IsLoading = false;
+  }
+  void FailedPromotion() override { ++failures; }
+
+  Record displayed;
+  int failures = 0;
+};
+
+TEST_F(Views, ABehaviourDrawsOnceAndOpensTheLinkOfWhatItShows) {
+  for (const auto format : {CROSSPROMOTION_FORMAT::BANNER_728_90, CROSSPROMOTION_FORMAT::POPUP}) {
+    std::filesystem::remove(host().assets / "streaming" / CrossPromotionController::FileOf(format));
+  }
+  Restart();
+  AnalyticsLog analytics(*this);
+  AnswerApps(App("sky", 1, "banner_728_90"));
+  auto& object = NewObject("Promotion");
+  object.SetActive(false);
+  auto& shown = object.Add<NotedPromotion>();
+  shown.adsFormat = CROSSPROMOTION_FORMAT::BANNER_728_90;
+  object.SetActive(true);
+  WaitUntil([&] { return shown.displayed != nullptr || shown.failures > 0; });
+  ASSERT_TRUE(shown.displayed);
+  EXPECT_FALSE(shown.IsLoading);
+  object.SetActive(false);
+  object.SetActive(true);
+  RunFrames(3);
+  EXPECT_EQ(std::ranges::count(targets(), std::string(kRoute)), 1) << "only the first enabling asks";
+
+  shown.OnClickAds();
+  ASSERT_EQ(host().openedUrls.size(), 1u);
+  EXPECT_THAT(host().openedUrls[0],
+              testing::StartsWith("https://track.invalid/sky?advertising_id=scripted-device"));
+  EXPECT_THAT(analytics.Take("CROSSPROMO"),
+              ElementsAre("CROSSPROMO_CLICKED=1 APP_NAME:sky game TYPE:banner_728_90"));
+
+  // An empty list has nothing to show, nor to open.
+  AnswerApps("");
+  auto& empty = NewObject("Empty").Add<NotedPromotion>();
+  WaitUntil([&] { return empty.failures == 1; });
+  EXPECT_FALSE(empty.IsLoading);
+  EXPECT_FALSE(empty.displayed);
+  empty.OnClickAds();
+  EXPECT_EQ(host().openedUrls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Velkor::Services::CrossPromotion
