@@ -2,6 +2,7 @@
 
 #include "content/scenes/consent_test_scene.h"
 #include "content/scenes/cross_promo_interstitial_scene.h"
+#include "content/scenes/demo_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sound_test_scene.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
         content::CrossPromoInterstitialScene()}) {
     engine::Scenes::Register(scene);
   }
+  for (const auto& scene : content::DemoScenes()) engine::Scenes::Register(scene);
 }
 
 void RegisterMonetizationConfig() {

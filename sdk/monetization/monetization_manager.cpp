@@ -1,5 +1,7 @@
 #include "sdk/monetization/monetization_manager.h"
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "foundation/core/hullan_log.h"
 #include "sdk/monetization/analytics/analytics_center.h"
@@ -36,11 +38,15 @@ auto IfUsable(const ServiceContainer<T>& container, Use use) {
   return Result::Rejected(engine::Error(container.CheckService()));
 }
 
-/// Logs the reason when it is not.
+/// Logs the reason when it is not, once for each reason: a screen that asks every frame would drown the log.
 template <class T>
-bool IsUsable(const ServiceContainer<T>& container) {
-  if (!container.IsCorrectlyInit()) engine::Log::Error("{}", container.CheckService());
-  return container.IsCorrectlyInit();
+bool IsUsable(const ServiceContainer<T>& container, std::set<std::string>& reported) {
+  if (container.IsCorrectlyInit()) return true;
+  if (std::string reason = container.CheckService(); !reported.contains(reason)) {
+    engine::Log::Error("{}", reason);
+    reported.insert(std::move(reason));
+  }
+  return false;
 }
 
 }  // namespace
@@ -83,7 +89,7 @@ Promise<bool> MonetizationManager::DisplayRewarded(const std::string& location, 
 }
 
 bool MonetizationManager::IsConditionalDisplay() const {
-  return IsUsable(_adsContainer) && _adsContainer.Service.IsConditionalDisplay();
+  return IsUsable(_adsContainer, _reported) && _adsContainer.Service.IsConditionalDisplay();
 }
 
 Promise<bool> MonetizationManager::DisplayBanner() {
@@ -91,7 +97,7 @@ Promise<bool> MonetizationManager::DisplayBanner() {
 }
 
 void MonetizationManager::HideBanner() {
-  if (IsUsable(_adsContainer)) _adsContainer.Service.HideBanner();
+  if (IsUsable(_adsContainer, _reported)) _adsContainer.Service.HideBanner();
 }
 
 Promise<bool> MonetizationManager::ReDisplayBanner() {
@@ -111,7 +117,7 @@ Promise<bool> MonetizationManager::ConsumeInApp(const std::string& /*name*/) {
 }
 
 bool MonetizationManager::HasBought(const std::string& name) const {
-  return IsUsable(_iapContainer) && _iapContainer.Service.HasBought(name);
+  return IsUsable(_iapContainer, _reported) && _iapContainer.Service.HasBought(name);
 }
 
 Promise<std::vector<IAP::IAPProduct>> MonetizationManager::RestorePurchase() {
@@ -119,7 +125,7 @@ Promise<std::vector<IAP::IAPProduct>> MonetizationManager::RestorePurchase() {
 }
 
 void MonetizationManager::DisplayGDPR(const std::string& location) {
-  if (IsUsable(_gdprContainer)) _gdprContainer.Service.ShowPopUp(location);
+  if (IsUsable(_gdprContainer, _reported)) _gdprContainer.Service.ShowPopUp(location);
 }
 
 }  // namespace Velkor::Services::Monetization

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ class MonetizationManager final : public Tools::Class::Singleton<MonetizationMan
   ServiceContainer<IAP::IAPManager> _iapContainer;
   ServiceContainer<Ads::AdsManager> _adsContainer;
   ServiceContainer<GDPRManager> _gdprContainer{GDPRManager::Instance()};
+  /// Why a query was refused, as far as the log has been told.
+  mutable std::set<std::string> _reported;
 };
 
 }  // namespace Velkor::Services::Monetization

@@ -67,6 +67,9 @@ TEST_F(StaffGate, AStaffAccountIsLetInUntilAnotherLogsIn) {
 
 TEST_F(StaffGate, StaffStartInAnyScene) {
   host().deviceInfo.debugBuild = true;
+  // What the demo scenes are refused, which they log.
+  AllowError("IAPManagerNot initialized");
+  AllowError("OFFLINE SELECTED");
   Launch("SoundTest");
   for (const std::string& name : Scenes::Names()) {
     StartEngine();

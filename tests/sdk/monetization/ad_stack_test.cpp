@@ -71,6 +71,22 @@ TEST_F(AdStack, WithoutAProviderItFailsToStartAndPurchasesNeverDo) {
   EXPECT_FALSE(Await(IAP::IAPManager::Instance().BuyNoAds()));
 }
 
+TEST_F(AdStack, AQuestionToAServiceThatHasNotStartedLogsEachReasonOnce) {
+  AllowError("[ads]: Fail to Init");
+  const std::string ads = "Velkor.Services.Monetization.Ads.AdsManager";
+  for (const std::string& reason : {ads + "Not initialized", ads + "Didn't initialized correctly",
+                                    std::string("IAPManagerNot initialized")}) {
+    ExpectError(reason);
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(facade.IsConditionalDisplay());
+  EXPECT_EQ(CountLogged(ads + "Not initialized"), 1);
+  EXPECT_FALSE(Await(facade.Init()));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(facade.IsConditionalDisplay());
+  EXPECT_EQ(CountLogged(ads + "Didn't initialized correctly"), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(facade.HasNoAds());
+  EXPECT_EQ(CountLogged("IAPManagerNot initialized"), 1);
+}
+
 TEST_F(AdStack, StartUpWaitsForThePreloadsOfTheFirstProvider) {
   AdsManager::RegisterProvider<EditorAdsProvider>();
   Start<BannerProvider>();
