@@ -43,7 +43,7 @@ Texture::Texture(Bitmap bitmap) : _size(bitmap.size()), _bitmap(std::move(bitmap
 Texture::Texture(IVec2 size, std::function<Bitmap()> paint) : _size(size), _paint(std::move(paint)) {}
 
 const Bitmap& Texture::bitmap() const {
-  if (!_hasPixels) _bitmap = _paint();
+  if (!_hasPixels && _paint) _bitmap = _paint();
   _hasPixels = true;
   return _bitmap;
 }

@@ -400,10 +400,11 @@ TEST_F(ShopOperations, OnlineWhatCannotReachTheHostIsPooled) {
 
 TEST_F(ShopOperations, ABuyMadeWhileTheStoreCannotBeWrittenLandsOnceItCan) {
   ExpectError("Saving failed");
-  Hold(SOFT, 100);
-  RunFrames();
+  // Blocked before anything is saved, so that no save of the writer's is under way when its draft's name is taken.
   const auto blocker = host().dataFolder() / "preferences.json.new";
   std::filesystem::create_directory(blocker);
+  Hold(SOFT, 100);
+  RunFrames();
   EXPECT_EQ(Await(Controller::Buy(Product("boosts", "shield"), SOFT, 2))->Quantity, 2);
   WaitUntil([&] { return CountLogged("Saving failed") > 0; });
   EXPECT_EQ(Balance(SOFT), 80);
