@@ -89,11 +89,12 @@ Promise<> CrossPromotionManager::Init(const std::vector<CROSSPROMOTION_FORMAT>& 
       }
       const auto fetch = CrossPromotionController::GetCrossPromos(format);
       self->CachedPromises.emplace(format, fetch);
-      fetch.Catch([self, format, fetch](const engine::Error&) {
+      // Not the fetch itself: a handler that held its own promise would keep both alive if it never settled.
+      fetch.Catch([self, format](const engine::Error&) {
         // A later preparation asks again rather than meet the same failure.
         if (!self) return;
         const auto stored = self->CachedPromises.find(format);
-        if (stored != self->CachedPromises.end() && stored->second == fetch)
+        if (stored != self->CachedPromises.end() && stored->second.rejected())
           self->CachedPromises.erase(stored);
       });
       fetches.push_back(fetch);
