@@ -400,7 +400,8 @@ TEST_F(ShopOperations, OnlineWhatCannotReachTheHostIsPooled) {
 
 TEST_F(ShopOperations, ABuyMadeWhileTheStoreCannotBeWrittenLandsOnceItCan) {
   ExpectError("Saving failed");
-  // Blocked before anything is saved, so that no save of the writer's is under way when its draft's name is taken.
+  // Blocked before anything is saved, so that no save of the writer's is under way when its draft's name is
+  // taken.
   const auto blocker = host().dataFolder() / "preferences.json.new";
   std::filesystem::create_directory(blocker);
   Hold(SOFT, 100);
