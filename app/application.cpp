@@ -3,6 +3,7 @@
 #include "content/scenes/consent_test_scene.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
+#include "content/scenes/shop_scenes.h"
 #include "content/scenes/sound_test_scene.h"
 #include "content/screens/boot_scenes.h"
 #include "content/screens/consent_popup.h"
@@ -23,7 +24,8 @@ void RegisterScenes() {
   for (const auto& scene :
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
-        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene()}) {
+        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
+        content::ShopTestScene(), content::InventoryTestScene()}) {
     engine::Scenes::Register(scene);
   }
 }
