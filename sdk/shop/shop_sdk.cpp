@@ -99,20 +99,19 @@ std::string ShopSDK::NoCategoryText(const std::string& categoryId) {
 }
 
 Promise<CatalogueRecord> ShopSDK::GetCatalogue(bool isAdmin, bool forceReset, bool allowIncomplete) {
-  return LoadCatalogue(isAdmin, forceReset)
-      .Then([isAdmin, forceReset, allowIncomplete](const CatalogueRecord& read) {
-        const Promise<CatalogueRecord> complete = read->IsComplete || allowIncomplete
-                                                      ? Promise<CatalogueRecord>::Resolved(read)
-                                                      : GetCatalogue(isAdmin, true, true);
-        return complete.Then([isAdmin, allowIncomplete](const CatalogueRecord& catalogue) {
-          if (!catalogue->SkippedEmptyCategories || allowIncomplete)
-            return Promise<CatalogueRecord>::Resolved(catalogue);
-          return GetCategories(isAdmin).Then([catalogue] {
-            catalogue->SetToComplete(true, false);
-            return catalogue;
-          });
-        });
+  return LoadCatalogue(isAdmin, forceReset).Then([isAdmin, allowIncomplete](const CatalogueRecord& read) {
+    const Promise<CatalogueRecord> complete = read->IsComplete || allowIncomplete
+                                                  ? Promise<CatalogueRecord>::Resolved(read)
+                                                  : GetCatalogue(isAdmin, true, true);
+    return complete.Then([isAdmin, allowIncomplete](const CatalogueRecord& catalogue) {
+      if (!catalogue->SkippedEmptyCategories || allowIncomplete)
+        return Promise<CatalogueRecord>::Resolved(catalogue);
+      return GetCategories(isAdmin).Then([catalogue] {
+        catalogue->SetToComplete(true, false);
+        return catalogue;
       });
+    });
+  });
 }
 
 Promise<CatalogueRecord> ShopSDK::Init(bool isAdmin) {

@@ -235,18 +235,23 @@ TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
   EXPECT_EQ(Sent("/shop/product/get/category/level").field("level").value, "1");
 }
 
-TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwn) {
+TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwnWithTheirSession) {
+  EXPECT_EQ(AwaitCode(ShopSDK::GetCatalogue(true, true)), static_cast<int>(ERROR_STATUS::NOT_LOGGED_IN));
   OpenMemberSessions();
-  const JSONObject sent = BackendCatalogue();
-  AnswerData("/stage/api/frelto/admin/shop/product/get/all", JSONObject{{"products", sent}}.ToString());
-  AnswerData("/stage/frelto/admin/shop/product/get/all", JSONObject{{"products", sent}}.ToString());
+  AnswerData(Route("/admin/shop/product/get/all"), JSONObject{{"products", BackendCatalogue()}}.ToString());
   const auto catalogue = Await(ShopSDK::GetCatalogue(true, true));
-  EXPECT_THAT(lastRequest().target, HasSubstr("/admin/shop/product/get/all"));
+  EXPECT_THAT(Sent("/admin/shop/product/get/all").field("token").value, HasSubstr("-secret"));
   EXPECT_EQ(catalogue->Catalogue.size(), 6u);
-  catalogue->Save(true);
-  EXPECT_EQ(Stored(true)["skins"]["category_id"].ToText(), "skins");
-  EXPECT_FALSE(DataCache::HasDataKey(ShopCatalogue::CACHE_KEY));
   EXPECT_NE(Catalogue(), catalogue);
+
+  AnswerData(
+      Route("/admin/shop/category/get/one"),
+      R"({"category": {"category_id": "hats", "products": [{"category_id": "hats", "product_id": "cap"}]}})");
+  EXPECT_TRUE(Await(ShopSDK::GetCategory("hats", true))->Products.contains("cap"));
+  EXPECT_EQ(Sent("/admin/shop/category/get/one").field("category_id").value, "hats");
+  EXPECT_EQ(Stored(true)["hats"]["products"][0]["product_id"].ToText(), "cap");
+  EXPECT_FALSE(Catalogue()->Catalogue.contains("hats"));
+  EXPECT_FALSE(Stored()["hats"]);
 }
 
 TEST_F(ShopLoading, ResetForgetsBothCataloguesAndALoadOnItsWay) {
