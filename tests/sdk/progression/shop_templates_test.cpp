@@ -85,6 +85,20 @@ TEST_F(ShopTemplates, TheInventoryHasAShelfForEachListedCategoryThatIsNotOnSale)
   }
 }
 
+TEST_F(ShopTemplates, CellsMadeOnceTheirCategoryHasArrivedAreHandedTheInventoryToo) {
+  auto& inventory = Inventory({});
+  const auto tags = std::make_shared<Services::MetaGame::Shop::ShopCategory>();
+  tags->CategoryId = "tags";
+  // The catalogue is not read yet: the shelf's cells come frames later.
+  Services::MetaGame::Shop::ShopSDK::Reset();
+  inventory.InitShelf(tags);
+  EXPECT_TRUE(inventory.ShelvesContainer->GetAllInChildren<CustomInventoryProductComponent>().empty());
+  RunFrames(3);
+  const auto cells = inventory.ShelvesContainer->GetAllInChildren<CustomInventoryProductComponent>();
+  ASSERT_EQ(cells.size(), 2u);
+  for (const auto& cell : cells) EXPECT_EQ(cell->Master.get(), &inventory);
+}
+
 TEST_F(ShopTemplates, AShelfTemplateWithoutItsComponentStopsTheBuildAndSaysSo) {
   AllowError("The ShopSelf Prefab does not have a CustomShopShelfComponent script attached");
   SceneObject& screen = NewObject("Shop");
