@@ -99,6 +99,23 @@ TEST_F(ShopTemplates, CellsMadeOnceTheirCategoryHasArrivedAreHandedTheInventoryT
   for (const auto& cell : cells) EXPECT_EQ(cell->Master.get(), &inventory);
 }
 
+TEST_F(ShopTemplates, ABrokenCatalogueLeavesBothScreensEmptyAndSaysWhy) {
+  AllowError("No shop catalogue was found");
+  Ship(Services::MetaGame::Shop::ShopCatalogue::FILE_PATH, "[{\"skins\": ");
+  StartEngine();
+  const auto& inventory = Inventory({"tags"});
+  SceneObject& screen = NewObject("Shop");
+  screen.SetActive(false);
+  auto& shop = screen.Add<CustomShopShelvesComponent>();
+  shop.ShelvesContainer = screen.AddChild("Shelves");
+  shop.DefaultShopShelfPrefab = ShelfOf<CustomShopShelfComponent, Shop::CustomShopProductComponent>();
+  screen.SetActive(true);
+  RunFrames(3);
+  EXPECT_EQ(inventory.ShelvesContainer->childCount(), 0);
+  EXPECT_EQ(shop.ShelvesContainer->childCount(), 0);
+  EXPECT_EQ(CountLogged("No shop catalogue was found"), 2);
+}
+
 TEST_F(ShopTemplates, AShelfTemplateWithoutItsComponentStopsTheBuildAndSaysSo) {
   AllowError("The ShopSelf Prefab does not have a CustomShopShelfComponent script attached");
   SceneObject& screen = NewObject("Shop");
