@@ -103,6 +103,8 @@ void BuildPurchaseButton(SceneObject& root) {
   const Box row = Row(button, "Row", 6);
   auto& amount = root.Add<AmountCurrencyComponent>();
   amount.CurrencySettings = CurrencySettings();
+  // White on the currency's colour, with the logo's own colours and no name.
+  amount.ShowName = amount.NameUseCustomColor = false;
   amount.CustomColor = engine::kWhite;
   amount.LogoUseCustomColor = amount.AmountUseCustomColor = true;
   amount.CurrencyLogo = SpriteImage(row, "Logo", nullptr, Vec2(28)).image();

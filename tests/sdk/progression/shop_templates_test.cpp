@@ -116,6 +116,19 @@ TEST_F(ShopTemplates, ABrokenCatalogueLeavesBothScreensEmptyAndSaysWhy) {
   EXPECT_EQ(CountLogged("No shop catalogue was found"), 2);
 }
 
+TEST_F(ShopTemplates, AScreenClosedWhileItsProductsLoadIsLeftAlone) {
+  auto& inventory = Inventory({});
+  const auto tags = std::make_shared<Services::MetaGame::Shop::ShopCategory>();
+  tags->CategoryId = "tags";
+  Services::MetaGame::Shop::ShopSDK::Reset();
+  inventory.InitShelf(tags);
+  inventory.object().DestroyNow();
+  // What arrives afterwards finds nothing to fill, and nothing fails.
+  RunFrames(3);
+  EXPECT_TRUE(Catalogue()->IsComplete);
+  EXPECT_EQ(CountLogged("has been destroyed"), 0);
+}
+
 TEST_F(ShopTemplates, AShelfTemplateWithoutItsComponentStopsTheBuildAndSaysSo) {
   AllowError("The ShopSelf Prefab does not have a CustomShopShelfComponent script attached");
   SceneObject& screen = NewObject("Shop");
