@@ -5,6 +5,7 @@
 #include "content/scenes/demo_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
+#include "content/scenes/shop_scenes.h"
 #include "content/scenes/sound_test_scene.h"
 #include "content/screens/boot_scenes.h"
 #include "content/screens/consent_popup.h"
@@ -27,7 +28,7 @@ void RegisterScenes() {
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
         content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
-        content::CrossPromoInterstitialScene()}) {
+        content::CrossPromoInterstitialScene(), content::ShopTestScene(), content::InventoryTestScene()}) {
     engine::Scenes::Register(scene);
   }
   for (const auto& scene : content::DemoScenes()) engine::Scenes::Register(scene);
