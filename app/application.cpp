@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "content/scenes/chest_scenes.h"
 #include "content/scenes/consent_test_scene.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
@@ -23,7 +24,8 @@ void RegisterScenes() {
   for (const auto& scene :
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
-        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene()}) {
+        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
+        content::ChestsTestScene(), content::ChestShopTestScene()}) {
     engine::Scenes::Register(scene);
   }
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace content {
+
+/// A row of the player's chests: the chest, its wait, and the buttons to start it, speed it up, open it with
+/// premium currency and claim it. A closed chest shows the first and the third.
+engine::Template UserChestRowTemplate();
+
+/// A chest on sale, with a button that buys one and opens it, and one that puts a closed one in the slots.
+engine::Template ChestOfferTemplate();
+
+}  // namespace content
