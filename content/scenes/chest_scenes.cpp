@@ -52,7 +52,7 @@ void BuildChestShop(SceneObject& root) {
                            .Sized(0, 52)
                            .At(ui::kTopRight, -theme::kMargin, -theme::kMargin)
                            .AroundRow(8, 6);
-  Icon(wallet, Symbol::Star, 38, theme::kTeal);
+  Icon(wallet, Symbol::Crown, 38);
   const Text money = Text::Literal(wallet, "Money", "", 30);
   Box(wallet, "Margin").Sized(5, 52);
 
@@ -60,12 +60,13 @@ void BuildChestShop(SceneObject& root) {
   shop.ChestsContainer = List(screen, -176, 620).object();
   shop.ChestPrefab = ChestOfferTemplate();
   shop.UserNbMoney = money.label();
-  shop.currency = CURRENCY::SOFT;
+  // The currency that opens chests early, so that what is earned here serves the other scene too.
+  shop.currency = CURRENCY::PREMIUM;
   shop.amountToEarn = kEarnedAtOnce;
 
   const Button earn = Button::Blank(screen, "Earn", Tone::Plain).At(ui::kBottom, 0, 48);
-  earn.AddIcon(Symbol::Star, 36).image().SetColor(theme::kTeal);
-  earn.AddText("Caption", fmt::format("EARN {} SOFT", kEarnedAtOnce), theme::kBody);
+  earn.AddText("Caption", fmt::format("EARN {}", kEarnedAtOnce), theme::kBody);
+  earn.AddIcon(Symbol::Crown, 36);
   earn.OnClick(shop, &ChestsShopSceneHullan::EarnMoney);
 }
 
