@@ -4,6 +4,7 @@
 #include "content/scenes/consent_test_scene.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
+#include "content/scenes/shop_scenes.h"
 #include "content/scenes/sound_test_scene.h"
 #include "content/screens/boot_scenes.h"
 #include "content/screens/consent_popup.h"
@@ -25,7 +26,8 @@ void RegisterScenes() {
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
         content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
-        content::ChestsTestScene(), content::ChestShopTestScene()}) {
+        content::ShopTestScene(), content::InventoryTestScene(), content::ChestsTestScene(),
+        content::ChestShopTestScene()}) {
     engine::Scenes::Register(scene);
   }
 }
