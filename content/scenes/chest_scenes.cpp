@@ -52,7 +52,7 @@ void BuildChestShop(SceneObject& root) {
                            .Sized(0, 52)
                            .At(ui::kTopRight, -theme::kMargin, -theme::kMargin)
                            .AroundRow(8, 6);
-  Icon(wallet, Symbol::Crown, 38);
+  SpriteImage(wallet, "Logo", CurrencyLogo(CURRENCY::PREMIUM), engine::Vec2(40));
   const Text money = Text::Literal(wallet, "Money", "", 30);
   Box(wallet, "Margin").Sized(5, 52);
 
@@ -66,7 +66,7 @@ void BuildChestShop(SceneObject& root) {
 
   const Button earn = Button::Blank(screen, "Earn", Tone::Plain).At(ui::kBottom, 0, 48);
   earn.AddText("Caption", fmt::format("EARN {}", kEarnedAtOnce), theme::kBody);
-  earn.AddIcon(Symbol::Crown, 36);
+  SpriteImage(earn.row(), "Logo", CurrencyLogo(CURRENCY::PREMIUM), engine::Vec2(36));
   earn.OnClick(shop, &ChestsShopSceneHullan::EarnMoney);
 }
 
