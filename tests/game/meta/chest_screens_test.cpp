@@ -2,6 +2,7 @@
 #include "engine/ui/probe.h"
 #include "foundation/cache/data_cache.h"
 #include "sdk/core/account/account.h"
+#include "sdk/core/application/application_controller.h"
 #include "sdk/progression/chests/chest_controller.h"
 #include "sdk/progression/chests/chests_shop_template.h"
 #include "sdk/progression/chests/user_chests_template.h"
@@ -138,6 +139,31 @@ TEST_F(ChestScreens, AChestCountsDownOnRealTimeWhileGameTimeStandsStillThenIsCla
   Launch("ChestsTest");
   EXPECT_FALSE(IsShown("UserChest"));
   EXPECT_TRUE(IsShown("ChestsTest/Chests/Header"));
+}
+
+TEST_F(ChestScreens, WithoutAPositiveTimePerCurrencyThePricesStayEmpty) {
+  Launch("ChestsTest");
+  HoldGoldenChest();
+  HoldGoldenChest();
+  Activate(Held().at(1), 1h);
+  const Velkor::JSONObject& module =
+      *Velkor::ApplicationController::Application()->ModulesConfig.Find("chests");
+  for (const std::optional<double> timePerCurrency :
+       {std::optional<double>(), std::optional(0.0), std::optional(-5.0)}) {
+    if (timePerCurrency) {
+      module.Set("timePerCurrency", *timePerCurrency);
+    } else {
+      module.Remove("timePerCurrency");
+    }
+    engine::Scenes::Load("ChestsTest");
+    RunSeconds(1.5);
+    const auto rows = engine::Scenes::ActiveRoot().GetAllInChildren<CustomChestComponent>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->nbTimeBeforeUnlockFree->text(), "04h:00m");
+    EXPECT_EQ(rows[0]->nbCurrencyToOpen->text(), "");
+    EXPECT_THAT(rows[1]->nbTimeRemaining->text(), testing::StartsWith("Need to wait : 00h:59m:5"));
+    EXPECT_EQ(rows[1]->nbCurrencyToOpen->text(), "");
+  }
 }
 
 TEST_F(ChestScreens, ARowStopsCountingOnceItIsDisabledOrGone) {
