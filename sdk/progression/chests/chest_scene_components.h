@@ -9,8 +9,8 @@
 
 namespace Velkor::Services::MetaGame::Chest::Scenix {
 
-/// One of the player's chests on screen. A screen derives from it to draw the chest, and binds its buttons
-/// to the operations.
+/// One of the player's chests on screen; its row owns it. A screen derives from it to draw the chest, and
+/// binds its buttons to the operations. Main thread only.
 class ChestComponent : public engine::Behaviour {
  public:
   /// The very object that the slots hold, so that what the service changes is what the row shows.
@@ -27,6 +27,7 @@ class ChestComponent : public engine::Behaviour {
 };
 
 /// Makes a row for each of the player's chests when it starts, after whatever the container already holds.
+/// Main thread only.
 class ChestsContainerComponent : public engine::Behaviour {
  public:
   // Set by the scene.

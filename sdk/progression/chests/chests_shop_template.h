@@ -19,6 +19,7 @@ using Velkor::Services::MetaGame::Shop::CURRENCY;
 
 /// One chest on sale, priced in the shop's currency. The scene binds its buttons to `BuyChest`, which opens
 /// one at once, and to `UnlockProduct`, which puts a closed one in the player's slots; both tell the log.
+/// Main thread only.
 class ChestShopComponent final : public engine::Behaviour {
  public:
   /// Raised after a purchase with the new balance of the chest's currency, a whole number.
@@ -40,7 +41,7 @@ class ChestShopComponent final : public engine::Behaviour {
 };
 
 /// The chest shop: an offer for each chest of the catalogue, and the player's balance in its currency, which
-/// each purchase moves. `EarnMoney` adds to that balance, for testers.
+/// each purchase moves. `EarnMoney` adds to that balance, for testers. Main thread only.
 class ChestsShopSceneHullan final : public foundation::ComponentListenerRef {
  public:
   // Set by the scene.

@@ -23,7 +23,8 @@ using Velkor::Services::MetaGame::Chest::UserChest;
 /// claimed once the wait is over. The scene binds its four buttons to `ActivateChest`, `AccelerateChest`,
 /// `OpenChest` and `ClaimChest`, and decides which of them a closed chest shows.
 ///
-/// Without a positive "timePerCurrency" in the application's "chests" module, the prices stay empty.
+/// Without a positive "timePerCurrency" in the application's "chests" module, the prices stay empty. The
+/// countdown runs on the main thread's executor, and the row stops it when it is disabled or destroyed.
 class CustomChestComponent final : public Velkor::Services::MetaGame::Chest::Scenix::ChestComponent {
  public:
   static constexpr const char* kWaitPrefix = "Need to wait : ";
