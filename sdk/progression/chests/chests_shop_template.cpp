@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/core/event_dispatcher.h"
 #include "sdk/core/account/account.h"
+#include "sdk/progression/templates/shop_template.h"
 #include "sdk/shop/money/money_controller.h"
 #include "sdk/shop/scenix/shop_components.h"
 
@@ -19,13 +19,12 @@ using Velkor::Services::MetaGame::Chest::ChestControllerOffline;
 using Velkor::Services::MetaGame::Money::MoneyController;
 using Velkor::Services::MetaGame::Money::TransactionSource;
 using Velkor::Services::MetaGame::Money::WalletView;
+using Velkor::Template::Shop::LogFailure;
 
 /// "soft".
 std::string LowerName(CURRENCY currency) {
   return engine::ToLower(Velkor::Services::MetaGame::Shop::NameOf(currency));
 }
-
-void LogRefusal(const engine::Error& error) { engine::Log::Warning("{}", error.message()); }
 
 void LogBought(const ChestProduct& chest, const ChestControllerOffline::Opened& opened) {
   engine::Log::Info("YES ! Buy {}", chest.Name);
@@ -49,11 +48,7 @@ void ChestShopComponent::Init(const std::shared_ptr<ChestProduct>& chest, CURREN
   if (!chest) return;
   if (Name) Name->SetText(chest->Name);
   if (Price) Price->SetText(fmt::format("Buy for {} {}", chest->GetPrice(currency), LowerName(currency)));
-  chest->GetIcon()
-      .Then([self = engine::Ref(this)](const sdk::Media::SpritePointer& sprite) {
-        if (self && self->Icon) self->Icon->SetSprite(sprite);
-      })
-      .Catch(LogRefusal);
+  Velkor::Template::Shop::ShowIcon(*chest, Icon, nullptr);
 }
 
 void ChestShopComponent::BuyChest() {
@@ -64,7 +59,7 @@ void ChestShopComponent::BuyChest() {
           EventDispatcher::Trigger(kBuyEvent, profile->GetWallet(currency).Amount);
         });
       })
-      .Catch(LogRefusal);
+      .Catch(LogFailure);
 }
 
 void ChestShopComponent::UnlockProduct() {
@@ -105,7 +100,7 @@ void ChestsShopSceneHullan::EarnMoney() {
       .Then([self = engine::Ref(this)](const WalletView& wallet) {
         if (self) self->ShowMoney(wallet.Amount);
       })
-      .Catch(LogRefusal);
+      .Catch(LogFailure);
 }
 
 void ChestsShopSceneHullan::ShowMoney(int amount) {

@@ -7,14 +7,15 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "sdk/progression/templates/shop_template.h"
 
 namespace Hullan::Template::Chests::UserChests {
 namespace {
 
 using Velkor::ApplicationController;
 using Velkor::Services::MetaGame::Chest::ChestControllerOffline;
+using Velkor::Template::Shop::LogFailure;
 namespace chrono = std::chrono;
 
 struct Parts {
@@ -52,8 +53,6 @@ void LogOpened(const char* firstLine, const ChestControllerOffline::Opened& open
   }
 }
 
-void LogRefusal(const engine::Error& error) { engine::Log::Warning("{}", error.message()); }
-
 }  // namespace
 
 std::string CustomChestComponent::HoursAndMinutes(chrono::milliseconds duration) {
@@ -70,7 +69,7 @@ void CustomChestComponent::Init(const std::shared_ptr<UserChest>& chest) {
   ChestComponent::Init(chest);
   ApplicationController::GetSelectedApplication(false)
       .Then(engine::Callback(this, &CustomChestComponent::ShowChest))
-      .Catch(LogRefusal);
+      .Catch(LogFailure);
 }
 
 void CustomChestComponent::ShowChest(const ApplicationController::Record& application) {
@@ -81,11 +80,7 @@ void CustomChestComponent::ShowChest(const ApplicationController::Record& applic
   } else {
     DisplayDefaultChestUi();
   }
-  _userChest->GetIcon()
-      .Then([self = engine::Ref(this)](const sdk::Media::SpritePointer& sprite) {
-        if (self && self->icon) self->icon->SetSprite(sprite);
-      })
-      .Catch(LogRefusal);
+  Velkor::Template::Shop::ShowIcon(*_userChest, icon, nullptr);
 }
 
 std::string CustomChestComponent::Price(double (UserChest::*price)(const Velkor::Application&) const) const {
@@ -161,7 +156,7 @@ void CustomChestComponent::OpenChest() {
         LogOpened("YEAHH ! Open chest with currency", opened);
         if (self) self->object().SetActive(false);
       })
-      .Catch(LogRefusal);
+      .Catch(LogFailure);
 }
 
 void CustomChestComponent::ClaimChest() {
@@ -170,7 +165,7 @@ void CustomChestComponent::ClaimChest() {
         LogOpened("YEAHH ! Open chest with Claim method", opened);
         if (self) self->object().SetActive(false);
       })
-      .Catch(LogRefusal);
+      .Catch(LogFailure);
 }
 
 }  // namespace Hullan::Template::Chests::UserChests
