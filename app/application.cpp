@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "content/scenes/chest_scenes.h"
 #include "content/scenes/consent_test_scene.h"
 #include "content/scenes/cross_promo_interstitial_scene.h"
 #include "content/scenes/demo_scenes.h"
@@ -28,7 +29,8 @@ void RegisterScenes() {
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
         content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
-        content::CrossPromoInterstitialScene(), content::ShopTestScene(), content::InventoryTestScene()}) {
+        content::CrossPromoInterstitialScene(), content::ShopTestScene(), content::InventoryTestScene(),
+        content::ChestsTestScene(), content::ChestShopTestScene()}) {
     engine::Scenes::Register(scene);
   }
   for (const auto& scene : content::DemoScenes()) engine::Scenes::Register(scene);
