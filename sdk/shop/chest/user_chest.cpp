@@ -56,6 +56,24 @@ JSONObject UserChest::ToJSON() const {
   return json;
 }
 
+bool UserChest::IsSame(const JSONBasedClass& other) const {
+  const auto* chest = dynamic_cast<const UserChest*>(&other);
+  return chest && chest->UserCategoryProductOwnerShipId == UserCategoryProductOwnerShipId;
+}
+
+bool UserChest::Update(const JSONBasedClass& other) {
+  const auto* chest = dynamic_cast<const UserChest*>(&other);
+  if (!chest || !ShopProduct::Update(other, false)) return false;
+  if (chest == this) return true;
+  ChestElements = chest->ChestElements;
+  ActivationTime = chest->ActivationTime;
+  UserCategoryProductOwnerShipId = chest->UserCategoryProductOwnerShipId;
+  UserCategoryActivatedId = chest->UserCategoryActivatedId;
+  ActivatedAt = chest->ActivatedAt;
+  Products = chest->Products;
+  return true;
+}
+
 void UserChestsSlot::Init(const JSONObject& json) {
   if (!json.Has("user_chests")) return;
   UserChests.clear();

@@ -42,6 +42,11 @@ class UserChest final : public ChestProduct {
   using ChestProduct::Init;
   void Init(const JSONObject& json, const std::shared_ptr<ShopCategory>& category) override;
   JSONObject ToJSON() const override;
+  /// The same owned chest: two chests of one product are two chests.
+  bool IsSame(const JSONBasedClass& other) const override;
+  using ChestProduct::Update;
+  /// Takes the other chest's product, timer and ids.
+  bool Update(const JSONBasedClass& other) override;
 };
 
 /// The player's owned chests, in the order they came.

@@ -1,0 +1,98 @@
+#include "sdk/progression/chests/chest_controller_online.h"
+
+#include "sdk/core/loader/data_loader.h"
+#include "sdk/progression/chests/chest_sdk.h"
+#include "sdk/shop/money/money_controller.h"
+
+namespace Velkor::Services::MetaGame::Chest {
+namespace {
+
+using Online = ChestControllerOnline;
+using Money::MoneyController;
+namespace Records = Tools::Extensions::JSONExtensions;
+
+JSONObject Identify(const UserChest& chest) {
+  return {{"product_id", chest.ProductId},
+          {"user_category_product_ownership_id", chest.UserCategoryProductOwnerShipId}};
+}
+
+DevTools::Load Request(std::string route, std::string dataKey, JSONObject parameters = nullptr) {
+  return {.route = std::move(route), .dataKey = std::move(dataKey), .parameters = std::move(parameters)};
+}
+
+/// A change: always sent, and the list that comes back is kept.
+Promise<Online::UserChests> Change(const DevTools::Load& load) {
+  return DataLoader::GetInternetArray(load).Then([](const JSONArray& raw) {
+    const auto chests = Records::ConvertIntoList<UserChest>(raw);
+    DataCache::CacheList(Online::CACHE_KEY, chests, 3, TIME_UNIT::Hours);
+    return chests;
+  });
+}
+
+Promise<Online::OneChest> One(const DevTools::Load& load) {
+  return DataLoader::GetInternetArray(load, false).Then([](const JSONArray& raw) {
+    const auto chests = Records::ConvertIntoList<UserChest>(raw);
+    return chests.empty() ? nullptr : chests.front();
+  });
+}
+
+std::string LowerCaseName(Shop::CURRENCY currency) {
+  std::string name = Shop::NameOf(currency);
+  std::ranges::transform(name, name.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
+}  // namespace
+
+Promise<RecordList<ChestProduct>> ChestControllerOnline::GetChests() { return ChestSDK::GetChests(false); }
+
+Promise<std::shared_ptr<ChestProduct>> ChestControllerOnline::GetChest(const std::string& productId) {
+  return ChestSDK::GetChest(productId, false);
+}
+
+Promise<Online::UserChests> ChestControllerOnline::GetMine() {
+  auto load = Request("/chest/get/mine", "chests");
+  load.cacheKey = CACHE_KEY;
+  return DataLoader::GetList<UserChest>(load);
+}
+
+Promise<Online::UserChests> ChestControllerOnline::ActivateOne(const std::shared_ptr<UserChest>& chest) {
+  return Change(Request("/chest/activate", "chests", Identify(*chest)));
+}
+
+Promise<Online::OneChest> ChestControllerOnline::ClaimOne(const std::shared_ptr<UserChest>& chest) {
+  return One(Request("/chest/claim", "chest", Identify(*chest)));
+}
+
+Promise<Online::OneChest> ChestControllerOnline::OpenOne(const std::shared_ptr<UserChest>& chest) {
+  return One(Request("/chest/open", "chest", Identify(*chest)));
+}
+
+Promise<Online::OneChest> ChestControllerOnline::ClaimFreeOne() {
+  return One(Request("/chest/claim/free", "chests"));
+}
+
+Promise<Online::UserChests> ChestControllerOnline::AccelerateOne(const std::shared_ptr<UserChest>& chest,
+                                                                 const std::string& actionToken) {
+  JSONObject parameters = Identify(*chest);
+  parameters.Add("action_token", actionToken);
+  return Change(Request("/chest/open", "chests", parameters));
+}
+
+Promise<Online::UserChests> ChestControllerOnline::Buy(const std::shared_ptr<ChestProduct>& chest,
+                                                       Shop::CURRENCY currency, int quantity) {
+  const int price = chest->GetPrice(currency);
+  const JSONObject parameters = {
+      {"product_id", chest->ProductId}, {"currency", LowerCaseName(currency)}, {"quantity", quantity}};
+  return MoneyController::Pay(currency, price, Money::TransactionSource::NONE).Then([=] {
+    return Change(Request("/chest/buy", "chests", parameters))
+        .Catch([currency, price](const engine::Error& error) {
+          return MoneyController::MockEarning(currency, price).Then([error]() -> UserChests {
+            error.Throw();
+          });
+        });
+  });
+}
+
+}  // namespace Velkor::Services::MetaGame::Chest

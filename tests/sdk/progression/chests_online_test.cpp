@@ -1,0 +1,135 @@
+#include "sdk/core/account/account.h"
+#include "sdk/core/account/session.h"
+#include "sdk/progression/chests/chest_admin.h"
+#include "sdk/progression/chests/chest_controller_online.h"
+#include "sdk/progression/chests/chest_sdk.h"
+#include "sdk/progression/chests/chest_slots.h"
+#include "tests/sdk/progression/rewards_test.h"
+
+namespace Velkor::Services::MetaGame::Chest {
+namespace {
+
+using Shop::CURRENCY;
+using testing::ElementsAre;
+
+class ChestsOnline : public RewardsTest {
+ protected:
+  std::shared_ptr<ChestProduct> Loaded(const std::string& id) { return Await(ChestSDK::GetChest(id)); }
+  static void Give(CURRENCY currency, int amount) {
+    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
+  }
+};
+
+TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlots) {
+  DataCache::CacheJSONObject(ChestSlots::CACHE_KEY, Json(R"({"user_chests": [{"product_id": "iron"}]})"));
+  Restart(Players::Online);
+  sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  const std::string chest =
+      R"({"category_id": "chests", "product_id": "wooden", "user_category_product_ownership_id": "own-1"})";
+  AnswerData("*", "{}");
+  for (const char* route : {"get/mine", "activate", "claim", "open", "buy"}) {
+    AnswerData(std::string("/stage/frelto/chest/") + route,
+               fmt::format(R"({{"chests": [{0}], "chest": {0}}})", chest));
+  }
+  // This one answers its chest alone under "chests".
+  AnswerData("/stage/frelto/chest/claim/free", fmt::format(R"({{"chests": {}}})", chest));
+  const auto wooden = Loaded("wooden");
+  Give(CURRENCY::PREMIUM, 60);
+
+  const auto mine = Await(ChestControllerOnline::GetMine());
+  ASSERT_EQ(mine.size(), 1u);
+  const auto owned = mine[0];
+  Await(ChestControllerOnline::ActivateOne(owned));
+  Await(ChestControllerOnline::ActivateOne(owned));
+  Await(ChestControllerOnline::ClaimOne(owned));
+  Await(ChestControllerOnline::OpenOne(owned));
+  Await(ChestControllerOnline::ClaimFreeOne());
+  Await(ChestControllerOnline::AccelerateOne(owned, "token-1"));
+  Await(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 2));
+  EXPECT_EQ(Premium(), 10);
+
+  std::vector<std::string> sent;
+  for (const auto& request : server.requests()) {
+    if (request.target.find("/chest/") == std::string::npos) continue;
+    std::string fields;
+    for (const char* name :
+         {"product_id", "user_category_product_ownership_id", "action_token", "currency", "quantity"}) {
+      const auto names = request.fieldNames();
+      if (std::ranges::find(names, name) != names.end())
+        fields += fmt::format(" {}={}", name, request.field(name).value);
+    }
+    sent.push_back(request.target + fields);
+  }
+  const std::string own = " product_id=wooden user_category_product_ownership_id=own-1";
+  EXPECT_THAT(sent, ElementsAre("/stage/frelto/chest/get/mine", "/stage/frelto/chest/activate" + own,
+                                "/stage/frelto/chest/activate" + own, "/stage/frelto/chest/claim" + own,
+                                "/stage/frelto/chest/open" + own, "/stage/frelto/chest/claim/free",
+                                "/stage/frelto/chest/open" + own + " action_token=token-1",
+                                "/stage/frelto/chest/buy product_id=wooden "
+                                "currency=premium quantity=2"));
+  const auto all = server.requests();
+  const auto buy =
+      std::ranges::find_if(all, [](const auto& request) { return request.target.ends_with("/chest/buy"); });
+  EXPECT_THAT(buy->body, testing::StartsWith("product_id=wooden&currency=premium&quantity=2&deviceId="));
+  EXPECT_EQ(DataCache::GetJSONArray(ChestControllerOnline::CACHE_KEY).Count(), 1);
+  EXPECT_EQ(ChestSlots::Mine()->UserChests.at(0)->ProductId, "iron");
+
+  AnswerError("/stage/frelto/chest/buy", 702);
+  Give(CURRENCY::PREMIUM, 60);
+  EXPECT_EQ(AwaitCode(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)), 702);
+  EXPECT_EQ(Premium(), 60);
+  Give(CURRENCY::PREMIUM, 10);
+  const std::size_t requests = server.requests().size();
+  EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)),
+            "You don't have enough PREMIUM");
+  RunFrames(3);
+  EXPECT_EQ(server.requests().size(), requests);
+}
+
+TEST_F(ChestsOnline, ARefreshedListKeepsTwoChestsOfOneProductApart) {
+  Restart(Players::Online);
+  sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  AnswerData("*", "{}");
+  const auto answer = [&](double activatedAt) {
+    AnswerData(
+        "/stage/frelto/chest/get/mine",
+        fmt::format(R"({{"chests": [{{"product_id": "wooden", "user_category_product_ownership_id": "a"}},
+                                           {{"product_id": "wooden", "user_category_product_ownership_id": "b",
+                                             "activatedAt": {}}}]}})",
+                    activatedAt));
+  };
+  answer(5);
+  const auto first = Await(ChestControllerOnline::GetMine());
+  host().Advance(4 * 3600);
+  answer(7);
+  Await(ChestControllerOnline::GetMine());
+  WaitUntil([&] { return first[1]->ActivatedAt == 7; });
+  const auto refreshed = Await(ChestControllerOnline::GetMine());
+  ASSERT_EQ(refreshed.size(), 2u);
+  EXPECT_EQ(refreshed[0], first[0]);
+  EXPECT_EQ(refreshed[1], first[1]);
+  EXPECT_EQ(refreshed[0]->UserCategoryProductOwnerShipId, "a");
+  EXPECT_EQ(refreshed[1]->UserCategoryProductOwnerShipId, "b");
+}
+
+TEST_F(ChestsOnline, TheBackOfficeCreatesUpdatesAndRemovesChests) {
+  OpenMemberSessions();
+  AnswerData("*",
+             R"({"chest": {"product_id": "iron", "activationTime": 5}, "product": {"product_id": "iron"},
+                      "chests": {}, "shop": {}})");
+  const JSONObject iron = {{"product_id", "iron"}, {"activationTime", 5}};
+  EXPECT_EQ(Await(ChestAdmin::CreateChest(iron))->ActivationTime, 5);
+  EXPECT_EQ(Await(ChestAdmin::UpdateChest(iron))->ProductId, "iron");
+  Await(ChestAdmin::RemoveChest(Loaded("wooden")));
+  std::vector<std::string> sent;
+  for (const auto& request : server.requests()) {
+    if (request.target.find("/admin/chest/") == std::string::npos) continue;
+    sent.push_back(request.target + " " + request.field("product_id").value);
+  }
+  EXPECT_THAT(sent, ElementsAre(testing::EndsWith("/admin/chest/create iron"),
+                                testing::EndsWith("/admin/chest/update iron"),
+                                testing::EndsWith("/admin/chest/remove wooden")));
+}
+
+}  // namespace
+}  // namespace Velkor::Services::MetaGame::Chest
