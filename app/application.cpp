@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include "content/scenes/achievements_test_scene.h"
 #include "content/scenes/consent_test_scene.h"
+#include "content/scenes/daily_rewards_test_scene.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/sound_test_scene.h"
@@ -24,7 +26,8 @@ void RegisterScenes() {
   for (const auto& scene :
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
-        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene()}) {
+        content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
+        content::AchievementsTestScene(), content::DailyRewardsTestScene()}) {
     engine::Scenes::Register(scene);
   }
 }

@@ -1,0 +1,33 @@
+#include "content/scenes/daily_rewards_test_scene.h"
+
+#include "content/services/daily_reward_templates.h"
+#include "content/ui/builders.h"
+#include "sdk/progression/daily_rewards/template/custom_daily_reward_popups.h"
+#include "sdk/progression/daily_rewards/template/custom_daily_rewards_container_component.h"
+
+namespace content {
+namespace {
+
+using Velkor::Template::DailyRewards::CustomDailyRewardsContainerComponent;
+
+void Build(engine::SceneObject& root) {
+  const Box screen = Screen(root, "DailyRewardsTest", Order::Race);
+  Backdrop(screen, theme::kInk);
+  const Text title = Text::Literal(screen, "Title", "DAILY REWARDS TEST", theme::kTitle).At(ui::kTop, 0, -40);
+
+  const Box rows = Column(screen, "DailyRewards", 10).Sized(420, 7 * 92 + 6 * 10).Below(title, 28);
+  // Off the middle, to leave the console's button at the left edge clear.
+  rows.widget().SetPosition(rows.widget().position() + engine::Vec2(24, 0));
+  rows.object().Require<ui::RowLayout>()._alignment = ui::kTop;
+  auto& series = screen.Add<CustomDailyRewardsContainerComponent>();
+  series.DailyRewardsContainer = rows.object();
+  series.DailyRewardPrefab = DailyRewardRowTemplate();
+  series.ClaimAllPopup = BuildDailyClaimAllPopup(root);
+  series.ResetOrRestoreContainer = BuildDailyResetOrRestore(root);
+}
+
+}  // namespace
+
+engine::Template DailyRewardsTestScene() { return {"DailyRewardsTest", Build}; }
+
+}  // namespace content
