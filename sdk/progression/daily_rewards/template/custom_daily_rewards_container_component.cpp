@@ -15,7 +15,8 @@ void CustomDailyRewardsContainerComponent::OnFirstFrame() {
         if (self) self->Open(true);
       }, [self = engine::Ref(*this)](const engine::Error&) {
         if (self) self->Open(false);
-      });
+      })
+      .Done();
 }
 
 void CustomDailyRewardsContainerComponent::Open(bool startedUp) {
