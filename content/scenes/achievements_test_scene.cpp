@@ -34,8 +34,9 @@ void Build(engine::SceneObject& root) {
   list.AchievementPrefab = AchievementRowTemplate();
   list.Popup = BuildAchievementPopup(root);
 
-  const Text caption =
-      Text::Literal(screen, "SettersTitle", "SET A VALUE", theme::kSmall).Colored(theme::kMuted).Below(achievements, 14);
+  const Text caption = Text::Literal(screen, "SettersTitle", "SET A VALUE", theme::kSmall)
+                           .Colored(theme::kMuted)
+                           .Below(achievements, 14);
   const Box setters = List(screen, "Setters", 8, 4 * 64 + 3 * 8).Below(caption, 10);
   auto& setterList = screen.Add<CustomAchievementsSetterContainerComponent>();
   setterList.AchievementSettersContainer = setters.object();

@@ -23,7 +23,9 @@ constexpr float kBarWidth = 290;
 /// Until the prize's own picture comes.
 Panel PrizeWell(SceneObject& parent, float size) {
   const Panel well = Panel(parent, "Prize", theme::kSunk, 18).Sized(size, size);
-  SpriteImage(well, "RewardIcon", IconSprite(Symbol::Crown), engine::Vec2(size * .72f)).image().SetKeepsAspect(true);
+  SpriteImage(well, "RewardIcon", IconSprite(Symbol::Crown), engine::Vec2(size * .72f))
+      .image()
+      .SetKeepsAspect(true);
   return well;
 }
 
@@ -79,8 +81,9 @@ CustomAchievementPopupComponent& BuildAchievementPopup(SceneObject& root) {
   const Dialog dialog(screen, {}, 470);
   Play(screen, OpenClip());
   popup.Title = dialog.title.label();
-  popup.CloseButton =
-      Button::OfIcon(dialog.card, "CloseButton", Symbol::Close, Tone::Danger).At(ui::kTopRight, 14, 14).button();
+  popup.CloseButton = Button::OfIcon(dialog.card, "CloseButton", Symbol::Close, Tone::Danger)
+                          .At(ui::kTopRight, 14, 14)
+                          .button();
   const Panel prize = PrizeWell(dialog.card, 150).At(ui::kTop, 0, -Dialog::kHeaderHeight);
   popup.RewardIcon = prize.object().FindChild("RewardIcon")->Require<ui::Image>();
   popup.Description = Text::Literal(dialog.card, "Description", {}, theme::kBody)

@@ -15,6 +15,7 @@ engine::Template AchievementRowTemplate();
 engine::Template AchievementSetterRowTemplate();
 
 /// The claim pop-up, hidden, on a screen of its own.
-Velkor::Template::Achievements::CustomAchievementPopupComponent& BuildAchievementPopup(engine::SceneObject& root);
+Velkor::Template::Achievements::CustomAchievementPopupComponent& BuildAchievementPopup(
+    engine::SceneObject& root);
 
 }  // namespace content

@@ -51,7 +51,8 @@ void BuildRow(SceneObject& root) {
 }
 
 /// A dialog with a literal title and a line of text under it, that opens as the game's pop-ups do.
-Dialog CaptionedDialog(const Box& screen, const std::string& title, const std::string& caption, float height) {
+Dialog CaptionedDialog(const Box& screen, const std::string& title, const std::string& caption,
+                       float height) {
   const Dialog dialog(screen, {}, height);
   Play(screen, OpenClip());
   dialog.title.label().SetText(title);
@@ -78,9 +79,11 @@ Button Labelled(SceneObject& parent, std::string name, const std::string& captio
 CustomDailyRewardResetPopupComponent& BuildResetPopup(SceneObject& root) {
   const Box screen = Screen(root, "DailyResetPopup", Order::Popup).Hidden();
   auto& popup = screen.Add<CustomDailyRewardResetPopupComponent>();
-  const Dialog dialog = CaptionedDialog(screen, "START AGAIN?", "Your pending rewards are granted, and the series begins again at Day 1.", 360);
+  const Dialog dialog = CaptionedDialog(
+      screen, "START AGAIN?", "Your pending rewards are granted, and the series begins again at Day 1.", 360);
   popup.CancelButton = CloseIcon(dialog);
-  popup.ResetButton = Labelled(dialog.card, "ResetButton", "START AGAIN", Tone::Go).At(ui::kBottom, 0, 28).button();
+  popup.ResetButton =
+      Labelled(dialog.card, "ResetButton", "START AGAIN", Tone::Go).At(ui::kBottom, 0, 28).button();
   return popup;
 }
 
@@ -98,13 +101,16 @@ CustomDailyRewardRestoreCurrencyButton& CurrencyButton(SceneObject& parent, std:
 CustomDailyRewardRestorePopupComponent& BuildRestorePopup(SceneObject& root) {
   const Box screen = Screen(root, "DailyRestorePopup", Order::Popup).Hidden();
   auto& popup = screen.Add<CustomDailyRewardRestorePopupComponent>();
-  const Dialog dialog =
-      CaptionedDialog(screen, "KEEP YOUR SERIES", "Pay once, and the series goes on as if no day was missed.", 520);
+  const Dialog dialog = CaptionedDialog(screen, "KEEP YOUR SERIES",
+                                        "Pay once, and the series goes on as if no day was missed.", 520);
   popup.CancelButton = CloseIcon(dialog);
-  const Box buttons = Column(dialog.card, "Prices", 12).Sized(Button::kSize.x, 3 * 76 + 24).At(ui::kBottom, 0, 28);
+  const Box buttons =
+      Column(dialog.card, "Prices", 12).Sized(Button::kSize.x, 3 * 76 + 24).At(ui::kBottom, 0, 28);
   popup.CoinsButton = CurrencyButton(buttons, "CoinsButton", Tone::Coins, Symbol::Coin, engine::kWhite);
-  popup.PremiumCurrencyButton = CurrencyButton(buttons, "PremiumCurrencyButton", Tone::Ad, Symbol::Star, theme::kYellow);
-  popup.SoftCurrencyButton = CurrencyButton(buttons, "SoftCurrencyButton", Tone::Plain, Symbol::Hand, engine::kWhite);
+  popup.PremiumCurrencyButton =
+      CurrencyButton(buttons, "PremiumCurrencyButton", Tone::Ad, Symbol::Star, theme::kYellow);
+  popup.SoftCurrencyButton =
+      CurrencyButton(buttons, "SoftCurrencyButton", Tone::Plain, Symbol::Hand, engine::kWhite);
   // Purchases with real money are refused in this edition: the button is made, and never offered.
   popup.IAPButton = CurrencyButton(buttons, "IAPButton", Tone::Plain, Symbol::Lock, engine::kWhite);
   return popup;
@@ -117,16 +123,20 @@ engine::Template DailyRewardRowTemplate() { return {"DailyRewardRow", BuildRow};
 CustomDailyRewardClaimAllPopupComponent& BuildDailyClaimAllPopup(SceneObject& root) {
   const Box screen = Screen(root, "DailyClaimAllPopup", Order::Popup).Hidden();
   auto& popup = screen.Add<CustomDailyRewardClaimAllPopupComponent>();
-  const Dialog dialog = CaptionedDialog(screen, "SERIES COMPLETE", "Claim every reward to begin a new series.", 330);
-  popup.ClaimAllButton = Labelled(dialog.card, "ClaimAllButton", "CLAIM ALL", Tone::Go).At(ui::kBottom, 0, 28).button();
+  const Dialog dialog =
+      CaptionedDialog(screen, "SERIES COMPLETE", "Claim every reward to begin a new series.", 330);
+  popup.ClaimAllButton =
+      Labelled(dialog.card, "ClaimAllButton", "CLAIM ALL", Tone::Go).At(ui::kBottom, 0, 28).button();
   return popup;
 }
 
 CustomDailyRewardResetOrRestoreComponent& BuildDailyResetOrRestore(SceneObject& root) {
   const Box screen = Screen(root, "DailyResetOrRestore", Order::Popup).Hidden();
   auto& chooser = screen.Add<CustomDailyRewardResetOrRestoreComponent>();
-  const Dialog dialog = CaptionedDialog(screen, "A DAY WAS MISSED", "Keep your series for a price, or start again from Day 1.", 420);
-  const Button reset = Labelled(dialog.card, "ResetButton", "START AGAIN", Tone::Plain).At(ui::kBottom, 0, 28);
+  const Dialog dialog = CaptionedDialog(screen, "A DAY WAS MISSED",
+                                        "Keep your series for a price, or start again from Day 1.", 420);
+  const Button reset =
+      Labelled(dialog.card, "ResetButton", "START AGAIN", Tone::Plain).At(ui::kBottom, 0, 28);
   const Button restore = Labelled(dialog.card, "RestoreButton", "KEEP THE SERIES", Tone::Go).Above(reset, 14);
   chooser.ResetButton = reset.button();
   chooser.RestoreButton = restore.button();

@@ -22,7 +22,8 @@ Box Card(engine::SceneObject& screen, float height) {
 Dialog::Dialog(engine::SceneObject& screen, const std::string& titleKey, float height)
     : backdrop(Backdrop(screen)),
       card(Card(screen, height)),
-      title(titleKey.empty() ? Text::Literal(card, "Title", {}, theme::kTitle) : Text(card, titleKey, theme::kTitle)) {
+      title(titleKey.empty() ? Text::Literal(card, "Title", {}, theme::kTitle)
+                             : Text(card, titleKey, theme::kTitle)) {
   title.Named("Title").Shadowed().At(ui::kTop, 0, -(kHeaderHeight - theme::kTitle) / 2 - 4);
 }
 

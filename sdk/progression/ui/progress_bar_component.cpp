@@ -11,7 +11,8 @@ void ProgressBarComponent::Init(Progressor progressor) {
   _progressor = std::move(progressor);
   if (ProgressContent) ProgressContent->SetFillAmount(_progressor ? _progressor->Ratio() : 0);
   if (ProgressText) {
-    ProgressText->SetText(_progressor ? fmt::format("{} / {}", _progressor->Progress(), _progressor->Max()) : "");
+    ProgressText->SetText(_progressor ? fmt::format("{} / {}", _progressor->Progress(), _progressor->Max())
+                                      : "");
   }
 }
 

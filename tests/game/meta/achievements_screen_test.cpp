@@ -58,7 +58,9 @@ TEST_F(AchievementsScreen, EachRowShowsTheNextThresholdOnceAndARestartRedrawsIt)
     const char* name;
     const char* progress;
   };
-  const Case before[] = {{"Rooftop champion", "0 / 1"}, {"Skyline climber", "0 / 10"}, {"Cable rider", "0 / 20"},
+  const Case before[] = {{"Rooftop champion", "0 / 1"},
+                         {"Skyline climber", "0 / 10"},
+                         {"Cable rider", "0 / 20"},
                          {"Daily regular", "0 / 3"}};
   ASSERT_EQ(engine::Scenes::FindObject("Achievements")->childCount(), 4);
   ASSERT_EQ(engine::Scenes::FindObject("Setters")->childCount(), 4);
@@ -132,7 +134,8 @@ TEST_F(AchievementsScreen, AListWithoutItsTemplateOrItsComponentStopsWithOneLine
   EXPECT_EQ(build({"Bare", [](SceneObject&) {}}), 0);
   EXPECT_EQ(CountLogged("does not have a AchievementComponent"), 1);
 
-  ExpectError("The Achivement Setter Prefab does not have a CustomAchievementSetterComponent script attached");
+  ExpectError(
+      "The Achivement Setter Prefab does not have a CustomAchievementSetterComponent script attached");
   SceneObject& setters = NewObject("SetterList");
   auto& container = setters.Add<CustomAchievementsSetterContainerComponent>();
   container.AchievementSettersContainer = setters.AddChild("Rows");

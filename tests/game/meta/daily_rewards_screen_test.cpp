@@ -53,17 +53,25 @@ class DailyRewardsScreen : public GameTest {
   static int Rows() { return engine::Scenes::FindObject("DailyRewards")->childCount(); }
   static SceneObject& Part(int row, std::string_view name) { return *Row(row).FindDescendant(name); }
   static Color ClaimColor(int row) { return Part(row, "ClaimButton").Require<engine::ui::Image>().color(); }
-  static Color Background(int row) { return Part(row, "DailyRewardRow").Require<engine::ui::Image>().color(); }
+  static Color Background(int row) {
+    return Part(row, "DailyRewardRow").Require<engine::ui::Image>().color();
+  }
   static bool ClaimShown(int row) { return Part(row, "ClaimButton").activeInHierarchy(); }
-  static STATE State(int row) { return Row(row).Require<CustomDailyRewardComponent>().DailyRewardProduct->State; }
+  static STATE State(int row) {
+    return Row(row).Require<CustomDailyRewardComponent>().DailyRewardProduct->State;
+  }
   /// One letter a row, as it shows: to claim, Claimed, missed, or "-" when not reachable yet.
   static std::string Looks() {
     std::string looks;
     for (int row = 0; row < Rows(); ++row) {
-      if (Background(row) == kMissed && !ClaimShown(row)) looks += 'M';
-      else if (!ClaimShown(row)) looks += '-';
-      else if (ClaimColor(row) == kClaimable) looks += 'A';
-      else looks += ClaimColor(row) == kGrey ? 'C' : '?';
+      if (Background(row) == kMissed && !ClaimShown(row))
+        looks += 'M';
+      else if (!ClaimShown(row))
+        looks += '-';
+      else if (ClaimColor(row) == kClaimable)
+        looks += 'A';
+      else
+        looks += ClaimColor(row) == kGrey ? 'C' : '?';
     }
     return looks;
   }
@@ -76,7 +84,9 @@ class DailyRewardsScreen : public GameTest {
       Await(Velkor::Services::MetaGame::Money::MoneyController::SetWalletBalance(currency, 1000));
     }
   }
-  static int Wallet(CURRENCY currency) { return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount; }
+  static int Wallet(CURRENCY currency) {
+    return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount;
+  }
   int Owned(const char* category, const char* product) {
     return Await(ShopController::GetProduct(category, product))->Quantity;
   }
@@ -198,7 +208,8 @@ TEST_F(DailyRewardsScreen, ARowGoneBeforeItsNameAndIconComeIsLeftAlone) {
   StartEngine();
   app::SetUp();
   SceneObject& list = NewObject("List");
-  auto& container = list.Add<Velkor::Services::MetaGame::DailyRewards::Scenix::DailyRewardsContainerComponent>();
+  auto& container =
+      list.Add<Velkor::Services::MetaGame::DailyRewards::Scenix::DailyRewardsContainerComponent>();
   container.DailyRewardsContainer = list.AddChild("Rows");
   container.DailyRewardPrefab = content::DailyRewardRowTemplate();
   container.Init();

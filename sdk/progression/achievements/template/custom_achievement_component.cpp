@@ -29,7 +29,8 @@ void CustomAchievementComponent::Init(AchievementRecord achievement,
 }
 
 void CustomAchievementComponent::OnClick() {
-  if (!_popup) throw std::runtime_error("The AchievementPopupComponent was not found on the popup game object");
+  if (!_popup)
+    throw std::runtime_error("The AchievementPopupComponent was not found on the popup game object");
   // Nothing to claim, nor to show, for an achievement without thresholds.
   const auto threshold = Achievement() ? Achievement()->GetNextThreshold() : nullptr;
   if (!threshold) return;

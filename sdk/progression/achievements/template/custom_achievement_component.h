@@ -13,7 +13,8 @@ class CustomAchievementPopupComponent;
 
 /// A row of the achievement list: the name, the progress of the next threshold and its prize. A click opens
 /// the claim pop-up on the threshold that is next at that moment. It is drawn once, when bound.
-class CustomAchievementComponent final : public Services::MetaGame::Achievements::Scenix::AchievementComponent {
+class CustomAchievementComponent final
+    : public Services::MetaGame::Achievements::Scenix::AchievementComponent {
  public:
   // Set by the scene.
   engine::Ref<engine::ui::Label> Name;

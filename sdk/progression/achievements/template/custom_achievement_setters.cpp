@@ -33,7 +33,8 @@ void CustomAchievementSetterComponent::Set() {
 
 void CustomAchievementsSetterContainerComponent::Init() {
   if (!AchievementSetterPrefab) throw std::runtime_error("Achievement Setter Prefab was not defined");
-  for (const auto& child : Tools::Extensions::GameObjectExtensions::GetChildren(*AchievementSettersContainer)) {
+  for (const auto& child :
+       Tools::Extensions::GameObjectExtensions::GetChildren(*AchievementSettersContainer)) {
     child->DestroyNow();
   }
   GetAchievements()

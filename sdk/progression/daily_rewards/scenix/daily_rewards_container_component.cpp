@@ -9,9 +9,15 @@ namespace Velkor::Services::MetaGame::DailyRewards::Scenix {
 void DailyRewardsContainerComponent::Init() {
   if (!DailyRewardPrefab) throw std::runtime_error("Daily Rewards Prefab was not defined");
   ClearRows();
-  GetDailyRewards().Then([self = engine::Ref(*this)](const Rewards& rewards) {
-    if (self) self->MakeRows(rewards);
-  }, [](const engine::Error& error) { engine::Log::Warning("No daily rewards to show: {}", error.message()); }).Done();
+  GetDailyRewards()
+      .Then(
+          [self = engine::Ref(*this)](const Rewards& rewards) {
+            if (self) self->MakeRows(rewards);
+          },
+          [](const engine::Error& error) {
+            engine::Log::Warning("No daily rewards to show: {}", error.message());
+          })
+      .Done();
 }
 
 void DailyRewardsContainerComponent::RefreshDailyRewardProductsList() {

@@ -15,10 +15,12 @@ namespace Velkor::Template::DailyRewards {
 
 /// A row of the daily-reward screen: "Day N", the reward's name and icon, and a claim button that the
 /// reward's state colours, or hides. A claim turns its own button grey; the list is not loaded again.
-class CustomDailyRewardComponent final : public Services::MetaGame::DailyRewards::Scenix::DailyRewardComponent {
+class CustomDailyRewardComponent final
+    : public Services::MetaGame::DailyRewards::Scenix::DailyRewardComponent {
  public:
   /// Shown in place of the icon of a reward that is not reachable yet.
-  static constexpr const char* UNAVAILABLE_PICTURE_URL = "https://media.velkor.com/daily_rewards/unavailable.png";
+  static constexpr const char* UNAVAILABLE_PICTURE_URL =
+      "https://media.velkor.com/daily_rewards/unavailable.png";
 
   // Set by the scene.
   engine::Ref<engine::ui::Label> Day;

@@ -96,7 +96,8 @@ void CustomDailyRewardRestorePopupComponent::Restore(CURRENCY currency) {
 
 void CustomDailyRewardResetOrRestoreComponent::OnFirstFrame() {
   if (ResetButton) ResetButton->OnClick.Add(*this, &CustomDailyRewardResetOrRestoreComponent::ChooseReset);
-  if (RestoreButton) RestoreButton->OnClick.Add(*this, &CustomDailyRewardResetOrRestoreComponent::ChooseRestore);
+  if (RestoreButton)
+    RestoreButton->OnClick.Add(*this, &CustomDailyRewardResetOrRestoreComponent::ChooseRestore);
 }
 
 void CustomDailyRewardResetOrRestoreComponent::ChooseReset() {
@@ -109,9 +110,11 @@ void CustomDailyRewardResetOrRestoreComponent::ChooseRestore() {
 
 void CustomDailyRewardResetOrRestoreComponent::CloseWhenDone(const Promise<>& chosen) {
   // A cancelled choice leaves the chooser open, and its own promise pending.
-  chosen.Then([self = engine::Ref(*this)] {
-    if (self) self->_showing.Done(self->object());
-  }, [](const engine::Error&) {});
+  chosen.Then(
+      [self = engine::Ref(*this)] {
+        if (self) self->_showing.Done(self->object());
+      },
+      [](const engine::Error&) {});
 }
 
 }  // namespace Velkor::Template::DailyRewards

@@ -11,11 +11,13 @@ using Services::MetaGame::DailyRewards::DailyRewardController;
 void CustomDailyRewardsContainerComponent::OnFirstFrame() {
   // In this edition the start-up with an account fails, and the screen is built all the same.
   SDK::Init(true, false, false)
-      .Then([self = engine::Ref(*this)](const auto&) {
-        if (self) self->Open(true);
-      }, [self = engine::Ref(*this)](const engine::Error&) {
-        if (self) self->Open(false);
-      })
+      .Then(
+          [self = engine::Ref(*this)](const auto&) {
+            if (self) self->Open(true);
+          },
+          [self = engine::Ref(*this)](const engine::Error&) {
+            if (self) self->Open(false);
+          })
       .Done();
 }
 
