@@ -5,6 +5,7 @@
 #include "content/scenes/daily_rewards_test_scene.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
+#include "content/scenes/shop_scenes.h"
 #include "content/scenes/sound_test_scene.h"
 #include "content/screens/boot_scenes.h"
 #include "content/screens/consent_popup.h"
@@ -27,7 +28,8 @@ void RegisterScenes() {
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
         content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
-        content::AchievementsTestScene(), content::DailyRewardsTestScene()}) {
+        content::ShopTestScene(), content::InventoryTestScene(), content::AchievementsTestScene(),
+        content::DailyRewardsTestScene()}) {
     engine::Scenes::Register(scene);
   }
 }

@@ -100,7 +100,8 @@ TEST_F(ShopAdministration, ABundleIsNeverMovedIntoNorDeletedFromThePackage) {
               HasSubstr(readOnly));
   EXPECT_TRUE(AdminNinja()->GetAsset("model"));
   EXPECT_TRUE(std::filesystem::exists(host().dataFolder() / "c"));
-  EXPECT_FALSE(std::filesystem::exists(Package() / "medias"));
+  // The package ships icons of its own under medias/, but nothing of this host.
+  EXPECT_FALSE(std::filesystem::exists(Package() / "medias" / "media.example"));
 
   AnswerNinja("/admin/shop/product/asset/update",
               R"({"model": {"assetbundle": "https://media.example/../../x.ab"}})");

@@ -320,5 +320,27 @@ TEST_F(ShippedShop, TheSampleCatalogueIsWholeAndItsStarterPackNamesWhatItHolds) 
   }
 }
 
+TEST_F(ShippedShop, EveryDrawOfTheChestsReachesAProductAtEachLevelThatItWeighs) {
+  const auto catalogue = Await(ShopSDK::Init());
+  const auto& chests = catalogue->Catalogue.at("chests")->Products;
+  EXPECT_GE(chests.size(), 2u);
+  bool waitsAnHourAndAHalf = false;
+  for (const auto& [id, product] : chests) {
+    const auto chest = std::dynamic_pointer_cast<Chest::ChestProduct>(product);
+    waitsAnHourAndAHalf |= chest->ActivationTime == 90 * 60 * 1000;
+    for (const auto& draw : *chest->ChestElements) {
+      for (const auto& item : draw->Items) {
+        const auto category = catalogue->Catalogue.at(item->CategoryId);
+        for (std::size_t level = 0; level < draw->LevelProbabilities.size(); ++level) {
+          if (draw->LevelProbabilities[level] <= 0) continue;
+          EXPECT_FALSE(category->ExtractLevel(static_cast<ShopProduct::LEVELS>(level)).empty())
+              << id << " draws " << item->CategoryId << " at level " << level;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(waitsAnHourAndAHalf);
+}
+
 }  // namespace
 }  // namespace Velkor::Services::MetaGame::Shop
