@@ -1,5 +1,6 @@
 #include "content/scenes/daily_rewards_test_scene.h"
 
+#include "content/services/currency_look.h"
 #include "content/services/daily_reward_templates.h"
 #include "content/ui/builders.h"
 #include "sdk/progression/daily_rewards/template/custom_daily_reward_popups.h"
@@ -13,9 +14,11 @@ using Velkor::Template::DailyRewards::CustomDailyRewardsContainerComponent;
 void Build(engine::SceneObject& root) {
   const Box screen = Screen(root, "DailyRewardsTest", Order::Race);
   Backdrop(screen, theme::kInk);
-  const Text title = Text::Literal(screen, "Title", "DAILY REWARDS TEST", theme::kTitle).At(ui::kTop, 0, -40);
+  // What a restore pays is seen leaving the wallets, which lie above the title.
+  Wallets(screen);
+  const Text title = Text::Literal(screen, "Title", "DAILY REWARDS TEST", theme::kTitle).At(ui::kTop, 0, -92);
 
-  const Box rows = Column(screen, "DailyRewards", 10).Sized(420, 7 * 92 + 6 * 10).Below(title, 28);
+  const Box rows = Column(screen, "DailyRewards", 10).Sized(420, 7 * 92 + 6 * 10).Below(title, 20);
   // Off the middle, to leave the console's button at the left edge clear.
   rows.widget().SetPosition(rows.widget().position() + engine::Vec2(24, 0));
   rows.object().Require<ui::RowLayout>()._alignment = ui::kTop;

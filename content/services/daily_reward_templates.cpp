@@ -1,5 +1,6 @@
 #include "content/services/daily_reward_templates.h"
 
+#include "content/services/currency_look.h"
 #include "content/ui/builders.h"
 #include "sdk/progression/daily_rewards/template/custom_daily_reward_component.h"
 #include "sdk/progression/daily_rewards/template/custom_daily_reward_popups.h"
@@ -87,15 +88,20 @@ CustomDailyRewardResetPopupComponent& BuildResetPopup(SceneObject& root) {
   return popup;
 }
 
-/// A price button of one currency, hidden until the configuration offers it.
+/// A price button of one currency, with its logo, hidden until the configuration offers it.
 CustomDailyRewardRestoreCurrencyButton& CurrencyButton(SceneObject& parent, std::string name, Tone tone,
-                                                       Symbol symbol, engine::Color tint) {
+                                                       std::shared_ptr<engine::Sprite> logo) {
   const Button button = Button::Blank(parent, std::move(name), tone).Sized(Button::kSize.x, 76).Hidden();
   button.AddText("Restore", "RESTORE", theme::kBody);
-  button.AddIcon(symbol, 32).image().SetColor(tint);
+  SpriteImage(button.row(), "Logo", std::move(logo), {34, 34});
   auto& price = button.Add<CustomDailyRewardRestoreCurrencyButton>();
   price.text = button.AddText("Price", "0").label();
   return price;
+}
+
+std::shared_ptr<engine::Sprite> LogoOf(CURRENCY currency) {
+  const auto& settings = CurrencySettings();
+  return std::ranges::find(settings, currency, &CurrencySetting::Currency)->Logo;
 }
 
 CustomDailyRewardRestorePopupComponent& BuildRestorePopup(SceneObject& root) {
@@ -106,13 +112,13 @@ CustomDailyRewardRestorePopupComponent& BuildRestorePopup(SceneObject& root) {
   popup.CancelButton = CloseIcon(dialog);
   const Box buttons =
       Column(dialog.card, "Prices", 12).Sized(Button::kSize.x, 3 * 76 + 24).At(ui::kBottom, 0, 28);
-  popup.CoinsButton = CurrencyButton(buttons, "CoinsButton", Tone::Coins, Symbol::Coin, engine::kWhite);
+  popup.CoinsButton = CurrencyButton(buttons, "CoinsButton", Tone::Coins, LogoOf(CURRENCY::COINS));
   popup.PremiumCurrencyButton =
-      CurrencyButton(buttons, "PremiumCurrencyButton", Tone::Ad, Symbol::Star, theme::kYellow);
+      CurrencyButton(buttons, "PremiumCurrencyButton", Tone::Ad, LogoOf(CURRENCY::PREMIUM));
   popup.SoftCurrencyButton =
-      CurrencyButton(buttons, "SoftCurrencyButton", Tone::Plain, Symbol::Hand, engine::kWhite);
+      CurrencyButton(buttons, "SoftCurrencyButton", Tone::Plain, LogoOf(CURRENCY::SOFT));
   // Purchases with real money are refused in this edition: the button is made, and never offered.
-  popup.IAPButton = CurrencyButton(buttons, "IAPButton", Tone::Plain, Symbol::Lock, engine::kWhite);
+  popup.IAPButton = CurrencyButton(buttons, "IAPButton", Tone::Plain, IconSprite(Symbol::Lock));
   return popup;
 }
 

@@ -20,7 +20,7 @@ class CustomDailyRewardComponent final
  public:
   /// Shown in place of the icon of a reward that is not reachable yet.
   static constexpr const char* UNAVAILABLE_PICTURE_URL =
-      "https://media.velkor.com/daily_rewards/unavailable.png";
+      "https://media.velkor.invalid/frelto/icons/badge/question/4b52b0.png";
 
   // Set by the scene.
   engine::Ref<engine::ui::Label> Day;
