@@ -81,7 +81,7 @@ CustomDailyRewardResetPopupComponent& BuildResetPopup(SceneObject& root) {
   const Box screen = Screen(root, "DailyResetPopup", Order::Popup).Hidden();
   auto& popup = screen.Add<CustomDailyRewardResetPopupComponent>();
   const Dialog dialog = CaptionedDialog(
-      screen, "START AGAIN?", "Your pending rewards are granted, and the series begins again at Day 1.", 360);
+      screen, "START AGAIN?", "Your pending rewards are granted, and the series begins again at Day 1.", 320);
   popup.CancelButton = CloseIcon(dialog);
   popup.ResetButton =
       Labelled(dialog.card, "ResetButton", "START AGAIN", Tone::Go).At(ui::kBottom, 0, 28).button();
@@ -108,10 +108,13 @@ CustomDailyRewardRestorePopupComponent& BuildRestorePopup(SceneObject& root) {
   const Box screen = Screen(root, "DailyRestorePopup", Order::Popup).Hidden();
   auto& popup = screen.Add<CustomDailyRewardRestorePopupComponent>();
   const Dialog dialog = CaptionedDialog(screen, "KEEP YOUR SERIES",
-                                        "Pay once, and the series goes on as if no day was missed.", 520);
+                                        "Pay once, and the series goes on as if no day was missed.", 470);
   popup.CancelButton = CloseIcon(dialog);
-  const Box buttons =
-      Column(dialog.card, "Prices", 12).Sized(Button::kSize.x, 3 * 76 + 24).At(ui::kBottom, 0, 28);
+  // From the top, since the configuration decides how many are offered.
+  const Box buttons = Column(dialog.card, "Prices", 12)
+                          .Sized(Button::kSize.x, 3 * 76 + 24)
+                          .At(ui::kTop, 0, -Dialog::kHeaderHeight - 84);
+  buttons.object().Require<ui::RowLayout>()._alignment = ui::kTop;
   popup.CoinsButton = CurrencyButton(buttons, "CoinsButton", Tone::Coins, LogoOf(CURRENCY::COINS));
   popup.PremiumCurrencyButton =
       CurrencyButton(buttons, "PremiumCurrencyButton", Tone::Ad, LogoOf(CURRENCY::PREMIUM));
