@@ -1,9 +1,11 @@
+#include "content/services/achievement_templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/probe.h"
 #include "engine/ui/widget.h"
 #include "sdk/progression/achievements/achievements_controller.h"
+#include "sdk/progression/achievements/template/custom_achievement_component.h"
 #include "sdk/progression/achievements/template/custom_achievement_setters.h"
 #include "sdk/progression/achievements/template/custom_achievements_container_component.h"
 #include "sdk/shop/shop_controller.h"
@@ -142,6 +144,38 @@ TEST_F(AchievementsScreen, AListWithoutItsTemplateOrItsComponentStopsWithOneLine
   container.AchievementSetterPrefab = {"Bare", [](SceneObject&) {}};
   RunFrames(3);
   EXPECT_EQ(setters.FindChild("Rows")->childCount(), 0);
+}
+
+TEST_F(AchievementsScreen, AnAchievementWithoutThresholdsShowsItsNameOverAnEmptyBarAndOpensNothing) {
+  Launch("AchievementsTest");
+  const auto catalogue = Await(AchievementsController::GetAll());
+  auto bare = std::make_shared<Velkor::Services::MetaGame::Achievements::Model::Achievement>("bare");
+  bare->Name = "Bare";
+  catalogue->Achievements.Set("bare", bare);
+  catalogue->Save(false);
+
+  Launch("AchievementsTest");
+  SceneObject& row = Row("Achievements", 4);
+  EXPECT_EQ(Text(row, "Name"), "Bare");
+  EXPECT_EQ(Text(row, "Progress"), "");
+  EXPECT_EQ(row.FindDescendant("Fill")->Require<engine::ui::Image>().fillAmount(), 0);
+  // The fifth row lies past the list's room, so it is clicked as its button would.
+  row.Require<Velkor::Template::Achievements::CustomAchievementComponent>().OnClick();
+  RunFrames(2);
+  EXPECT_FALSE(IsShown("AchievementPopup"));
+}
+
+TEST_F(AchievementsScreen, AListTakesThePlaceOfWhatItsContainerHeld) {
+  Launch("AchievementsTest");
+  SceneObject& list = NewObject("List");
+  auto& container = list.Add<CustomAchievementsContainerComponent>();
+  SceneObject& rows = list.AddChild("Rows");
+  for (const char* name : {"Old", "Older", "Oldest"}) rows.AddChild(name);
+  container.AchievementsContainer = rows;
+  container.AchievementPrefab = content::AchievementRowTemplate();
+  RunFrames(3);
+  ASSERT_EQ(rows.childCount(), 4);
+  EXPECT_EQ(Text(rows.Child(0), "Name"), "Rooftop champion");
 }
 
 TEST_F(AchievementsScreen, AListGoneBeforeItsCatalogueComesIsLeftAlone) {
