@@ -1,6 +1,7 @@
 #include "content/scenes/shop_scenes.h"
 
 #include "content/services/currency_look.h"
+#include "content/services/service_looks.h"
 #include "content/services/shop_templates.h"
 #include "content/ui/builders.h"
 #include "sdk/progression/templates/inventory_template.h"
@@ -16,15 +17,8 @@ using Velkor::Template::Shop::CustomShopShelvesComponent;
 constexpr float kModifierHeight = 56;
 constexpr float kModifierGap = 10;
 
-Box TestScreen(SceneObject& root, const std::string& name, const std::string& title) {
-  const Box screen = Screen(root, name, Order::Race);
-  Backdrop(screen, theme::kInk);
-  Text::Literal(screen, "Title", title, theme::kTitle).At(ui::kTop, 0, -96);
-  return screen;
-}
-
 void BuildShopTest(SceneObject& root) {
-  const Box screen = TestScreen(root, "ShopTest", "SHOP TEST");
+  const Box screen = DeveloperScreen(root, "ShopTest", "SHOP TEST");
   Wallets(screen);
 
   const float modifiersHeight = 3 * kModifierHeight + 2 * kModifierGap;
@@ -39,7 +33,7 @@ void BuildShopTest(SceneObject& root) {
 }
 
 void BuildInventoryTest(SceneObject& root) {
-  const Box screen = TestScreen(root, "InventoryTest", "INVENTORY TEST");
+  const Box screen = DeveloperScreen(root, "InventoryTest", "INVENTORY TEST");
   auto& inventory = screen.Add<CustomInventoryShelvesComponent>();
   inventory.ShelvesContainer = ShelfPage(screen, 150, theme::kMargin).object();
   inventory.DefaultInventoryShelfPrefab = InventoryShelf();

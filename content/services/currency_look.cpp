@@ -30,7 +30,9 @@ Box WalletPill(SceneObject& parent, CURRENCY currency) {
                          .AroundRow(8, 6);
   auto& amount = pill.Add<AmountCurrencyComponent>();
   amount.CurrencySettings = CurrencySettings();
-  // Each logo has its own colours, and the numbers are white, as the coin counter's are.
+  // Each logo has its own colours, and the numbers are white, as the coin counter's are. The logo says the
+  // currency, so its name stays hidden.
+  amount.ShowName = amount.NameUseCustomColor = false;
   amount.CustomColor = engine::kWhite;
   amount.LogoUseCustomColor = amount.AmountUseCustomColor = true;
   amount.CurrencyLogo = SpriteImage(pill, "Logo", nullptr, engine::Vec2(kLogoSize)).image();

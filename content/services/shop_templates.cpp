@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/services/currency_look.h"
+#include "content/services/service_looks.h"
 #include "content/ui/builders.h"
 #include "engine/ui/scroll_view.h"
 #include "sdk/progression/templates/inventory_template.h"
@@ -11,7 +12,6 @@
 namespace content {
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 using Velkor::Services::MetaGame::Money::Scenix::AmountCurrencyComponent;
@@ -30,7 +30,6 @@ const Vec2 kShopCell{114, 232};
 const Vec2 kInventoryCell{114, 160};
 const Vec2 kPurchaseButton{102, 38};
 constexpr float kPictureSize = 76;
-constexpr float kRingWidth = 5;
 constexpr float kBadgeSize = 30;
 
 /// Grows a shelf to hold all the rows of its grid.
@@ -51,17 +50,6 @@ class ShelfFit final : public engine::Behaviour {
   Vec2 _cell;
 };
 
-/// A shelf's heading, as the shop's pages name their kind of items.
-ui::Label& Heading(SceneObject& shelf) {
-  return Text::Literal(shelf, "Heading", {}, theme::kSmall)
-      .Sized(kShelfWidth - 20, kHeadingHeight - 10)
-      .At(ui::kTopLeft, 10, 0)
-      .Aligned(ui::kLeftSide)
-      .Spaced()
-      .Colored(theme::kYellow)
-      .label();
-}
-
 Box Grid(SceneObject& shelf, Vec2 cell) {
   const Box grid(shelf, "Products");
   grid.widget().SetOffsetMax({0, -kHeadingHeight});
@@ -74,9 +62,6 @@ Box Grid(SceneObject& shelf, Vec2 cell) {
   shelf.Add<ShelfFit>(grid, cell);
   return grid;
 }
-
-/// The ground of a cell, raised on the ink.
-void CellGround(SceneObject& cell) { Panel(cell, "Ground", theme::kRaised).FadingTo(theme::kPanel); }
 
 /// Where the icon goes: a dim shirt until it has loaded.
 std::pair<ui::Image&, ui::Image&> Picture(SceneObject& cell) {
@@ -118,6 +103,8 @@ void BuildPurchaseButton(SceneObject& root) {
   const Box row = Row(button, "Row", 6);
   auto& amount = root.Add<AmountCurrencyComponent>();
   amount.CurrencySettings = CurrencySettings();
+  // White on the currency's colour, with the logo's own colours and no name.
+  amount.ShowName = amount.NameUseCustomColor = false;
   amount.CustomColor = engine::kWhite;
   amount.LogoUseCustomColor = amount.AmountUseCustomColor = true;
   amount.CurrencyLogo = SpriteImage(row, "Logo", nullptr, Vec2(28)).image();
@@ -126,42 +113,15 @@ void BuildPurchaseButton(SceneObject& root) {
 
   auto& purchase = root.Add<CustomPurchaseButtonComponent>();
   purchase.AmountCurrencyComponent = amount;
-  auto& tap = root.Add<ui::Button>();
-  engine::AnimatorGraph moves;
-  moves.State(engine::Clip("Rest"))
-      .Triggered(engine::Clip("Tap").Scale("", {{0, .92f}, {.25f, 1.f, engine::Ease::Overshoot}}));
-  tap.OnClick.Add(root.Add<engine::Animator>(moves, engine::TimeBase::Real), &engine::Animator::SetTrigger,
-                  engine::AnimatorId("Tap"));
+  AnswerTaps(root);
 }
 
 void BuildShopShelf(SceneObject& root) {
   Box(root).Sized(kShelfWidth, kHeadingHeight + kShopCell.y);
   auto& shelf = root.Add<CustomShopShelfComponent>();
-  shelf.CategoryNameView = Heading(root);
+  shelf.CategoryNameView = ShelfHeading(root, kShelfWidth, kHeadingHeight - 10).label();
   shelf.ProductsContainer = Grid(root, kShopCell).object();
   shelf.ShopProductPrefab = ShopProductCell();
-}
-
-Panel CornerBadge(SceneObject& parent, std::string name, Color ground, Vec2 corner) {
-  const Vec2 inward{corner.x > .5f ? -7 : 7, -7};
-  return Panel(parent, std::move(name), ground, Panel::kRound)
-      .Sized(kBadgeSize, kBadgeSize)
-      .At(corner, inward.x, inward.y);
-}
-
-Panel SelectedLook(SceneObject& cell) {
-  const Panel look = Panel(cell, "Selected", Color::Hex(0x7079e6)).FadingTo(theme::kRaised).Hidden();
-  Panel(look, "Ring", theme::kGreen, theme::kRadius + kRingWidth - 1)
-      .Filling(1 - kRingWidth, 1 - kRingWidth)
-      .Ring(kRingWidth);
-  Icon(CornerBadge(look, "Check", theme::kGreen, ui::kTopRight), Symbol::Check, kBadgeSize * .58f);
-  return look;
-}
-
-Panel LockedLook(SceneObject& cell) {
-  const Panel look(cell, "Locked", theme::kSunk.WithAlpha(.78f));
-  Icon(CornerBadge(look, "Lock", theme::kInk, ui::kTopRight), Symbol::Lock, kBadgeSize * .58f, theme::kMuted);
-  return look;
 }
 
 void BuildInventoryCell(SceneObject& root) {
@@ -177,13 +137,13 @@ void BuildInventoryCell(SceneObject& root) {
   const Panel badge = CornerBadge(root, "Badge", theme::kCoral, ui::kTopLeft).Sized(52, kBadgeSize).Hidden();
   cell.Badge = badge.object();
   cell.Amount = Text::Literal(badge, "Amount", "0", 19).Filling(6, 0).label();
-  root.Add<ui::Button>().OnClick.Add(cell, &CustomInventoryProductComponent::OnClick);
+  AnswerTaps(root).OnClick.Add(cell, &CustomInventoryProductComponent::OnClick);
 }
 
 void BuildInventoryShelf(SceneObject& root) {
   Box(root).Sized(kShelfWidth, kHeadingHeight + kInventoryCell.y);
   auto& shelf = root.Add<CustomInventoryShelfComponent>();
-  shelf.CategoryNameView = Heading(root);
+  shelf.CategoryNameView = ShelfHeading(root, kShelfWidth, kHeadingHeight - 10).label();
   shelf.ProductsContainer = Grid(root, kInventoryCell).object();
   shelf.ShopProductPrefab = InventoryProductCell();
 }

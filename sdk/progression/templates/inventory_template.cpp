@@ -19,7 +19,6 @@ using engine::Ref;
 using Services::MetaGame::Shop::EmptyContainer;
 using Services::MetaGame::Shop::MakeCell;
 using Services::MetaGame::Shop::ShopController;
-using Shop::LogFailure;
 
 void Show(const Ref<engine::ui::Image>& image, bool shown) {
   if (image) image->object().SetActive(shown);

@@ -85,6 +85,50 @@ TEST_F(ShopTemplates, TheInventoryHasAShelfForEachListedCategoryThatIsNotOnSale)
   }
 }
 
+TEST_F(ShopTemplates, CellsMadeOnceTheirCategoryHasArrivedAreHandedTheInventoryToo) {
+  auto& inventory = Inventory({});
+  const auto tags = std::make_shared<Services::MetaGame::Shop::ShopCategory>();
+  tags->CategoryId = "tags";
+  // The catalogue is not read yet: the shelf's cells come frames later.
+  Services::MetaGame::Shop::ShopSDK::Reset();
+  inventory.InitShelf(tags);
+  EXPECT_TRUE(inventory.ShelvesContainer->GetAllInChildren<CustomInventoryProductComponent>().empty());
+  RunFrames(3);
+  const auto cells = inventory.ShelvesContainer->GetAllInChildren<CustomInventoryProductComponent>();
+  ASSERT_EQ(cells.size(), 2u);
+  for (const auto& cell : cells) EXPECT_EQ(cell->Master.get(), &inventory);
+}
+
+TEST_F(ShopTemplates, ABrokenCatalogueLeavesBothScreensEmptyAndSaysWhy) {
+  AllowError("No shop catalogue was found");
+  Ship(Services::MetaGame::Shop::ShopCatalogue::FILE_PATH, "[{\"skins\": ");
+  StartEngine();
+  const auto& inventory = Inventory({"tags"});
+  SceneObject& screen = NewObject("Shop");
+  screen.SetActive(false);
+  auto& shop = screen.Add<CustomShopShelvesComponent>();
+  shop.ShelvesContainer = screen.AddChild("Shelves");
+  shop.DefaultShopShelfPrefab = ShelfOf<CustomShopShelfComponent, Shop::CustomShopProductComponent>();
+  screen.SetActive(true);
+  RunFrames(3);
+  EXPECT_EQ(inventory.ShelvesContainer->childCount(), 0);
+  EXPECT_EQ(shop.ShelvesContainer->childCount(), 0);
+  EXPECT_EQ(CountLogged("No shop catalogue was found"), 2);
+}
+
+TEST_F(ShopTemplates, AScreenClosedWhileItsProductsLoadIsLeftAlone) {
+  auto& inventory = Inventory({});
+  const auto tags = std::make_shared<Services::MetaGame::Shop::ShopCategory>();
+  tags->CategoryId = "tags";
+  Services::MetaGame::Shop::ShopSDK::Reset();
+  inventory.InitShelf(tags);
+  inventory.object().DestroyNow();
+  // What arrives afterwards finds nothing to fill, and nothing fails.
+  RunFrames(3);
+  EXPECT_TRUE(Catalogue()->IsComplete);
+  EXPECT_EQ(CountLogged("has been destroyed"), 0);
+}
+
 TEST_F(ShopTemplates, AShelfTemplateWithoutItsComponentStopsTheBuildAndSaysSo) {
   AllowError("The ShopSelf Prefab does not have a CustomShopShelfComponent script attached");
   SceneObject& screen = NewObject("Shop");

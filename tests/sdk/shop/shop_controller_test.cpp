@@ -117,6 +117,30 @@ TEST_F(ShopOperations, ABuyThatCannotBeDoneRejectsAndChangesNothing) {
   EXPECT_EQ(Everything(), before);
 }
 
+/// Lets itself be bought, then fails to be granted.
+struct FailingGrant final : ShopProduct {
+  Promise<bool> CheckAuthorizedToAddQuantity(std::int64_t /*quantity*/) override {
+    if (checks++ == 0) return Promise<bool>::Resolved(true);
+    return Promise<bool>::Rejected(engine::Error("The grant failed"));
+  }
+  int checks = 0;
+};
+
+TEST_F(ShopOperations, ABuyWhoseGrantFailsGivesTheMoneyBack) {
+  AnalyticsLog analytics(*this);
+  Hold(SOFT, 100);
+  const auto boosts = Category("boosts");
+  const auto failing = std::make_shared<FailingGrant>();
+  failing->Init(
+      Json(R"({"category_id": "boosts", "product_id": "failing", "prices": {"soft_currency": 10}})"), boosts);
+  boosts->Products.Set("failing", failing);
+  EXPECT_EQ(AwaitError(Controller::Buy(failing, SOFT, 2)), "The grant failed");
+  EXPECT_EQ(Balance(SOFT), 100);
+  EXPECT_EQ(failing->Quantity, 0);
+  EXPECT_THAT(analytics.Take("buy"), ElementsAre("try buy=1 item:failing", "buy=1 item:failing",
+                                                 "error buy=1 item:failing reason:The grant failed"));
+}
+
 TEST_F(ShopOperations, AUniqueBuyWaitsForTheBackendAndGivesTheMoneyBackWhenRefused) {
   AnalyticsLog analytics(*this);
   Hold(COINS, 500);
