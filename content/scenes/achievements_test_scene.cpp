@@ -1,6 +1,7 @@
 #include "content/scenes/achievements_test_scene.h"
 
 #include "content/services/achievement_templates.h"
+#include "content/services/service_looks.h"
 #include "content/ui/builders.h"
 #include "sdk/progression/achievements/template/custom_achievement_popup_component.h"
 #include "sdk/progression/achievements/template/custom_achievement_setters.h"
@@ -23,11 +24,10 @@ Box List(const Box& screen, std::string name, float spacing, float height) {
 }
 
 void Build(engine::SceneObject& root) {
-  const Box screen = Screen(root, "AchievementsTest", Order::Race);
-  Backdrop(screen, theme::kInk);
-  const Text title = Text::Literal(screen, "Title", "ACHIEVEMENTS TEST", theme::kTitle).At(ui::kTop, 0, -40);
+  const Box screen = DeveloperScreen(root, "AchievementsTest", "ACHIEVEMENTS TEST");
+  const Box title(*screen.object().FindChild("Title"));
 
-  const Box achievements = List(screen, "Achievements", 12, 464).Below(title, 24);
+  const Box achievements = List(screen, "Achievements", 10, 4 * 100 + 3 * 10).Below(title, 20);
   achievements.widget().SetPosition(achievements.widget().position() + engine::Vec2(kListShift, 0));
   auto& list = screen.Add<CustomAchievementsContainerComponent>();
   list.AchievementsContainer = achievements.object();
@@ -37,7 +37,7 @@ void Build(engine::SceneObject& root) {
   const Text caption = Text::Literal(screen, "SettersTitle", "SET A VALUE", theme::kSmall)
                            .Colored(theme::kMuted)
                            .Below(achievements, 14);
-  const Box setters = List(screen, "Setters", 8, 4 * 64 + 3 * 8).Below(caption, 10);
+  const Box setters = List(screen, "Setters", 8, 4 * 60 + 3 * 8).Below(caption, 10);
   auto& setterList = screen.Add<CustomAchievementsSetterContainerComponent>();
   setterList.AchievementSettersContainer = setters.object();
   setterList.AchievementSetterPrefab = AchievementSetterRowTemplate();

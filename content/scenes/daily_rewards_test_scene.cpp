@@ -2,6 +2,7 @@
 
 #include "content/services/currency_look.h"
 #include "content/services/daily_reward_templates.h"
+#include "content/services/service_looks.h"
 #include "content/ui/builders.h"
 #include "sdk/progression/daily_rewards/template/custom_daily_reward_popups.h"
 #include "sdk/progression/daily_rewards/template/custom_daily_rewards_container_component.h"
@@ -12,11 +13,10 @@ namespace {
 using Velkor::Template::DailyRewards::CustomDailyRewardsContainerComponent;
 
 void Build(engine::SceneObject& root) {
-  const Box screen = Screen(root, "DailyRewardsTest", Order::Race);
-  Backdrop(screen, theme::kInk);
-  // What a restore pays is seen leaving the wallets, which lie above the title.
+  const Box screen = DeveloperScreen(root, "DailyRewardsTest", "DAILY REWARDS TEST");
+  const Box title(*screen.object().FindChild("Title"));
+  // What a restore pays is seen leaving the wallets.
   Wallets(screen);
-  const Text title = Text::Literal(screen, "Title", "DAILY REWARDS TEST", theme::kTitle).At(ui::kTop, 0, -92);
 
   const Box rows = Column(screen, "DailyRewards", 10).Sized(420, 7 * 92 + 6 * 10).Below(title, 20);
   // Off the middle, to leave the console's button at the left edge clear.

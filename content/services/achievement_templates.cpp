@@ -1,5 +1,6 @@
 #include "content/services/achievement_templates.h"
 
+#include "content/services/service_looks.h"
 #include "content/ui/builders.h"
 #include "sdk/progression/achievements/template/custom_achievement_component.h"
 #include "sdk/progression/achievements/template/custom_achievement_popup_component.h"
@@ -15,8 +16,8 @@ using Velkor::Template::Achievements::CustomAchievementComponent;
 using Velkor::Template::Achievements::CustomAchievementPopupComponent;
 using Velkor::Template::Achievements::CustomAchievementSetterComponent;
 
-const engine::Vec2 kRowSize{420, 104};
-const engine::Vec2 kSetterSize{420, 64};
+const engine::Vec2 kRowSize{420, 100};
+const engine::Vec2 kSetterSize{420, 60};
 constexpr float kPrizeWell = 80;
 constexpr float kBarWidth = 290;
 
@@ -39,8 +40,8 @@ ProgressBarComponent& AddProgressBar(SceneObject& parent) {
 
 void BuildRow(SceneObject& root) {
   const Box row = Box(root).Sized(kRowSize.x, kRowSize.y);
-  Panel(row, "Cell", theme::kRaised).FadingTo(theme::kPanel).Solid();
-  root.Add<ui::Button>();
+  CellGround(row).Solid();
+  AnswerTaps(root);
   auto& component = root.Add<CustomAchievementComponent>();
 
   const Panel prize = PrizeWell(row, kPrizeWell).At(ui::kRightSide, -12);

@@ -28,6 +28,7 @@ ui::Button& ClaimFace(SceneObject& row) {
 void BuildRow(SceneObject& root) {
   const Box row = Box(root).Sized(kRowSize.x, kRowSize.y);
   auto& component = root.Add<CustomDailyRewardComponent>();
+  // Flat rather than fading as the other cells do, so that a missed day's colour covers all of it.
   component.DailyRewardRow = Panel(row, "DailyRewardRow", theme::kRaised).object();
 
   const Panel well = Panel(row, "Reward", theme::kSunk, 18).Sized(kIconWell, kIconWell).At(ui::kLeftSide, 12);
