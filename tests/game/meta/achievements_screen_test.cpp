@@ -6,6 +6,7 @@
 #include "engine/ui/widget.h"
 #include "sdk/progression/achievements/achievements_controller.h"
 #include "sdk/progression/achievements/template/custom_achievement_component.h"
+#include "sdk/progression/achievements/template/custom_achievement_popup_component.h"
 #include "sdk/progression/achievements/template/custom_achievement_setters.h"
 #include "sdk/progression/achievements/template/custom_achievements_container_component.h"
 #include "sdk/shop/shop_controller.h"
@@ -107,6 +108,22 @@ TEST_F(AchievementsScreen, AClaimInThePopupGrantsThePrizeAndTheNextClickShowsThe
   TapOn("AchievementPopup/ClaimButton", .5);
   EXPECT_TRUE(IsShown("AchievementPopup"));
   EXPECT_EQ(HeadStarts(), 1);
+}
+
+TEST_F(AchievementsScreen, RowsHoldTheCatalogueRecordsAndAPopupAnswersItsLastShowingOnly) {
+  Launch("AchievementsTest");
+  const auto catalogue = Await(AchievementsController::GetAll());
+  const auto& row =
+      Row("Achievements", 0).Require<Velkor::Template::Achievements::CustomAchievementComponent>();
+  EXPECT_EQ(row.Achievement(), catalogue->Achievements.at("races_won"));
+
+  auto& popup = Find<Velkor::Template::Achievements::CustomAchievementPopupComponent>();
+  const auto threshold = row.Achievement()->GetNextThreshold();
+  const auto first = popup.Show(threshold);
+  const auto second = popup.Show(threshold);
+  popup.Close();
+  EXPECT_TRUE(first.pending());
+  EXPECT_EQ(AwaitError(second), "User Cancelled");
 }
 
 TEST_F(AchievementsScreen, ASetterIgnoresATextThatIsNoValue) {

@@ -8,6 +8,7 @@
 #include "engine/ui/widget.h"
 #include "sdk/core/account/account.h"
 #include "sdk/progression/daily_rewards/template/custom_daily_reward_component.h"
+#include "sdk/progression/daily_rewards/template/custom_daily_reward_popups.h"
 #include "sdk/progression/daily_rewards/template/custom_daily_rewards_container_component.h"
 #include "sdk/shop/money/money_controller.h"
 #include "sdk/shop/shop_controller.h"
@@ -112,6 +113,8 @@ TEST_F(DailyRewardsScreen, TheFirstVisitShowsAWeekAndAClaimTurnsOnlyItsButtonGre
   EXPECT_EQ(State(0), STATE::CLAIMED);
   EXPECT_EQ(Owned("boosts", "head_start"), before + 1);
   EXPECT_TRUE(first) << "a claim does not draw the list again";
+  EXPECT_EQ(Row(0).Require<CustomDailyRewardComponent>().DailyRewardProduct,
+            Await(Velkor::Services::MetaGame::DailyRewards::DailyRewardController::GetList()).at(0));
 
   LaunchOn(11);
   EXPECT_EQ(Looks(), "CA-----");
@@ -156,8 +159,12 @@ TEST_F(DailyRewardsScreen, ABrokenSeriesStartsAgainFromDayOneOnceTheResetIsConfi
   EXPECT_FALSE(IsShown("DailyResetPopup"));
   EXPECT_TRUE(IsShown("DailyResetOrRestore")) << "a cancelled choice leaves the chooser open";
 
-  TapOn("DailyResetOrRestore/ResetButton", .5);
+  // A second showing takes the place of the first, which then never settles.
+  auto& reset = Find<Velkor::Template::DailyRewards::CustomDailyRewardResetPopupComponent>();
+  const auto earlier = reset.Show();
+  Find<Velkor::Template::DailyRewards::CustomDailyRewardResetOrRestoreComponent>().ChooseReset();
   TapOn("DailyResetPopup/ResetButton", .5);
+  EXPECT_TRUE(earlier.pending());
   EXPECT_FALSE(IsShown("DailyResetPopup"));
   EXPECT_FALSE(IsShown("DailyResetOrRestore"));
   EXPECT_EQ(Looks(), "A------");
