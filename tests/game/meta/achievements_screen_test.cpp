@@ -1,4 +1,5 @@
 #include "content/services/achievement_templates.h"
+#include "engine/console/console.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -82,6 +83,20 @@ TEST_F(AchievementsScreen, EachRowShowsTheNextThresholdOnceAndARestartRedrawsIt)
   SceneObject& row = Row("Achievements", 2);
   EXPECT_EQ(Text(row, "Progress"), "25 / 100");
   EXPECT_FLOAT_EQ(row.FindDescendant("Fill")->Require<engine::ui::Image>().fillAmount(), .25f);
+}
+
+TEST_F(AchievementsScreen, TheConsolesResetDataDrawsTheListAgainFromWhatIsStored) {
+  host().deviceInfo.debugBuild = true;
+  Launch("AchievementsTest");
+  SetValue(2, "25");
+  EXPECT_EQ(Text(Row("Achievements", 2), "Progress"), "0 / 20");
+
+  TapOn("Button Log");
+  auto& console = Find<engine::console::Console>();
+  console.toolbar().Find("Commands")->Press();
+  console.view().root().Find("Reset Data")->Press();
+  RunSeconds(.5);
+  EXPECT_EQ(Text(Row("Achievements", 2), "Progress"), "25 / 100");
 }
 
 TEST_F(AchievementsScreen, AClaimInThePopupGrantsThePrizeAndTheNextClickShowsTheNextThreshold) {
