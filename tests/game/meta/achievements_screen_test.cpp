@@ -123,6 +123,15 @@ TEST_F(AchievementsScreen, AClaimInThePopupGrantsThePrizeAndTheNextClickShowsThe
   TapOn("AchievementPopup/ClaimButton", .5);
   EXPECT_TRUE(IsShown("AchievementPopup"));
   EXPECT_EQ(HeadStarts(), 1);
+  TapOn("AchievementPopup/CloseButton", .5);
+
+  // Past the last threshold, which holds no ticket: it is shown, and cannot be claimed.
+  SetValue(0, "30");
+  TapRow(0);
+  EXPECT_EQ(TextOf("AchievementPopup/Description"), "Win twenty-five races.");
+  TapOn("AchievementPopup/ClaimButton", .5);
+  EXPECT_TRUE(IsShown("AchievementPopup"));
+  EXPECT_EQ(Await(ShopController::GetProduct("character_outfits", "courier"))->Quantity, 0);
 }
 
 TEST_F(AchievementsScreen, RowsHoldTheCatalogueRecordsAndAPopupAnswersItsLastShowingOnly) {

@@ -21,7 +21,7 @@ Promise<> PopupShowing::Begin(engine::SceneObject& popup) {
   return *_pending;
 }
 
-void PopupShowing::Done(engine::SceneObject& popup) {
+void PopupShowing::Finish(engine::SceneObject& popup) {
   popup.SetActive(false);
   if (_pending) _pending->Resolve();
 }
@@ -38,7 +38,7 @@ void CustomDailyRewardClaimAllPopupComponent::OnFirstFrame() {
 void CustomDailyRewardClaimAllPopupComponent::ClaimAll() {
   DailyRewardController::ClaimAll(false).Then(
       [self = engine::Ref(*this)](const auto&) {
-        if (self) self->_showing.Done(self->object());
+        if (self) self->_showing.Finish(self->object());
       },
       [](const engine::Error& error) { engine::Log::Warning("{}", error.message()); });
 }
@@ -51,7 +51,7 @@ void CustomDailyRewardResetPopupComponent::OnFirstFrame() {
 void CustomDailyRewardResetPopupComponent::Reset() {
   DailyRewardController::Reset().Then(
       [self = engine::Ref(*this)](const auto&) {
-        if (self) self->_showing.Done(self->object());
+        if (self) self->_showing.Finish(self->object());
       },
       [](const engine::Error& error) { engine::Log::Warning("{}", error.message()); });
 }
@@ -89,7 +89,7 @@ void CustomDailyRewardRestorePopupComponent::Offer(CURRENCY currency, int price)
 void CustomDailyRewardRestorePopupComponent::Restore(CURRENCY currency) {
   DailyRewardController::Restore(currency).Then(
       [self = engine::Ref(*this)](const auto&) {
-        if (self) self->_showing.Done(self->object());
+        if (self) self->_showing.Finish(self->object());
       },
       [](const engine::Error& error) { engine::Log::Warning("{}", error.message()); });
 }
@@ -112,7 +112,7 @@ void CustomDailyRewardResetOrRestoreComponent::CloseWhenDone(const Promise<>& ch
   // A cancelled choice leaves the chooser open, and its own promise pending.
   chosen.Then(
       [self = engine::Ref(*this)] {
-        if (self) self->_showing.Done(self->object());
+        if (self) self->_showing.Finish(self->object());
       },
       [](const engine::Error&) {});
 }

@@ -19,7 +19,7 @@ class PopupShowing {
  public:
   Promise<> Begin(engine::SceneObject& popup);
   /// Hides the pop-up, and resolves.
-  void Done(engine::SceneObject& popup);
+  void Finish(engine::SceneObject& popup);
   /// Hides the pop-up, and rejects with "User Cancelled".
   void Cancel(engine::SceneObject& popup);
 
