@@ -1,5 +1,6 @@
 #include "content/services/achievement_templates.h"
 #include "engine/console/console.h"
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -159,6 +160,17 @@ TEST_F(AchievementsScreen, ASetterIgnoresATextThatIsNoValue) {
   SetValue(1, "-3");
   EXPECT_EQ(UserValue("stages_cleared"), -3);
   EXPECT_EQ(CountLogged("Got reward : False"), 1);
+}
+
+TEST_F(AchievementsScreen, WithoutItsFileTheScreenStaysEmptyAndSaysWhy) {
+  engine::TemporaryFolder package;
+  copy(host().assets, package.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(package.path() / "streaming" / "achievements.json");
+  host().assets = package.path();
+  Launch("AchievementsTest");
+  EXPECT_EQ(engine::Scenes::FindObject("Achievements")->childCount(), 0);
+  EXPECT_EQ(engine::Scenes::FindObject("Setters")->childCount(), 0);
+  EXPECT_EQ(CountLogged("No achievements to show"), 2);
 }
 
 TEST_F(AchievementsScreen, AListWithoutItsTemplateOrItsComponentStopsWithOneLine) {

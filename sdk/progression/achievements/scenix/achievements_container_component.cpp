@@ -1,5 +1,6 @@
 #include "sdk/progression/achievements/scenix/achievements_container_component.h"
 
+#include "engine/core/log.h"
 #include "foundation/util/scene/game_object_extensions.h"
 #include "sdk/progression/achievements/scenix/achievement_component.h"
 
@@ -12,10 +13,14 @@ void AchievementsContainerComponent::Init() {
   }
   // A list that goes before the catalogue comes is left alone.
   GetAchievements()
-      .Then([self = engine::Ref(*this)](const Catalogue& catalogue) {
-        if (!self || !catalogue) return;
-        for (const auto& [id, achievement] : catalogue->Achievements) self->InitProduct(achievement);
-      })
+      .Then(
+          [self = engine::Ref(*this)](const Catalogue& catalogue) {
+            if (!self || !catalogue) return;
+            for (const auto& [id, achievement] : catalogue->Achievements) self->InitProduct(achievement);
+          },
+          [](const engine::Error& error) {
+            engine::Log::Warning("No achievements to show: {}", error.message());
+          })
       .Done();
 }
 

@@ -38,10 +38,14 @@ void CustomAchievementsSetterContainerComponent::Init() {
     child->DestroyNow();
   }
   GetAchievements()
-      .Then([self = engine::Ref(*this)](const Catalogue& catalogue) {
-        if (!self || !catalogue) return;
-        for (const auto& [id, achievement] : catalogue->Achievements) self->InitProduct(achievement);
-      })
+      .Then(
+          [self = engine::Ref(*this)](const Catalogue& catalogue) {
+            if (!self || !catalogue) return;
+            for (const auto& [id, achievement] : catalogue->Achievements) self->InitProduct(achievement);
+          },
+          [](const engine::Error& error) {
+            engine::Log::Warning("No achievements to show: {}", error.message());
+          })
       .Done();
 }
 
