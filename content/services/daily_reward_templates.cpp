@@ -36,18 +36,19 @@ void BuildRow(SceneObject& root) {
   icon.image().SetKeepsAspect(true);
   component.RewardIcon = icon.image();
 
-  const Box words = Box(row, "Words").Sized(kRowSize.x - kIconWell - kClaimSize.x - 56, kRowSize.y - 20);
+  // A column, so that "Day N" stands in the middle when the name is hidden.
+  const Box words =
+      Column(row, "Words", 8).Sized(kRowSize.x - kIconWell - kClaimSize.x - 56, kRowSize.y - 20);
   words.RightOf(well, 14);
+  words.object().Require<ui::RowLayout>()._alignment = ui::kLeftSide;
   component.Day = Text::Literal(words, "Day", {}, theme::kSmall)
                       .Colored(theme::kYellow)
                       .Aligned(ui::kLeftSide)
                       .Sized(words.widget().size().x, 26)
-                      .At(ui::kTopLeft)
                       .label();
   component.Name = Text::Literal(words, "Name", {}, theme::kBody)
                        .Aligned(ui::kLeftSide)
                        .Sized(words.widget().size().x, 32)
-                       .At(ui::kBottomLeft)
                        .label();
   component.ClaimButton = ClaimFace(row);
 }
