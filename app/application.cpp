@@ -1,8 +1,10 @@
 #include "app/application.h"
 
+#include "content/scenes/achievements_test_scene.h"
 #include "content/scenes/chest_scenes.h"
 #include "content/scenes/consent_test_scene.h"
 #include "content/scenes/cross_promo_interstitial_scene.h"
+#include "content/scenes/daily_rewards_test_scene.h"
 #include "content/scenes/demo_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
@@ -30,7 +32,8 @@ void RegisterScenes() {
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
         content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
         content::CrossPromoInterstitialScene(), content::ShopTestScene(), content::InventoryTestScene(),
-        content::ChestsTestScene(), content::ChestShopTestScene()}) {
+        content::ChestsTestScene(), content::ChestShopTestScene(), content::AchievementsTestScene(),
+        content::DailyRewardsTestScene()}) {
     engine::Scenes::Register(scene);
   }
   for (const auto& scene : content::DemoScenes()) engine::Scenes::Register(scene);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/progression/daily_rewards/template/custom_daily_reward_component.h"
+
 namespace engine {
 struct Sprite;
 }
@@ -24,7 +26,7 @@ namespace content {
 
 /// The picture shown for a daily reward that cannot be had yet.
 inline constexpr const char* kUnavailableRewardIconUrl =
-    "https://media.velkor.invalid/frelto/icons/badge/question/4b52b0.png";
+    Velkor::Template::DailyRewards::CustomDailyRewardComponent::UNAVAILABLE_PICTURE_URL;
 
 /// Throws, naming it, for an address that does not say a picture this knows.
 std::shared_ptr<engine::Sprite> PaintIcon(const std::string& url);
