@@ -327,6 +327,24 @@ TEST_F(Drawing, RealTimeParticlesFlyWhileTheGameIsStoppedAndCostNothingUndrawn) 
   EXPECT_FALSE(sparks.playing());
 }
 
+TEST_F(Drawing, AMaterialShowsItsLatestPictureAndACopyItsOwn) {
+  const auto material = Flat(kWhite);
+  const auto picture = [](Color color) { return std::make_shared<Texture>(Bitmap({2, 2}, color)); };
+  material->SetTexture("_MainTex", picture(kRed));
+  AddBox({-2, 0, 0}, Vec3(2), material);
+  const auto copy = std::make_shared<Material>(*material);
+  AddBox({2, 0, 0}, Vec3(2), copy);
+  EXPECT_THAT(SeenAt({-2, 0, -1}), Shows(kRed));
+  EXPECT_THAT(SeenAt({2, 0, -1}), Shows(kRed));
+
+  material->SetTexture("_MainTex", picture(kBlue));
+  copy->SetTexture("_MainTex", picture(kGreen));
+  EXPECT_THAT(SeenAt({-2, 0, -1}), Shows(kBlue));
+  EXPECT_THAT(SeenAt({2, 0, -1}), Shows(kGreen));
+  copy->SetTexture("_MainTex", nullptr);
+  EXPECT_THAT(SeenAt({2, 0, -1}), Shows(kWhite));
+}
+
 TEST_F(Drawing, AnyWindowSizeAndARestartAreDrawn) {
   const auto material = Flat(kWhite);
   material->SetTexture("_MainTex", std::make_shared<Texture>(Bitmap({2, 2}, kRed)));
