@@ -38,6 +38,7 @@ Promise<std::shared_ptr<ChestProduct>> ChestAdmin::UpdateChest(const JSONObject&
 }
 
 Promise<> ChestAdmin::RemoveChest(const std::shared_ptr<ChestProduct>& chest) {
+  if (!chest) return Promise<>::Rejected(engine::Error("No chest was given"));
   return DataLoader::GetInternetObject(
              AdminRequest("/admin/chest/remove", "chests", {{"product_id", chest->ProductId}}))
       .Then([] { return Shop::ShopSDK::SyncCatalogue(true).Then([] {}); });

@@ -131,5 +131,31 @@ TEST_F(ChestsOnline, TheBackOfficeCreatesUpdatesAndRemovesChests) {
                                 testing::EndsWith("/admin/chest/remove wooden")));
 }
 
+TEST_F(ChestsOnline, TheShippedEditionSendsNothingAndNoChestIsRefused) {
+  Give(CURRENCY::PREMIUM, 60);
+  const auto wooden = Loaded("wooden");
+  const auto owned = std::make_shared<UserChest>();
+  EXPECT_EQ(AwaitError(ChestControllerOnline::GetMine()), "OFFLINE SELECTED");
+  EXPECT_EQ(AwaitError(ChestControllerOnline::ActivateOne(owned)), "OFFLINE SELECTED");
+  EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)), "OFFLINE SELECTED");
+  EXPECT_EQ(Premium(), 60);
+
+  const std::shared_ptr<UserChest> none;
+  for (const auto& refused :
+       {ChestControllerOnline::ActivateOne(none).Then([](const auto&) {}),
+        ChestControllerOnline::ClaimOne(none).Then([](const auto&) {}),
+        ChestControllerOnline::OpenOne(none).Then([](const auto&) {}),
+        ChestControllerOnline::AccelerateOne(none, "t").Then([](const auto&) {}),
+        ChestControllerOnline::Buy(nullptr, CURRENCY::PREMIUM, 1).Then([](const auto&) {}),
+        ChestAdmin::RemoveChest(nullptr)}) {
+    EXPECT_EQ(AwaitError(refused), "No chest was given");
+  }
+  EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, -1)),
+            "A quantity of chests can not be negative");
+  RunFrames(3);
+  EXPECT_EQ(Premium(), 60);
+  EXPECT_THAT(targets(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Velkor::Services::MetaGame::Chest
