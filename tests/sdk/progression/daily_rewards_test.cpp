@@ -273,6 +273,10 @@ TEST_F(DailyRewards, RecordsReadWhatTheyWrite) {
   EXPECT_EQ(config.GetRestorePrice(CURRENCY::SOFT)->Sku, "s");
   EXPECT_EQ(config.GetRestorePrice(CURRENCY::COINS), nullptr);
   EXPECT_EQ(Model::DailyRewardConfig(config.ToJSON()).ToJSON().ToString(), config.ToJSON().ToString());
+  // A price that is no object is none, rather than a restore for nothing.
+  const Model::DailyRewardConfig broken(Json(R"({"restore_price": {"coins": 10, "soft_currency": null}})"));
+  EXPECT_EQ(broken.GetRestorePrice(CURRENCY::COINS), nullptr);
+  EXPECT_EQ(broken.GetRestorePrice(CURRENCY::SOFT), nullptr);
 }
 
 TEST_F(DailyRewards, OnlineTheSeriesAndTheModuleTravelWithTheirFields) {
