@@ -238,6 +238,22 @@ TEST_F(DailyRewards, AClaimStoppedAtAnyFrameIsMadeOnceOrNotAtAll) {
               });
 }
 
+TEST_F(DailyRewards, ARestoreStoppedAtAnyFrameIsPaidAndMadeOrNeither) {
+  Visit();
+  At(13, 12h);
+  Visit();
+  Await(Money::MoneyController::MockEarning(CURRENCY::COINS, 10));
+  ForEachStop([] { return Controller::Restore(CURRENCY::COINS).Then([](const Controller::Ticket&) {}); },
+              [&](bool settled) {
+                const std::string state = fmt::format("coins {} {} {}", Coins(), Look(),
+                                                      Controller::ShouldRestore() ? "broken" : "mended");
+                EXPECT_THAT(state, testing::AnyOf("coins 10 AM--- broken", "coins 0 AA--- mended"));
+                if (settled) {
+                  EXPECT_EQ(state, "coins 0 AA--- mended");
+                }
+              });
+}
+
 TEST_F(DailyRewards, AnEmptyOrBrokenSeriesChangesNothing) {
   Ship("daily_rewards.json", "[]");
   EXPECT_EQ(Visit(), "");
