@@ -148,6 +148,26 @@ TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
   EXPECT_EQ(Owned("cap"), 0);
 }
 
+TEST_F(Chests, AChestWithoutDrawsOpensEmptyAndOneWhoseDrawsAreNoListIsRefused) {
+  const auto chestOf = [](std::string_view json) {
+    return ShopProduct::Create<ChestProduct>(Json(json), nullptr);
+  };
+  Give(CURRENCY::SOFT, 10);
+  const auto broken = chestOf(
+      R"({"product_id": "broken", "name": "Broken", "prices": {"soft_currency": 5}, "probabilities": 3})");
+  EXPECT_EQ(AwaitError(ChestController::Buy(broken, CURRENCY::SOFT, 1)),
+            "Offer chest : No ShopProducts were found in the chest Broken");
+  EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 10);
+
+  ChestController::UnlockClosed(chestOf(R"({"product_id": "empty", "probabilities": []})"), 1);
+  WaitUntil([] { return Held().size() == 1; });
+  const auto opened = Await(ChestController::OpenWithCurrency(First()));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]->ProductId, "empty");
+  EXPECT_TRUE(opened[0]->Content.empty());
+  EXPECT_TRUE(Held().empty());
+}
+
 TEST_F(Chests, BuyingPaysOnePriceForAllAndLeavesTheSlotsAlone) {
   Hold("wooden", 1);
   Give(CURRENCY::SOFT, 150);
