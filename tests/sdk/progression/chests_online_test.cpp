@@ -15,9 +15,6 @@ using testing::ElementsAre;
 class ChestsOnline : public RewardsTest {
  protected:
   std::shared_ptr<ChestProduct> Loaded(const std::string& id) { return Await(ChestSDK::GetChest(id)); }
-  static void Give(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-  }
 };
 
 TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlots) {

@@ -48,9 +48,6 @@ class Chests : public RewardsTest {
     }
     return text;
   }
-  static void Give(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-  }
 };
 
 TEST_F(Chests, SlotsFillUpToTheModulesCountAndOutliveARestart) {

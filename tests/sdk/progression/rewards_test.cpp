@@ -45,3 +45,6 @@ int RewardsTest::Owned(const std::string& hat) {
 
 int RewardsTest::Coins() { return sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::COINS).Amount; }
 int RewardsTest::Premium() { return sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::PREMIUM).Amount; }
+void RewardsTest::Give(CURRENCY currency, int amount) {
+  sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
+}

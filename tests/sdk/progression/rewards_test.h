@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "sdk/core/money/currency.h"
 #include "tests/sdk/core/backend_test.h"
 
 /// Daily rewards and chests before the loopback server, with a small catalogue of their own: "hats" ("cap"
@@ -18,4 +19,6 @@ class RewardsTest : public BackendTest {
   int Owned(const std::string& hat);
   static int Coins();
   static int Premium();
+  /// Sets the player's balance in that currency.
+  static void Give(Velkor::Services::MetaGame::Shop::CURRENCY currency, int amount);
 };
