@@ -118,6 +118,7 @@ TEST_F(ChestsOnline, TheBackOfficeCreatesUpdatesAndRemovesChests) {
   EXPECT_EQ(Await(ChestAdmin::CreateChest(iron))->ActivationTime, 5);
   EXPECT_EQ(Await(ChestAdmin::UpdateChest(iron))->ProductId, "iron");
   Await(ChestAdmin::RemoveChest(Loaded("wooden")));
+  EXPECT_THAT(iron.Keys(), ElementsAre("product_id", "activationTime"));
   std::vector<std::string> sent;
   for (const auto& request : server.requests()) {
     if (request.target.find("/admin/chest/") == std::string::npos) continue;

@@ -309,6 +309,7 @@ TEST_F(DailyRewards, OnlineTheSeriesAndTheModuleTravelWithTheirFields) {
   const JSONObject module = {{"module", "daily_reward"}, {"data", JSONObject{{"rewards", JSONArray()}}}};
   const auto config = Await(DailyRewardAdmin::Update(module));
   EXPECT_EQ(config->GetRestorePrice(CURRENCY::COINS)->Price, 4);
+  EXPECT_THAT(module.Keys(), testing::ElementsAre("module", "data"));
   const auto sent = server.requests();
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_THAT(sent[1].target, testing::EndsWith("/admin/application/module/update"));
