@@ -10,8 +10,10 @@ namespace chrono = std::chrono;
 using Velkor::Services::MetaGame::Shop::CURRENCY;
 
 /// Each draw of the chest "wooden" can give one product only: a cap, then two crowns. The "cursed" chest's
-/// second draw names a category that the shop lacks.
+/// second draw names a category that the shop lacks. A badge is held once at the most.
 constexpr std::string_view kCatalogue = R"([{
+  "badges": {"category_id": "badges", "is_complete": true, "products": [
+    {"category_id": "badges", "product_id": "star", "level": 0}]},
   "hats": {"category_id": "hats", "multiOwnership": true, "is_complete": true, "products": [
     {"category_id": "hats", "product_id": "cap", "level": 0},
     {"category_id": "hats", "product_id": "crown", "level": 1}]},

@@ -7,7 +7,7 @@
 #include "tests/sdk/core/backend_test.h"
 
 /// Daily rewards and chests before the loopback server, with a small catalogue of their own: "hats" ("cap"
-/// silver, "crown" gold, both held any number of times) and "chests".
+/// silver, "crown" gold, both held any number of times), "badges" ("star" silver, held once) and "chests".
 class RewardsTest : public BackendTest {
  protected:
   RewardsTest();
