@@ -123,6 +123,7 @@ TEST_F(ChestsOnline, TheBackOfficeCreatesUpdatesAndRemovesChests) {
   for (const auto& request : server.requests()) {
     if (request.target.find("/admin/chest/") == std::string::npos) continue;
     sent.push_back(request.target + " " + request.field("product_id").value);
+    EXPECT_THAT(request.field("token").value, testing::EndsWith("-secret")) << request.target;
   }
   EXPECT_THAT(sent, ElementsAre(testing::EndsWith("/admin/chest/create iron"),
                                 testing::EndsWith("/admin/chest/update iron"),
