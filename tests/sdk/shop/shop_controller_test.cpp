@@ -3,7 +3,6 @@
 #include <limits>
 #include <set>
 
-#include "engine/storage/save_file.h"
 #include "sdk/core/account/account.h"
 #include "sdk/core/account/session.h"
 #include "sdk/core/request/encryption.h"
@@ -449,25 +448,11 @@ class StoppedRuns : public ShopOperations {
 
   /// Stops the operation at each frame in turn, and says what each restart found.
   std::set<std::string> StatesAfterStops(const Operation& operation) {
-    QuitEngine();
-    engine::SaveFile(host().dataFolder()).Write({});
-    Restart();
+    StartOver();
     operation.prepare();
-    QuitEngine();
-    const engine::StoredValues before = engine::SaveFile(host().dataFolder()).Read();
     std::set<std::string> found;
-    for (int frames = 0;; ++frames) {
-      QuitEngine();
-      engine::SaveFile(host().dataFolder()).Write(before);
-      Restart();
-      const Promise<> running = operation.run();
-      RunFrames(frames);
-      const bool settled = !running.pending();
-      QuitEngine();
-      Restart();
-      found.insert(operation.state());
-      if (settled || frames > 60) return found;
-    }
+    ForEachStop(operation.run, [&](bool) { found.insert(operation.state()); });
+    return found;
   }
 
   std::string Counts(std::initializer_list<std::pair<const char*, const char*>> products) {
