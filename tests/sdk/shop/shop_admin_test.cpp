@@ -84,6 +84,65 @@ TEST_F(ShopAdministration, AnUploadIsSentAsAMultipartForm) {
   EXPECT_EQ(sent.field("file").value, std::string("\1\2\3"));
 }
 
+TEST_F(ShopAdministration, EachWriteAndReadGoesToItsRouteWithItsFields) {
+  const auto ninja = Product("skins", "ninja");
+  for (const char* route : {"/admin/shop/product/asset/add", "/admin/shop/product/asset/update",
+                            "/admin/shop/product/asset/remove"})
+    AnswerNinja(route);
+  AnswerData(
+      "/stage/frelto/admin/product_packs/update",
+      R"({"product_packs": {"category_id": "product_packs", "product_id": "starter", "content": []}})");
+  Await(ShopAdmin::AddAsset(ninja, "icon", "image", std::nullopt));
+  Await(ShopAdmin::UpdateAsset(ninja, "icon", "image", std::nullopt));
+  Await(ShopAdmin::RemoveAsset(ninja, "icon"));
+  Await(ShopAdmin::UpdateProductPack(Json(R"({"category_id": "product_packs", "product_id": "starter"})")));
+
+  // A catalogue that lacks a category and a level asks the administrator's routes for them.
+  AnswerData("/stage/frelto/admin/shop/category/get/all",
+             R"({"categories": [{"category_id": "hats", "products": []}]})");
+  AnswerData("/stage/frelto/admin/shop/category/get/one",
+             R"({"category": {"category_id": "hats", "products": []}})");
+  AnswerData(
+      "/stage/frelto/admin/shop/product/get/category/level",
+      R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "red", "level": 1}]})");
+  AnswerData("/stage/frelto/admin/shop/product/get/one",
+             R"({"product": {"category_id": "hats", "product_id": "beret"}})");
+  const auto catalogue = Await(ShopAdmin::GetCatalogue());
+  catalogue->SkippedEmptyCategories = true;
+  catalogue->IsComplete = false;
+  EXPECT_EQ(Await(ShopAdmin::GetCategories()).at(0)->CategoryId, "hats");
+  EXPECT_EQ(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD, true)).size(), 1u);
+  EXPECT_EQ(Await(ShopSDK::GetProduct("hats", "beret", true))->ProductId, "beret");
+
+  // The request's own fields, before the ones every request carries.
+  const auto fields = [&](std::string_view route) {
+    std::string sent;
+    for (const auto& name : Sent(route).fieldNames()) {
+      if (name == "device") break;
+      sent += fmt::format("{}{}={}", sent.empty() ? "" : "&", name, Sent(route).field(name).value);
+    }
+    return sent;
+  };
+  const struct {
+    const char* route;
+    const char* fields;
+  } cases[] = {
+      {"/admin/shop/product/asset/add", "category_id=skins&product_id=ninja&asset_id=icon&source_type=image"},
+      {"/admin/shop/product/asset/update",
+       "category_id=skins&product_id=ninja&asset_id=icon&source_type=image"},
+      {"/admin/shop/product/asset/remove", "category_id=skins&product_id=ninja&asset_id=icon"},
+      {"/admin/product_packs/update", "category_id=product_packs&product_id=starter"},
+      {"/admin/shop/category/get/all", ""},
+      {"/admin/shop/category/get/one", "category_id=hats"},
+      {"/admin/shop/product/get/category/level", "category_id=gloves&level=1"},
+      {"/admin/shop/product/get/one", "category_id=hats&product_id=beret"},
+  };
+  for (const auto& [route, sent] : cases) {
+    EXPECT_EQ(Sent(route).target, std::string("/stage/frelto") + route);
+    EXPECT_EQ(fields(route), sent) << route;
+  }
+}
+
 TEST_F(ShopAdministration, ABundleIsNeverMovedIntoNorDeletedFromThePackage) {
   const std::string bundleAsset = fmt::format(R"({{"model": {{"assetbundle": "{}"}}}})", kBundle);
   AnswerNinja("/admin/shop/product/asset/add", bundleAsset);
