@@ -121,6 +121,10 @@ class ShopProduct : public JSONBasedClass, public std::enable_shared_from_this<S
   Promise<int> SetQuantity(int quantity, CURRENCY compensationCurrency);
   /// Credits the worth of `quantity` units in `currency`.
   Promise<std::shared_ptr<Money::Transaction>> OfferCompensation(int quantity, CURRENCY currency);
+  /// What `quantity` refused units are worth.
+  std::int64_t CompensationFor(std::int64_t quantity) const;
+  /// Null when `total` is a count that may be held; why not otherwise.
+  static const char* CountFault(std::int64_t total);
 
   // The thresholds whose prizes are this product. The achievements service defines them; nothing here
   // calls them.

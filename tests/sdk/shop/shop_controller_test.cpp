@@ -280,8 +280,14 @@ TEST_F(ShopOperations, AMultipleUnlockChecksEveryReferenceBeforeGrantingAny) {
     return list;
   };
   const std::string before = Everything();
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  // Unknown products, counts below 0 or beyond an int, whether a refused copy is counted or not, and money
+  // that no wallet can hold.
   for (const auto& bad : {refs({{"boosts", "speed", 2}, {"skins", "ghost", 1}}),
-                          refs({{"boosts", "speed", 2}, {"skins", "ninja", -1}, {"skins", "ninja", -1}})}) {
+                          refs({{"boosts", "speed", 2}, {"skins", "ninja", -1}, {"skins", "ninja", -1}}),
+                          refs({{"boosts", "speed", 2}, {"skins", "pirate", 2}, {"skins", "pirate", -1}}),
+                          refs({{"boosts", "speed", 2}, {"boosts", "speed", kLargest}}),
+                          refs({{"boosts", "speed", 2}, {"skins", "dragon", kLargest / 100}})}) {
     EXPECT_THAT(AwaitError(Controller::UnlockMultipleShopProducts(bad, SOFT)), testing::Not("(resolved)"));
     EXPECT_EQ(Product("boosts", "speed")->Quantity, 0);
   }
@@ -329,6 +335,18 @@ TEST_F(ShopOperations, ABadStartingPackRejectsAndChangesNothing) {
     Restart();
     EXPECT_EQ(Everything(), before) << modules;
   }
+  Ship("application.json", kApplication);
+  Restart();
+  // A pack that would set a count below 0 sets none of them.
+  Await(Controller::SetShopProductQuantity("boosts", "shield", 4, NONE));
+  const auto starter = Await(Controller::GetProduct<ShopProductPack>(ShopCategory::PACKS, "starter"));
+  starter->Content->push_back(std::make_shared<ShopProductRef>("boosts", "shield", -1));
+  Catalogue()->Save(false);
+  const std::string before = Everything();
+  EXPECT_EQ(AwaitError(Controller::LoadStartingInventory()), "Quantity value can not be less than 0");
+  Restart();
+  EXPECT_EQ(Everything(), before);
+
   Ship("application.json", R"([{"slug": "frelto", "modules": {}}])");
   Restart();
   EXPECT_EQ(Await(Controller::LoadStartingInventory()), Catalogue());
