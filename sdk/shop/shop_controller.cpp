@@ -42,11 +42,7 @@ Promise<Category> RequireCategory(const std::string& categoryId) {
 }
 
 Promise<Product> RequireProduct(const std::string& categoryId, const std::string& productId) {
-  return ShopSDK::GetProduct(categoryId, productId, false)
-      .Then([categoryId, productId](const Product& product) {
-        if (!product) throw std::runtime_error("The shop has no product " + productId + " in " + categoryId);
-        return product;
-      });
+  return ShopProductRef(categoryId, productId, 0).RequireShopProduct();
 }
 
 /// "premium", "soft" or "coins": the buy request's own names.
