@@ -509,6 +509,17 @@ TEST_F(StoppedRuns, ABuyOrAGrantStoppedAtAnyFrameIsWholeOrNotAtAll) {
         [this] { return Counts({{"boosts", "shield"}}); }},
        "soft 100, shield 0",
        "soft 80, shield 2"},
+      // Refused here, a unique buy ends with its money given back, whenever the run stops.
+      {{"a unique buy", [] { Hold(SOFT, 100); },
+        [=] {
+          return ShopSDK::GetProduct("boosts", "shield")
+              .Then([=](const std::shared_ptr<ShopProduct>& shield) {
+                return Controller::BuyUnique(shield, SOFT, 2).Then([](const auto&) {}, [](const auto&) {});
+              });
+        },
+        [this] { return Counts({{"boosts", "shield"}}); }},
+       "soft 100, shield 0",
+       "soft 100, shield 0"},
       {{"a grant paid in money",
         [this] {
           Hold(SOFT, 100);
