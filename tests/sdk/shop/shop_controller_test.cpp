@@ -366,7 +366,8 @@ TEST_F(ShopOperations, OnlineEachRouteCarriesItsSlugAndFieldsAndTheBackendsAnswe
   Await(Controller::UnlockShopProduct("skins", "ninja", 1, NONE));
   Await(
       Controller::UnlockMultipleShopProducts({std::make_shared<ShopProductRef>("boosts", "speed", 2)}, NONE));
-  WaitUntil([&] { return Sent("/unlock/multiple").size() == 1 && shield->Quantity == 9; });
+  Await(Controller::UnlockMultipleShopProducts({}, NONE));
+  WaitUntil([&] { return Sent("/unlock/multiple").size() == 2 && shield->Quantity == 9; });
 
   // The backend hears of an activation before the category's rule refuses it here.
   for (const char* trail : {"sparks", "smoke"})
@@ -384,8 +385,11 @@ TEST_F(ShopOperations, OnlineEachRouteCarriesItsSlugAndFieldsAndTheBackendsAnswe
   EXPECT_EQ(fields("/shop/product/activate"), "category_id=boosts&product_id=shield");
   EXPECT_EQ(fields("/shop/product/use"), "category_id=boosts&product_id=shield");
   EXPECT_EQ(fields("/signed/shop/product/unlock"), "category_id=skins&product_id=ninja&quantity=1");
-  EXPECT_EQ(Sent("/signed/shop/product/unlock/multiple").at(0).field("products").value,
-            R"([{"category_id":"boosts","product_id":"speed","quantity":2}])");
+  std::set<std::string> unlocked;
+  for (const auto& request : Sent("/signed/shop/product/unlock/multiple"))
+    unlocked.insert(request.field("products").value);
+  EXPECT_THAT(unlocked, testing::UnorderedElementsAre(
+                            R"([{"category_id":"boosts","product_id":"speed","quantity":2}])", "[]"));
   for (const char* route : {"/signed/shop/product/unlock", "/signed/shop/product/unlock/multiple"}) {
     const auto request = Sent(route).at(0);
     EXPECT_EQ(request.target, std::string("/stage/frelto") + route);
