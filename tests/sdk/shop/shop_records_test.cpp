@@ -124,6 +124,20 @@ TEST_F(ShopRecords, TheCategoryDecidesTheKindAndTheFieldsOfItsProducts) {
   EXPECT_EQ(clone->Category.lock(), packs);
 }
 
+TEST_F(ShopRecords, PacksAndChestsReadTheirListsAsEmptyWhenMissingAndAsNoneWhenMisshapen) {
+  // How many the list holds, or -1 for none.
+  const auto sizes = [](const char* extra) {
+    const JSONObject json = Json(fmt::format(R"({{"product_id": "p"{}}})", extra));
+    const auto pack = ShopProduct::Create<ShopProductPack>(json, nullptr);
+    const auto chest = ShopProduct::Create<Chest::ChestProduct>(json, nullptr);
+    const auto size = [](const auto& list) { return list ? static_cast<int>(list->size()) : -1; };
+    return std::pair(size(pack->Content), size(chest->ChestElements));
+  };
+  EXPECT_EQ(sizes(""), std::pair(0, 0));
+  EXPECT_EQ(sizes(R"(, "content": [{}, {}], "probabilities": [{}])"), std::pair(2, 1));
+  EXPECT_EQ(sizes(R"(, "content": "x", "probabilities": {})"), std::pair(-1, -1));
+}
+
 TEST_F(ShopRecords, CategoriesReadEveryFormTheyCanBeSentIn) {
   EXPECT_TRUE(ReadCategory(R"({"category_id": "skins"})")->IsComplete);
   EXPECT_FALSE(ReadCategory(R"({"category_id": "skins", "is_complete": false, "products": 3})")->IsComplete);
