@@ -49,12 +49,6 @@ class ShopOperations : public ShopTest {
     for (const auto& view : wallets.value()) state += fmt::format(" {}", view.Amount);
     return state;
   }
-  /// Online, signed in, with every route answering an empty success unless told otherwise.
-  void GoOnline() {
-    Restart(Players::Online);
-    sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
-    AnswerData("*", "{}");
-  }
   std::vector<LoopbackServer::Request> Sent(std::string_view route) const {
     std::vector<LoopbackServer::Request> sent;
     for (const auto& request : server.requests()) {

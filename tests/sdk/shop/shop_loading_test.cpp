@@ -1,5 +1,4 @@
 #include "foundation/cache/data_cache.h"
-#include "sdk/core/account/session.h"
 #include "tests/sdk/shop/shop_test.h"
 
 namespace Velkor::Services::MetaGame::Shop {
@@ -10,12 +9,6 @@ using testing::HasSubstr;
 
 class ShopLoading : public ShopTest {
  protected:
-  /// Online, signed in as "ada", with every other route answering an empty success.
-  void GoOnline() {
-    Restart(Players::Online);
-    sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
-    AnswerData("*", "{}");
-  }
   static std::string Route(const std::string& route) { return "/stage/frelto" + route; }
   /// The last request to that route.
   LoopbackServer::Request Sent(const std::string& route) const {

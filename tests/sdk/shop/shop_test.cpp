@@ -1,12 +1,19 @@
 #include "tests/sdk/shop/shop_test.h"
 
 #include "foundation/cache/data_cache.h"
+#include "sdk/core/account/session.h"
 
 namespace Velkor::Services::MetaGame::Shop {
 
 ShopTest::ShopTest() {
   Ship(ShopCatalogue::FILE_PATH, "[" + std::string(kCatalogue) + "]");
   Ship("application.json", kApplication);
+}
+
+void ShopTest::GoOnline() {
+  Restart(Players::Online);
+  sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  AnswerData("*", "{}");
 }
 
 JSONObject ShopTest::BackendCatalogue() {

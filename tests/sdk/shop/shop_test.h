@@ -74,6 +74,9 @@ class ShopTest : public BackendTest {
   /// The same catalogue as the backend sends it: each category a list of products that carry it.
   static JSONObject BackendCatalogue();
 
+  /// Online, signed in as "ada", with every route answering an empty success unless told otherwise.
+  void GoOnline();
+
   std::shared_ptr<ShopCatalogue> Catalogue(bool isAdmin = false) {
     return Await(ShopSDK::GetCatalogue(isAdmin));
   }
