@@ -143,6 +143,11 @@ TEST_F(ShopRecords, CategoriesReadEveryFormTheyCanBeSentIn) {
   EXPECT_FALSE(ReadCategory(R"({"category_id": "skins", "is_complete": false, "products": 3})")->IsComplete);
   EXPECT_TRUE(ReadCategory(R"({"category_id": "skins", "buyable": 0})")->Buyable);
   EXPECT_FALSE(ReadCategory(R"({"category_id": "skins", "buyable": false})")->Buyable);
+  // A field that is no object, or of a letter that names no type, is a text field.
+  const auto fields = ReadCategory(
+      R"({"category_id": "skins", "fields": [3, {"name": "size", "type": "N"}, {"name": "x", "type": "Q"}]})");
+  EXPECT_EQ(Tools::Extensions::JSONExtensions::ConvertIntoJSONArray(fields->Fields).ToString(),
+            R"([{"type":"S"},{"name":"size","type":"N"},{"name":"x","type":"S"}])");
 
   const auto bare = ReadCategory(R"({"products": [{"product_id": "a", "category": {"category_id": "skins",
       "buyable": true}}, {"product_id": "b"}, {"product_id": "a", "name": "Later"}]})");
