@@ -19,12 +19,6 @@ class ShopAdministration : public ShopTest {
                JSONObject{{"products", BackendCatalogue()}}.ToString());
     Await(ShopAdmin::SyncCatalogue());
   }
-  LoopbackServer::Request Sent(std::string_view route) const {
-    for (const auto& request : server.requests()) {
-      if (request.target.ends_with(route)) return request;
-    }
-    throw std::out_of_range("Nothing was sent to " + std::string(route));
-  }
 
   /// The backend answers the product "ninja" with these assets.
   void AnswerNinja(const std::string& route, const std::string& assets = "{}") {
@@ -66,9 +60,9 @@ TEST_F(ShopAdministration, WritesAreMergedIntoTheAdministratorsCatalogueAlone) {
   for (const char* route :
        {"/stage/frelto/admin/shop/category/create", "/stage/frelto/admin/shop/product/update",
         "/stage/frelto/admin/product_packs/create"}) {
-    EXPECT_THAT(Sent(route).body, HasSubstr("&id=member&token=PRODUCTION-secret")) << route;
+    EXPECT_THAT(LastSent(route).body, HasSubstr("&id=member&token=PRODUCTION-secret")) << route;
   }
-  EXPECT_THAT(Sent("/admin/product_packs/create").body, testing::StartsWith("product_id=duo&"));
+  EXPECT_THAT(LastSent("/admin/product_packs/create").body, testing::StartsWith("product_id=duo&"));
   EXPECT_EQ(Product("skins", "ninja")->Name, "Ninja");
 }
 
@@ -76,7 +70,7 @@ TEST_F(ShopAdministration, AnUploadIsSentAsAMultipartForm) {
   AnswerNinja("/admin/shop/product/create");
   Await(ShopAdmin::CreateProduct(Json(R"({"category_id": "skins", "product_id": "ninja"})"),
                                  FormFile(std::vector<std::uint8_t>{1, 2, 3}, "icon.png", "image/png")));
-  const auto sent = Sent("/admin/shop/product/create");
+  const auto sent = LastSent("/admin/shop/product/create");
   EXPECT_THAT(sent.contentType, testing::StartsWith("multipart/form-data"));
   EXPECT_EQ(sent.field("product_id").value, "ninja");
   EXPECT_EQ(sent.field("file").fileName, "icon.png");
@@ -117,9 +111,9 @@ TEST_F(ShopAdministration, EachWriteAndReadGoesToItsRouteWithItsFields) {
   // The request's own fields, before the ones every request carries.
   const auto fields = [&](std::string_view route) {
     std::string sent;
-    for (const auto& name : Sent(route).fieldNames()) {
+    for (const auto& name : LastSent(route).fieldNames()) {
       if (name == "device") break;
-      sent += fmt::format("{}{}={}", sent.empty() ? "" : "&", name, Sent(route).field(name).value);
+      sent += fmt::format("{}{}={}", sent.empty() ? "" : "&", name, LastSent(route).field(name).value);
     }
     return sent;
   };
@@ -138,7 +132,7 @@ TEST_F(ShopAdministration, EachWriteAndReadGoesToItsRouteWithItsFields) {
       {"/admin/shop/product/get/one", "category_id=hats&product_id=beret"},
   };
   for (const auto& [route, sent] : cases) {
-    EXPECT_EQ(Sent(route).target, std::string("/stage/frelto") + route);
+    EXPECT_EQ(LastSent(route).target, std::string("/stage/frelto") + route);
     EXPECT_EQ(fields(route), sent) << route;
   }
 }

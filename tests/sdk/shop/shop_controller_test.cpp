@@ -49,13 +49,6 @@ class ShopOperations : public ShopTest {
     for (const auto& view : wallets.value()) state += fmt::format(" {}", view.Amount);
     return state;
   }
-  std::vector<LoopbackServer::Request> Sent(std::string_view route) const {
-    std::vector<LoopbackServer::Request> sent;
-    for (const auto& request : server.requests()) {
-      if (request.target.ends_with(route)) sent.push_back(request);
-    }
-    return sent;
-  }
 };
 
 TEST_F(ShopOperations, ABuyPaysGrantsAndSavesAtOnce) {

@@ -16,6 +16,20 @@ void ShopTest::GoOnline() {
   AnswerData("*", "{}");
 }
 
+std::vector<LoopbackServer::Request> ShopTest::Sent(std::string_view route) const {
+  std::vector<LoopbackServer::Request> sent;
+  for (const auto& request : server.requests()) {
+    if (request.target.ends_with(route)) sent.push_back(request);
+  }
+  return sent;
+}
+
+LoopbackServer::Request ShopTest::LastSent(std::string_view route) const {
+  const auto sent = Sent(route);
+  if (sent.empty()) throw std::out_of_range("Nothing was sent to " + std::string(route));
+  return sent.back();
+}
+
 JSONObject ShopTest::BackendCatalogue() {
   const JSONObject backend;
   for (const auto& [id, category] : JSONNode::Parse(kCatalogue).AsObject()) {
