@@ -122,6 +122,22 @@ TEST_F(Views, TheInterstitialHoldsTheGameUntilItIsClosedAndUnloaded) {
   EXPECT_EQ(engine::Scenes::Find<SceneCrossPromoInterstitial>(engine::Inactive::Include), nullptr);
 }
 
+TEST_F(Views, AnInterstitialUnloadedWithoutClosingStillGivesTheGameBack) {
+  engine::Scenes::Register(InterstitialScene(true));
+  auto& gameCamera = NewObject("Game camera").Add<engine::Camera>();
+  StartManager(kInterstitial);
+  const auto shown = CrossPromotionController::GetInterstitial("menu");
+  WaitUntil([] { return engine::Scenes::Find<SceneCrossPromoInterstitial>() != nullptr; });
+  RunFrames(2);
+  ASSERT_EQ(engine::Time::scale(), 0);
+
+  // As when the game moves to another scene while the interstitial is up.
+  engine::Scenes::Unload(SceneCrossPromoInterstitial::SCENE_NAME);
+  EXPECT_TRUE(Await(shown));
+  EXPECT_EQ(engine::Time::scale(), 1);
+  EXPECT_TRUE(gameCamera.object().active());
+}
+
 TEST_F(Views, AnInterstitialWithoutItsControllerLeavesTheGameRunning) {
   StartManager(kInterstitial);
   engine::Time::SetScale(0.5f);
