@@ -188,6 +188,33 @@ TEST_F(Manager, AClickTellsTheTrackerWhoSentThePlayerAndOpensTheStore) {
   engine::Time::SetScale(1);
 }
 
+TEST_F(Manager, AFailedListIsAskedForAgainByTheNextPreparation) {
+  AnswerError(kRoute, 500);
+  auto& manager = StartManager({});
+  const auto asked = [&] { return std::ranges::count(targets(), std::string(kRoute)); };
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    EXPECT_THAT(AwaitError(manager.Init(kBanner)), testing::Not("(resolved)"));
+    EXPECT_EQ(asked(), attempt) << "the failure is not kept";
+  }
+
+  AnswerApps(App("sky", 1, "banner_728_90", "https://media.velkor.invalid/b.png"));
+  Await(manager.Init(kBanner));
+  Await(manager.Init(kBanner));
+  EXPECT_EQ(asked(), 3) << "a list once had is kept";
+  EXPECT_TRUE(manager.IsCrossPromoReady(kBanner));
+}
+
+TEST_F(Manager, AVideoThatCannotBePlayedAnywhereIsNeverShown) {
+  server.Answer("/spoiled.mp4", {.body = "these bytes are no clip"});
+  AnswerApps(App("sky", 1, "video_square_404_434", server.url("/spoiled.mp4")));
+  auto& manager = StartManager({kSquare});
+  EXPECT_EQ(PlayerUrl(manager), (Medias() / "sky$video_square_404_434$c1.mp4").string());
+  WaitUntil([&] { return manager.object().Get<engine::VideoPlayer>()->failed(); });
+  EXPECT_EQ(CountLogged("cannot be played"), 1);
+  EXPECT_FALSE(manager.IsCrossPromoReady(kSquare));
+  EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
+}
+
 TEST_F(Manager, WhatCannotBeShownIsRefusedInWords) {
   EXPECT_EQ(CrossPromotionManager::Instance(), nullptr);
   EXPECT_EQ(CountLogged("You should have put this script to a GameObject"), 1);
