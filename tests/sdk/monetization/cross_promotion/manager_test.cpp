@@ -75,15 +75,20 @@ TEST_F(Manager, AVideoIsDownloadedWholeOrNotAtAll) {
       // A slug of the backend's cannot lead out of the folder.
       {"../up", {.body = "clip"}, false},
       {"sub\\dir", {.body = "clip"}, false},
+      {std::string("nul\0x", 5), {.body = "clip"}, false},
   };
   for (const auto& [slug, reply, kept] : cases) {
     Restart();
     DataCache::RemoveOne(CrossPromotionController::CacheKeyOf(kSquare));
     const int saved = CountLogged("Download saved to: ");
-    const std::string clip =
-        server.url("/" + engine::Replaced(engine::Replaced(slug, "/", "_"), "\\", "_") + ".mp4");
+    const std::string nul(1, '\0');
+    std::string path = slug;
+    for (const std::string& unsafe : {std::string("/"), std::string("\\"), nul})
+      path = engine::Replaced(path, unsafe, "_");
+    const std::string clip = server.url("/" + path + ".mp4");
     server.Answer(clip.substr(server.url().size()), reply);
-    AnswerApps(App(engine::Replaced(slug, "\\", "\\\\"), 1, "video_square_404_434", clip));
+    const std::string inJson = engine::Replaced(engine::Replaced(slug, "\\", "\\\\"), nul, "\\u0000");
+    AnswerApps(App(inJson, 1, "video_square_404_434", clip));
     auto& manager = StartManager({kSquare});
 
     const std::string file = slug + "$video_square_404_434$c1.mp4";
