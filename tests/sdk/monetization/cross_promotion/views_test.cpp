@@ -177,6 +177,13 @@ TEST_F(Views, ASquarePlaysWhileEnabledAndHoldsTheGameAfterATap) {
   square.ClickToResume();
   EXPECT_EQ(engine::Time::scale(), 1);
   EXPECT_FALSE(overlay.active());
+  // Without an overlay there is nothing to resume from, and the game is left as it is.
+  square.resumeOverlay = nullptr;
+  engine::Time::SetScale(0.5f);
+  square.ClickToResume();
+  EXPECT_EQ(engine::Time::scale(), 0.5f);
+  EXPECT_EQ(CountLogged("Need to defined a resumeOverlay in the CrossPromotionMediasView script"), 1);
+  engine::Time::SetScale(1);
 
   object.SetActive(false);
   EXPECT_FALSE(player->playing());
