@@ -138,6 +138,17 @@ TEST_F(Views, AnInterstitialUnloadedWithoutClosingStillGivesTheGameBack) {
   EXPECT_TRUE(gameCamera.object().active());
 }
 
+TEST_F(Views, APlayerStoppedSinceItWasPreparedIsNotShown) {
+  auto& manager = StartManager(kSquare);
+  // Its object switched off and on again, as a scene might: the player has let its clip go.
+  manager.object().SetActive(false);
+  manager.object().SetActive(true);
+  EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "Video is not ready to be displayed");
+  const auto* player = manager.object().Get<engine::VideoPlayer>();
+  WaitUntil([&] { return player->prepared(); });
+  EXPECT_TRUE(Await(manager.CheckAndShowCrossPromo(kSquare))) << "told to play, it opened its clip again";
+}
+
 TEST_F(Views, AnInterstitialWithoutItsControllerLeavesTheGameRunning) {
   StartManager(kInterstitial);
   engine::Time::SetScale(0.5f);
