@@ -53,13 +53,14 @@ void BuildSquare(const Box& screen, game::InitVideoPlayer& demo) {
   demo.crossPromoSquare = square.object();
 }
 
-/// Across the bottom of the page.
+/// Across the bottom of the page; the whole of it takes the tap, since its picture does not.
 void BuildBanner(const Box& screen, game::InitVideoPlayer& demo) {
   const CrossPromotionFormat& format = FormatOf(CROSSPROMOTION_FORMAT::BANNER_728_90);
   const float width = ui::Canvas::kDesignSize.x - 2 * theme::kMargin;
   const Panel banner = Panel(screen, "CrossPromoBanner", theme::kRaised)
                            .Sized(width, width * format.height / format.width + 12)
                            .At(ui::kBottom, 0, 24)
+                           .Solid()
                            .Hidden();
   auto& view = banner.Add<CrossPromotionSquare>();
   view.crossPromoFormat = CROSSPROMOTION_FORMAT::BANNER_728_90;

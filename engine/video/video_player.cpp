@@ -145,12 +145,6 @@ void VideoPlayer::Rewind() {
 
 std::int64_t VideoPlayer::frame() const { return _session && _session->shown ? _session->shown->frame : -1; }
 
-double VideoPlayer::time() const {
-  if (!_session || !_session->shown) return 0;
-  const VideoPicture& shown = *_session->shown;
-  return shown.time + std::max(_session->clock - shown.clock, 0.0);
-}
-
 IVec2 VideoPlayer::size() const { return prepared() ? _session->decoder->info().size : IVec2(0); }
 
 double VideoPlayer::decodingSeconds() const {

@@ -64,8 +64,6 @@ class VideoPlayer final : public Component {
   void Rewind();
   /// The picture shown, counted from 0 on each round of a loop; -1 when there is none.
   std::int64_t frame() const;
-  /// Seconds into the clip, on the current round.
-  double time() const;
   /// The size of the clip's pictures, once prepared.
   IVec2 size() const;
 

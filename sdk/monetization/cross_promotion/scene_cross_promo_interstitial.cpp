@@ -75,15 +75,28 @@ void SceneCrossPromoInterstitial::InitScene() {
       .Run();
 }
 
-void SceneCrossPromoInterstitial::CloseAd() {
+void SceneCrossPromoInterstitial::GiveTheCameraBack() {
   SetActive(InterstitialCamera.get(), false);
   SetActive(sceneCamera.get(), true);
+}
+
+void SceneCrossPromoInterstitial::CloseAd() {
+  GiveTheCameraBack();
+  _closing = true;
   const engine::Promise<> closed = _adClosed;
   engine::Scenes::UnloadAsync(SCENE_NAME)
       .Finally([closed] {
         if (closed.pending()) closed.Resolve();
       })
       .Catch([](const engine::Error&) {});
+}
+
+void SceneCrossPromoInterstitial::OnDestroyed() {
+  // Gone without its close control, as when the game moves to another scene: whoever waits for it would
+  // otherwise wait for ever, with the game held still.
+  if (_closing || !_adClosed.pending()) return;
+  GiveTheCameraBack();
+  _adClosed.Resolve();
 }
 
 }  // namespace Velkor::Services::CrossPromotion

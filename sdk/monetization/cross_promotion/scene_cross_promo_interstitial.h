@@ -35,14 +35,18 @@ class SceneCrossPromoInterstitial final : public Tools::Scenix::ASceneController
   void CloseAd();
 
   const engine::Ref<CrossPromotionMediasView>& InterstitialView() const { return interstitialView; }
-  /// Resolves once the scene is gone.
+  /// Resolves once the scene is gone, also when something else unloads it.
   const engine::Promise<>& AdClosed() const { return _adClosed; }
 
  private:
   void OnFirstFrame() override;
+  void OnDestroyed() override;
+  void GiveTheCameraBack();
 
   engine::Ref<engine::Camera> sceneCamera;
   engine::Promise<> _adClosed;
+  /// Its close control was used, and the unload resolves `_adClosed`.
+  bool _closing = false;
 };
 
 }  // namespace Velkor::Services::CrossPromotion

@@ -251,6 +251,11 @@ TEST_F(DemoScenes, TheCrossPromotionPageShowsTheInterstitialTheSquareAndTheBanne
   ASSERT_TRUE(IsShown("CrossPromoBanner/Image"));
   EXPECT_TRUE(
       engine::Ref(engine::ui::FindShown("CrossPromoBanner/Image"))->Require<engine::ui::Image>().sprite());
+  TapOn("CrossPromoBanner", .5);
+  EXPECT_EQ(Time::scale(), 0);
+  EXPECT_EQ(host().openedUrls.size(), 2);
+  TapOn("CrossPromoDemo/Resume Overlay/Resume", .5);
+  EXPECT_EQ(Time::scale(), 1);
   TapOn("Show or hide the banner", .5);
   EXPECT_FALSE(Shown("CrossPromoBanner"));
   TapOn("Refresh the lists", 1);

@@ -75,15 +75,20 @@ TEST_F(Manager, AVideoIsDownloadedWholeOrNotAtAll) {
       // A slug of the backend's cannot lead out of the folder.
       {"../up", {.body = "clip"}, false},
       {"sub\\dir", {.body = "clip"}, false},
+      {std::string("nul\0x", 5), {.body = "clip"}, false},
   };
   for (const auto& [slug, reply, kept] : cases) {
     Restart();
     DataCache::RemoveOne(CrossPromotionController::CacheKeyOf(kSquare));
     const int saved = CountLogged("Download saved to: ");
-    const std::string clip =
-        server.url("/" + engine::Replaced(engine::Replaced(slug, "/", "_"), "\\", "_") + ".mp4");
+    const std::string nul(1, '\0');
+    std::string path = slug;
+    for (const std::string& unsafe : {std::string("/"), std::string("\\"), nul})
+      path = engine::Replaced(path, unsafe, "_");
+    const std::string clip = server.url("/" + path + ".mp4");
     server.Answer(clip.substr(server.url().size()), reply);
-    AnswerApps(App(engine::Replaced(slug, "\\", "\\\\"), 1, "video_square_404_434", clip));
+    const std::string inJson = engine::Replaced(engine::Replaced(slug, "\\", "\\\\"), nul, "\\u0000");
+    AnswerApps(App(inJson, 1, "video_square_404_434", clip));
     auto& manager = StartManager({kSquare});
 
     const std::string file = slug + "$video_square_404_434$c1.mp4";
@@ -186,6 +191,33 @@ TEST_F(Manager, AClickTellsTheTrackerWhoSentThePlayerAndOpensTheStore) {
                             R"(banner_728_90\$c1&remote_click_id=[0-9a-f-]{36})"));
   EXPECT_THAT(storePages, ElementsAre("market://details?id=com.velkor.sky"));
   engine::Time::SetScale(1);
+}
+
+TEST_F(Manager, AFailedListIsAskedForAgainByTheNextPreparation) {
+  AnswerError(kRoute, 500);
+  auto& manager = StartManager({});
+  const auto asked = [&] { return std::ranges::count(targets(), std::string(kRoute)); };
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    EXPECT_THAT(AwaitError(manager.Init(kBanner)), testing::Not("(resolved)"));
+    EXPECT_EQ(asked(), attempt) << "the failure is not kept";
+  }
+
+  AnswerApps(App("sky", 1, "banner_728_90", "https://media.velkor.invalid/b.png"));
+  Await(manager.Init(kBanner));
+  Await(manager.Init(kBanner));
+  EXPECT_EQ(asked(), 3) << "a list once had is kept";
+  EXPECT_TRUE(manager.IsCrossPromoReady(kBanner));
+}
+
+TEST_F(Manager, AVideoThatCannotBePlayedAnywhereIsNeverShown) {
+  server.Answer("/spoiled.mp4", {.body = "these bytes are no clip"});
+  AnswerApps(App("sky", 1, "video_square_404_434", server.url("/spoiled.mp4")));
+  auto& manager = StartManager({kSquare});
+  EXPECT_EQ(PlayerUrl(manager), (Medias() / "sky$video_square_404_434$c1.mp4").string());
+  WaitUntil([&] { return manager.object().Get<engine::VideoPlayer>()->failed(); });
+  EXPECT_EQ(CountLogged("cannot be played"), 1);
+  EXPECT_FALSE(manager.IsCrossPromoReady(kSquare));
+  EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
 }
 
 TEST_F(Manager, WhatCannotBeShownIsRefusedInWords) {

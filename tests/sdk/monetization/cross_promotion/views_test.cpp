@@ -122,6 +122,33 @@ TEST_F(Views, TheInterstitialHoldsTheGameUntilItIsClosedAndUnloaded) {
   EXPECT_EQ(engine::Scenes::Find<SceneCrossPromoInterstitial>(engine::Inactive::Include), nullptr);
 }
 
+TEST_F(Views, AnInterstitialUnloadedWithoutClosingStillGivesTheGameBack) {
+  engine::Scenes::Register(InterstitialScene(true));
+  auto& gameCamera = NewObject("Game camera").Add<engine::Camera>();
+  StartManager(kInterstitial);
+  const auto shown = CrossPromotionController::GetInterstitial("menu");
+  WaitUntil([] { return engine::Scenes::Find<SceneCrossPromoInterstitial>() != nullptr; });
+  RunFrames(2);
+  ASSERT_EQ(engine::Time::scale(), 0);
+
+  // As when the game moves to another scene while the interstitial is up.
+  engine::Scenes::Unload(SceneCrossPromoInterstitial::SCENE_NAME);
+  EXPECT_TRUE(Await(shown));
+  EXPECT_EQ(engine::Time::scale(), 1);
+  EXPECT_TRUE(gameCamera.object().active());
+}
+
+TEST_F(Views, APlayerStoppedSinceItWasPreparedIsNotShown) {
+  auto& manager = StartManager(kSquare);
+  // Its object switched off and on again, as a scene might: the player has let its clip go.
+  manager.object().SetActive(false);
+  manager.object().SetActive(true);
+  EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "Video is not ready to be displayed");
+  const auto* player = manager.object().Get<engine::VideoPlayer>();
+  WaitUntil([&] { return player->prepared(); });
+  EXPECT_TRUE(Await(manager.CheckAndShowCrossPromo(kSquare))) << "told to play, it opened its clip again";
+}
+
 TEST_F(Views, AnInterstitialWithoutItsControllerLeavesTheGameRunning) {
   StartManager(kInterstitial);
   engine::Time::SetScale(0.5f);
@@ -161,6 +188,13 @@ TEST_F(Views, ASquarePlaysWhileEnabledAndHoldsTheGameAfterATap) {
   square.ClickToResume();
   EXPECT_EQ(engine::Time::scale(), 1);
   EXPECT_FALSE(overlay.active());
+  // Without an overlay there is nothing to resume from, and the game is left as it is.
+  square.resumeOverlay = nullptr;
+  engine::Time::SetScale(0.5f);
+  square.ClickToResume();
+  EXPECT_EQ(engine::Time::scale(), 0.5f);
+  EXPECT_EQ(CountLogged("Need to defined a resumeOverlay in the CrossPromotionMediasView script"), 1);
+  engine::Time::SetScale(1);
 
   object.SetActive(false);
   EXPECT_FALSE(player->playing());
