@@ -53,13 +53,27 @@ void Store(const std::string& key, bool keepOnLogout, DataCache::Environment env
   cache.StoreKeysToRemove(environment);
 }
 
-DataCache::Entry ParseEntry(std::string_view text) {
+}  // namespace
+
+DataCache::Entry DataCache::ParseEntry(std::string_view text) {
   const JSONObject json = JSONNode::Parse(text).AsObject();
   if (!json) throw JSONParseError("A cache entry is not a JSON object");
   return std::make_shared<CachedData>(json);
 }
 
-}  // namespace
+std::optional<engine::StoredText> DataCache::GetStoredText(const std::string& key, Environment environment) {
+  if (memory().entries.contains(key)) return std::nullopt;
+  return Preferences::GetStoredText(GetCacheKey(key, environment));
+}
+
+DataCache::Entry DataCache::Adopt(const std::string& key, const Entry& parsed, const engine::StoredText& text,
+                                  Environment environment) {
+  auto& entries = memory().entries;
+  const auto stored = Preferences::GetStoredText(GetCacheKey(key, environment));
+  // Only the very text that was parsed: whatever was stored since is read anew.
+  if (parsed && stored && &stored->str() == &text.str()) entries.try_emplace(key, parsed);
+  return Find(key, environment);
+}
 
 void DataCache::CacheJSONArray(const std::string& key, const JSONArray& array, std::int64_t time,
                                TIME_UNIT timeUnit, bool keepOnLogout, Environment environment) {

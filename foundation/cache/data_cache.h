@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/storage/save_file.h"
 #include "foundation/cache/cached_data.h"
 #include "foundation/core/environment.h"
 #include "foundation/util/collections/dictionary_extensions.h"
@@ -79,6 +80,11 @@ class DataCache {
   static JSONObject GetJSONObject(const std::string& key, Environment environment = {});
   static JSONNode GetValue(const std::string& key, const JSONNode& defaultValue = {},
                            Environment environment = {});
+  /// The entry itself, valid or expired; null when there is none. Unlike the reads above, it makes no JSON of
+  /// the records that it holds.
+  static Entry GetEntry(const std::string& key, Environment environment = {}) {
+    return Find(key, environment);
+  }
 
   /// The same records on every call. Raw JSON that was cached in this run yields none of them.
   template <class T>
@@ -114,6 +120,18 @@ class DataCache {
     if (!object) return std::nullopt;
     return Tools::Extensions::JSONExtensions::ConvertIntoListedDictionary<T>(object);
   }
+
+  // For reading an entry off the main thread: take its stored text, parse it elsewhere, and hand the entry
+  // back.
+  /// None when memory holds the entry already, or the store holds none.
+  static std::optional<engine::StoredText> GetStoredText(const std::string& key,
+                                                         Environment environment = {});
+  /// Any thread. Throws `JSONParseError`.
+  static Entry ParseEntry(std::string_view text);
+  /// Takes an entry parsed from `text`, unless memory has one by now or the store has changed meanwhile, and
+  /// answers what `Find` does then: the entry that memory holds, else the store's read anew.
+  static Entry Adopt(const std::string& key, const Entry& parsed, const engine::StoredText& text,
+                     Environment environment = {});
 
   /// Leaves an entry alone that has not reached the store yet.
   static void RemoveOne(const std::string& key, Environment environment = {});
