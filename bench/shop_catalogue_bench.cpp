@@ -122,6 +122,19 @@ void ShopCatalogueFromCache(benchmark::State& state) {
 }
 BENCHMARK(ShopCatalogueFromCache)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// A product of the loaded catalogue, as each buy, unlock, activation and use finds it.
+void ShopCatalogueFind(benchmark::State& state) {
+  engine::ScriptedRun run;
+  ShopPackage package(run, static_cast<int>(state.range(0)));
+  Load(run, state);
+  state.counters.clear();
+  for (auto _ : state) {
+    const auto product = ShopSDK::GetProduct("c0", "p0");
+    if (!product.resolved() || !product.value()) state.SkipWithError("The product was not there at once");
+  }
+}
+BENCHMARK(ShopCatalogueFind)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 /// One change of the player's, saved: the whole catalogue is written to the store.
 void ShopCatalogueSave(benchmark::State& state) {
   engine::ScriptedRun run;
