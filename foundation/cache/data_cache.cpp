@@ -43,14 +43,19 @@ std::int64_t LifetimeOf(std::int64_t time, TIME_UNIT timeUnit) {
   return std::clamp(time, -longest, longest) * unit;
 }
 
-void Store(const std::string& key, bool keepOnLogout, DataCache::Environment environment) {
+void StoreText(const std::string& key, std::string text, bool keepOnLogout,
+               DataCache::Environment environment) {
   Memory& cache = memory();
-  const auto found = cache.entries.find(key);
-  if (found == cache.entries.end()) return;
-  DataCache::StoreData(key, found->second->ToJSON().ToString(), environment);
+  DataCache::StoreData(key, std::move(text), environment);
   if (keepOnLogout || std::ranges::count(cache.keysToRemove, key) > 0) return;
   cache.keysToRemove.push_back(key);
   cache.StoreKeysToRemove(environment);
+}
+
+void Store(const std::string& key, bool keepOnLogout, DataCache::Environment environment) {
+  const auto found = memory().entries.find(key);
+  if (found == memory().entries.end()) return;
+  StoreText(key, found->second->ToJSON().ToString(), keepOnLogout, environment);
 }
 
 }  // namespace
@@ -79,6 +84,14 @@ void DataCache::CacheJSONArray(const std::string& key, const JSONArray& array, s
                                TIME_UNIT timeUnit, bool keepOnLogout, Environment environment) {
   memory().entries[key] = std::make_shared<CachedData>(array, LifetimeOf(time, timeUnit), GetTimeStamp());
   ExecuteOnMainThread([=] { Store(key, keepOnLogout, environment); });
+}
+
+void DataCache::CacheWrittenArray(const std::string& key, const JSONArray& array, std::string_view written,
+                                  std::int64_t time, TIME_UNIT timeUnit, bool keepOnLogout,
+                                  Environment environment) {
+  const auto entry = std::make_shared<CachedData>(array, LifetimeOf(time, timeUnit), GetTimeStamp());
+  memory().entries[key] = entry;
+  StoreText(key, entry->TextWith(written), keepOnLogout, environment);
 }
 
 DataCache::Entry DataCache::Find(const std::string& key, Environment environment) {

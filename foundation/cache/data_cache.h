@@ -35,6 +35,12 @@ class DataCache {
                              TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
                              Environment environment = {});
 
+  /// The same, for an array whose compact text was written already, on the background thread say, and has
+  /// not changed since: the store takes that text rather than write the array anew. Main thread only.
+  static void CacheWrittenArray(const std::string& key, const JSONArray& array, std::string_view written,
+                                std::int64_t time, TIME_UNIT timeUnit, bool keepOnLogout = false,
+                                Environment environment = {});
+
   // The other writes take the same further arguments: time, timeUnit, keepOnLogout, environment.
   static void CacheJSONObject(const std::string& key, const JSONObject& object, auto... terms) {
     CacheJSONArray(key, JSONArray::Of({object}), terms...);

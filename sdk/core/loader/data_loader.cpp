@@ -82,16 +82,21 @@ Promise<JSONArray> DataLoader::LoadArray(const Load& load, bool isList, Form for
   if (!UsesFile(load)) return network;
 
   if (load.inBackground) {
+    // Written there too, so that the store takes the text as it is, and the records have theirs ready.
+    const auto written = std::make_shared<std::string>();
     const auto file = StreamingAssets::GetArrayInBackground(
         load.pathInStreamingAssets, load.environment,
-        [accepts = load.accepts, form](const JSONArray& raw) -> JSONArray {
+        [accepts = load.accepts, form, written](const JSONArray& raw) -> JSONArray {
           if (!accepts(raw)) return nullptr;
           JSONArray shipped = form.ofRaw(raw);
-          WriteOnce(shipped);
+          *written = shipped.ToString();
           return shipped;
         });
-    return FileOrNetwork(file, network, [load](const JSONArray& shipped) {
-      Keep(load, shipped);
+    return FileOrNetwork(file, network, [load, written](const JSONArray& shipped) {
+      if (!load.cacheKey.empty()) {
+        DataCache::CacheWrittenArray(load.cacheKey, shipped, *written, load.nbCacheTime, load.timeUnit, false,
+                                     load.environment);
+      }
       return shipped;
     });
   }

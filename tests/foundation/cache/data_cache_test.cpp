@@ -120,6 +120,16 @@ TEST_F(Cache, AnEntryParsedElsewhereIsTakenOnlyWhileNothingNewerIsThere) {
   EXPECT_FALSE(Preferences::Has("coins"));
 }
 
+TEST_F(Cache, AnArrayWrittenElsewhereIsStoredAsItWouldHaveBeenHere) {
+  const JSONArray array = JSONArray::Of({JSONObject{{"name", "a"}}, 2.5, "three"});
+  DataCache::CacheJSONArray("here", array, 3, TIME_UNIT::Hours, true);
+  DataCache::CacheWrittenArray("elsewhere", array, array.ToString(), 3, TIME_UNIT::Hours, true);
+  EXPECT_EQ(Preferences::GetText("elsewhere"), Preferences::GetText("here"));
+  EXPECT_EQ(DataCache::GetJSONArray("elsewhere").ToString(), array.ToString());
+  DataCache::CacheWrittenArray("purged", array, array.ToString(), -1, TIME_UNIT::Hours);
+  EXPECT_EQ(Preferences::GetText("key_for_keys"), R"(["purged"])");
+}
+
 TEST_F(Cache, ThePurgeRemovesWhatIsNotKeptOnLogout) {
   for (const char* key : {"a", "b", "a"}) DataCache::CacheValue(key, 1);
   DataCache::Keep("kept", {{"value", 1}});
