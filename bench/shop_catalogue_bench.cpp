@@ -78,6 +78,10 @@ double Load(engine::ScriptedRun& run, benchmark::State& state) {
   return spent;
 }
 
+/// Each load waits a frame or so for the background thread, which the time leaves out, so the benchmark would
+/// otherwise run for minutes.
+constexpr int kLoads = 300;
+
 /// Per load, as the time is.
 void Average(benchmark::State& state) {
   state.counters["until_ready_ms"] =
@@ -97,7 +101,12 @@ void ShopCatalogueFromFile(benchmark::State& state) {
   }
   Average(state);
 }
-BENCHMARK(ShopCatalogueFromFile)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShopCatalogueFromFile)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(kLoads)
+    ->Unit(benchmark::kMillisecond);
 
 /// A later run: the stored catalogue read from the preferences, once a run.
 void ShopCatalogueFromCache(benchmark::State& state) {
@@ -120,7 +129,12 @@ void ShopCatalogueFromCache(benchmark::State& state) {
   }
   Average(state);
 }
-BENCHMARK(ShopCatalogueFromCache)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShopCatalogueFromCache)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(kLoads)
+    ->Unit(benchmark::kMillisecond);
 
 /// A product of the loaded catalogue, as each buy, unlock, activation and use finds it.
 void ShopCatalogueFind(benchmark::State& state) {
