@@ -81,7 +81,10 @@ Promise<JSONArray> DataLoader::LoadArray(const Load& load, bool isList, Form for
   if (entry) return Promise<JSONArray>::Resolved(form.ofEntry(*entry));
   if (!UsesFile(load)) return network;
 
-  if (load.inBackground) {
+  // The file and the backend race, and the file was always read in the next frame: while the backend may
+  // still answer, it is read so, lest a slower read on the other thread let the backend win where it did not
+  // before.
+  if (load.inBackground && !network.pending()) {
     // Written there too, so that the store takes the text as it is, and the records have theirs ready.
     const auto written = std::make_shared<std::string>();
     const auto file = StreamingAssets::GetArrayInBackground(

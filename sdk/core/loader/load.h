@@ -39,7 +39,8 @@ struct Load {
   std::function<bool(const JSONArray&)> accepts = [](const JSONArray&) { return true; };
   /// Reads, parses and converts the stored copy and the data file on the `BackgroundWork` thread, so that a
   /// large one holds up no frame; it then answers a frame later, or more. `accepts` runs there too, and the
-  /// records' `Init` and writing must touch nothing else. A copy that is in memory answers at once as ever.
+  /// records' `Init` and writing must touch nothing else. A copy that is in memory answers at once as ever,
+  /// and the file is read on the main thread while the backend, which it races, may still answer.
   bool inBackground = false;
 };
 
