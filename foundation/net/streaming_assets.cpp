@@ -41,7 +41,7 @@ std::string MissingText(const std::string& location) { return "Cannot find " + l
 Promise<std::string> ReadNow(const std::string& name) {
   const std::string root = RootFolder();
   const std::string location = root + '/' + name;
-  auto missing = Promise<std::string>::Rejected(engine::Error("Cannot find " + location + "."));
+  auto missing = Promise<std::string>::Rejected(engine::Error(MissingText(location)));
   if (!StreamingAssets::StaysWithinRoot(name)) return missing;
   // On a phone, the root is an address into the application's package.
   if (root.find("://") != std::string::npos) {
