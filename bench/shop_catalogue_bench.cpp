@@ -1,7 +1,11 @@
+#include <chrono>
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/host/scripted_run.h"
 #include "foundation/cache/data_cache.h"
+#include "foundation/tasks/background_work.h"
 #include "sdk/shop/shop_sdk.h"
 
 namespace {
@@ -47,11 +51,41 @@ class ShopPackage {
   engine::TemporaryFolder _folder;
 };
 
-/// Waits for the catalogue, running the frames that its file takes to come.
-void Load(engine::ScriptedRun& run, benchmark::State& state) {
+/// The main thread's own time, in seconds: the time that it waits, for the renderer's threads or for the
+/// machine, is not the catalogue's.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+/// Waits for the catalogue, and answers what the main thread spent on it: the call, and the frames that take
+/// what the background thread made. The whole wait is counted apart, as "until_ready_ms".
+double Load(engine::ScriptedRun& run, benchmark::State& state) {
+  const auto asked = std::chrono::steady_clock::now();
+  double spent = -ThreadSeconds();
   const auto catalogue = ShopSDK::GetCatalogue();
-  while (catalogue.pending()) run.RunFrames();
+  spent += ThreadSeconds();
+  while (catalogue.pending()) {
+    Velkor::BackgroundWork::WaitUntilIdle();
+    spent -= ThreadSeconds();
+    run.RunFrames();
+    spent += ThreadSeconds();
+  }
+  state.counters["until_ready_ms"] +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
   if (catalogue.rejected()) state.SkipWithError(catalogue.error().message().c_str());
+  return spent;
+}
+
+/// Each load waits a frame or so for the background thread, which the time leaves out, so the benchmark would
+/// otherwise run for minutes.
+constexpr int kLoads = 300;
+
+/// Per load, as the time is.
+void Average(benchmark::State& state) {
+  state.counters["until_ready_ms"] =
+      benchmark::Counter(state.counters["until_ready_ms"], benchmark::Counter::kAvgIterations);
 }
 
 /// A first run: the player's catalogue read from the package's file, parsed and cached.
@@ -63,33 +97,64 @@ void ShopCatalogueFromFile(benchmark::State& state) {
     ShopSDK::Reset();
     run.RunFrames();
     state.ResumeTiming();
-    Load(run, state);
+    state.SetIterationTime(Load(run, state));
   }
+  Average(state);
 }
-BENCHMARK(ShopCatalogueFromFile)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShopCatalogueFromFile)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(kLoads)
+    ->Unit(benchmark::kMillisecond);
 
 /// A later run: the stored catalogue read from the preferences, once a run.
 void ShopCatalogueFromCache(benchmark::State& state) {
   engine::ScriptedRun run;
   ShopPackage package(run, static_cast<int>(state.range(0)));
   Load(run, state);
+  state.counters.clear();
   ShopSDK::GetCatalogue().Then(
       [](const std::shared_ptr<ShopCatalogue>& catalogue) { catalogue->Save(false); });
   run.RunFrames();
+  const std::string stored = Velkor::DataCache::GetData(ShopCatalogue::CACHE_KEY).value();
   for (auto _ : state) {
+    // As in a new run, the catalogue of the last round is gone, and only the store holds it.
     state.PauseTiming();
-    Velkor::DataCache::ClearLists();
+    ShopSDK::Reset();
+    run.RunFrames();
+    Velkor::DataCache::StoreData(ShopCatalogue::CACHE_KEY, stored);
     state.ResumeTiming();
-    Load(run, state);
+    state.SetIterationTime(Load(run, state));
+  }
+  Average(state);
+}
+BENCHMARK(ShopCatalogueFromCache)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(kLoads)
+    ->Unit(benchmark::kMillisecond);
+
+/// A product of the loaded catalogue, as each buy, unlock, activation and use finds it.
+void ShopCatalogueFind(benchmark::State& state) {
+  engine::ScriptedRun run;
+  ShopPackage package(run, static_cast<int>(state.range(0)));
+  Load(run, state);
+  state.counters.clear();
+  for (auto _ : state) {
+    const auto product = ShopSDK::GetProduct("c0", "p0");
+    if (!product.resolved() || !product.value()) state.SkipWithError("The product was not there at once");
   }
 }
-BENCHMARK(ShopCatalogueFromCache)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShopCatalogueFind)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 /// One change of the player's, saved: the whole catalogue is written to the store.
 void ShopCatalogueSave(benchmark::State& state) {
   engine::ScriptedRun run;
   ShopPackage package(run, static_cast<int>(state.range(0)));
   Load(run, state);
+  state.counters.clear();
   const auto catalogue = ShopSDK::GetCatalogue().value();
   for (auto _ : state) {
     ++catalogue->Catalogue.ValueAt(0)->Products.ValueAt(0)->Quantity;

@@ -77,6 +77,11 @@ std::optional<std::string> Preferences::GetText(std::string_view key) {
   return std::nullopt;
 }
 
+std::optional<StoredText> Preferences::GetStoredText(std::string_view key) {
+  if (const auto* text = std::get_if<StoredText>(store().Find(key))) return *text;
+  return std::nullopt;
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) {
   return static_cast<int>(std::clamp<double>(store().FindNumber(key).value_or(fallback), INT_MIN, INT_MAX));
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/save_file.h"
+
 namespace engine {
 
 /// The key-value store that outlives the run: `preferences.json` in the data folder. A key holds a text or a
@@ -12,6 +14,8 @@ class Preferences {
  public:
   static bool Has(std::string_view key);
   static std::optional<std::string> GetText(std::string_view key);
+  /// The text itself, shared rather than copied: another thread may read it, since it never changes.
+  static std::optional<StoredText> GetStoredText(std::string_view key);
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
 

@@ -22,6 +22,11 @@ void CachedData::Init(const JSONObject& json) {
 
 JSONObject CachedData::ToJSON() const { return {{"data", Data}, {"lifetime", _lifetime}, {"date", _date}}; }
 
+std::string CachedData::TextWith(std::string_view dataText) const {
+  const std::string rest = JSONObject{{"lifetime", _lifetime}, {"date", _date}}.ToString();
+  return "{\"data\":" + std::string(dataText) + ',' + rest.substr(1);
+}
+
 bool CachedData::IsValid() const {
   if (!Data || _lifetime == 0) return false;
   return _lifetime < 0 || DataCache::GetTimeStamp() - _date < static_cast<double>(_lifetime);

@@ -33,6 +33,8 @@ class CachedData final : public JSONBasedClass {
   using JSONBasedClass::Init;
   void Init(const JSONObject& json) override;
   JSONObject ToJSON() const override;
+  /// The compact text of `ToJSON()`, with `dataText` written for the data.
+  std::string TextWith(std::string_view dataText) const;
 
   bool IsValid() const;
   /// Also hands out the data, if it is valid.

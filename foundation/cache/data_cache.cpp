@@ -43,28 +43,55 @@ std::int64_t LifetimeOf(std::int64_t time, TIME_UNIT timeUnit) {
   return std::clamp(time, -longest, longest) * unit;
 }
 
-void Store(const std::string& key, bool keepOnLogout, DataCache::Environment environment) {
+void StoreText(const std::string& key, std::string text, bool keepOnLogout,
+               DataCache::Environment environment) {
   Memory& cache = memory();
-  const auto found = cache.entries.find(key);
-  if (found == cache.entries.end()) return;
-  DataCache::StoreData(key, found->second->ToJSON().ToString(), environment);
+  DataCache::StoreData(key, std::move(text), environment);
   if (keepOnLogout || std::ranges::count(cache.keysToRemove, key) > 0) return;
   cache.keysToRemove.push_back(key);
   cache.StoreKeysToRemove(environment);
 }
 
-DataCache::Entry ParseEntry(std::string_view text) {
+void Store(const std::string& key, bool keepOnLogout, DataCache::Environment environment) {
+  const auto found = memory().entries.find(key);
+  if (found == memory().entries.end()) return;
+  StoreText(key, found->second->ToJSON().ToString(), keepOnLogout, environment);
+}
+
+}  // namespace
+
+DataCache::Entry DataCache::ParseEntry(std::string_view text) {
   const JSONObject json = JSONNode::Parse(text).AsObject();
   if (!json) throw JSONParseError("A cache entry is not a JSON object");
   return std::make_shared<CachedData>(json);
 }
 
-}  // namespace
+std::optional<engine::StoredText> DataCache::GetStoredText(const std::string& key, Environment environment) {
+  if (memory().entries.contains(key)) return std::nullopt;
+  return Preferences::GetStoredText(GetCacheKey(key, environment));
+}
+
+DataCache::Entry DataCache::Adopt(const std::string& key, const Entry& parsed, const engine::StoredText& text,
+                                  Environment environment) {
+  auto& entries = memory().entries;
+  const auto stored = Preferences::GetStoredText(GetCacheKey(key, environment));
+  // Only the very text that was parsed: whatever was stored since is read anew.
+  if (parsed && stored && &stored->str() == &text.str()) entries.try_emplace(key, parsed);
+  return Find(key, environment);
+}
 
 void DataCache::CacheJSONArray(const std::string& key, const JSONArray& array, std::int64_t time,
                                TIME_UNIT timeUnit, bool keepOnLogout, Environment environment) {
   memory().entries[key] = std::make_shared<CachedData>(array, LifetimeOf(time, timeUnit), GetTimeStamp());
   ExecuteOnMainThread([=] { Store(key, keepOnLogout, environment); });
+}
+
+void DataCache::CacheWrittenArray(const std::string& key, const JSONArray& array, std::string_view written,
+                                  std::int64_t time, TIME_UNIT timeUnit, bool keepOnLogout,
+                                  Environment environment) {
+  const auto entry = std::make_shared<CachedData>(array, LifetimeOf(time, timeUnit), GetTimeStamp());
+  memory().entries[key] = entry;
+  StoreText(key, entry->TextWith(written), keepOnLogout, environment);
 }
 
 DataCache::Entry DataCache::Find(const std::string& key, Environment environment) {

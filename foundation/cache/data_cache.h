@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/storage/save_file.h"
 #include "foundation/cache/cached_data.h"
 #include "foundation/core/environment.h"
 #include "foundation/util/collections/dictionary_extensions.h"
@@ -33,6 +34,12 @@ class DataCache {
   static void CacheJSONArray(const std::string& key, const JSONArray& array, std::int64_t time = kForever,
                              TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
                              Environment environment = {});
+
+  /// The same, for an array whose compact text was written already, on the background thread say, and has
+  /// not changed since: the store takes that text rather than write the array anew. Main thread only.
+  static void CacheWrittenArray(const std::string& key, const JSONArray& array, std::string_view written,
+                                std::int64_t time, TIME_UNIT timeUnit, bool keepOnLogout = false,
+                                Environment environment = {});
 
   // The other writes take the same further arguments: time, timeUnit, keepOnLogout, environment.
   static void CacheJSONObject(const std::string& key, const JSONObject& object, auto... terms) {
@@ -79,7 +86,6 @@ class DataCache {
   static JSONObject GetJSONObject(const std::string& key, Environment environment = {});
   static JSONNode GetValue(const std::string& key, const JSONNode& defaultValue = {},
                            Environment environment = {});
-
   /// The same records on every call. Raw JSON that was cached in this run yields none of them.
   template <class T>
   static std::optional<RecordList<T>> GetList(const std::string& key, Entry& cachedData,
@@ -118,6 +124,17 @@ class DataCache {
   /// The entry itself, valid or expired, from memory or else from the store; null when it is in neither. Its
   /// records stay records: nothing is written out to look at it.
   static Entry Find(const std::string& key, Environment environment = {});
+  // For reading an entry off the main thread: take its stored text, parse it elsewhere, and hand the entry
+  // back.
+  /// None when memory holds the entry already, or the store holds none.
+  static std::optional<engine::StoredText> GetStoredText(const std::string& key,
+                                                         Environment environment = {});
+  /// Any thread. Throws `JSONParseError`.
+  static Entry ParseEntry(std::string_view text);
+  /// Takes an entry parsed from `text`, unless memory has one by now or the store has changed meanwhile, and
+  /// answers what `Find` does then: the entry that memory holds, else the store's read anew.
+  static Entry Adopt(const std::string& key, const Entry& parsed, const engine::StoredText& text,
+                     Environment environment = {});
 
   /// Leaves an entry alone that has not reached the store yet.
   static void RemoveOne(const std::string& key, Environment environment = {});

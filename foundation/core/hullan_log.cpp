@@ -1,5 +1,7 @@
 #include "foundation/core/hullan_log.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -14,6 +16,9 @@ struct FilterInUse {
 
 std::shared_ptr<ConsoleTagEnablerObject>& Filter() { return engine::PerEngine<FilterInUse>().asset; }
 
+/// Where this thread's lines are being kept, if they are.
+thread_local HullanLog::KeepingLines* keeping = nullptr;
+
 engine::LogLevel LevelOf(HullanLog::LogType type) {
   if (type == HullanLog::LogType::Error) return engine::LogLevel::Error;
   return type == HullanLog::LogType::Warning ? engine::LogLevel::Warning : engine::LogLevel::Info;
@@ -23,10 +28,21 @@ engine::LogLevel LevelOf(HullanLog::LogType type) {
 
 void HullanLog::SubLog(std::string_view customTag, LogSource sourceTag, LogType type,
                        std::string_view message) {
+  if (keeping) {
+    keeping->_lines.push_back({std::string(customTag), sourceTag, type, std::string(message)});
+    return;
+  }
   const bool isCustomTag = !customTag.empty();
   if (type == LogType::Log && !CheckIfTagIsEnabled(sourceTag, isCustomTag)) return;
   const auto tag = isCustomTag ? customTag : kLogSourceTags.at(static_cast<std::size_t>(sourceTag));
   engine::Log::Write(LevelOf(type), fmt::format("[{}]: {}", tag, message));
+}
+
+HullanLog::KeepingLines::KeepingLines() : _outer(std::exchange(keeping, this)) {}
+HullanLog::KeepingLines::~KeepingLines() { keeping = _outer; }
+
+void HullanLog::Write(const std::vector<KeptLine>& lines) {
+  for (const KeptLine& line : lines) SubLog(line.customTag, line.sourceTag, line.type, line.message);
 }
 
 bool HullanLog::CheckIfTagIsEnabled(LogSource tag, bool isCustomTag) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -39,6 +40,32 @@ class HullanLog {
   static ConsoleTagEnablerObject& consoleTagEnablerObject();
   static void SetConsoleTagEnablerObject(std::shared_ptr<ConsoleTagEnablerObject> filter);
   static void CreateTagScriptableObject();
+
+  /// A line that was kept back, to be written later.
+  struct KeptLine {
+    std::string customTag;
+    LogSource sourceTag;
+    LogType type;
+    std::string message;
+  };
+  /// Work off the main thread keeps its lines while one of these lives on its thread, since the filter and
+  /// the host's log belong to the main thread; the main thread writes them afterwards with `Write`.
+  class KeepingLines {
+   public:
+    KeepingLines();
+    ~KeepingLines();
+    KeepingLines(const KeepingLines&) = delete;
+    KeepingLines& operator=(const KeepingLines&) = delete;
+
+    std::vector<KeptLine> Take() { return std::move(_lines); }
+
+   private:
+    friend class HullanLog;
+
+    std::vector<KeptLine> _lines;
+    KeepingLines* _outer;
+  };
+  static void Write(const std::vector<KeptLine>& lines);
 
  private:
   template <class First, class... Rest>

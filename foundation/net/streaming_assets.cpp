@@ -9,6 +9,7 @@
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
+#include "foundation/tasks/background_work.h"
 #include "foundation/tasks/promise_extensions.h"
 
 namespace Velkor::Tools::Scenix {
@@ -31,10 +32,17 @@ std::string AddressOf(std::string root, const path& name) {
   return root;
 }
 
+std::string RootFolder() { return engine::CurrentHost().assetsFolder() / "streaming"; }
+
+/// On a phone, the root is an address into the application's package.
+bool IsAddress(const std::string& root) { return root.find("://") != std::string::npos; }
+
+std::string MissingText(const std::string& location) { return "Cannot find " + location + "."; }
+
 Promise<std::string> ReadNow(const std::string& name) {
-  const std::string root = engine::CurrentHost().assetsFolder() / "streaming";
+  const std::string root = RootFolder();
   const std::string location = root + '/' + name;
-  auto missing = Promise<std::string>::Rejected(engine::Error("Cannot find " + location + "."));
+  auto missing = Promise<std::string>::Rejected(engine::Error(MissingText(location)));
   if (!StreamingAssets::StaysWithinRoot(name)) return missing;
   // On a phone, the root is an address into the application's package.
   if (root.find("://") != std::string::npos) {
@@ -53,6 +61,12 @@ struct Authoring {
 
 Promise<std::string> Read(const std::string& name) {
   return Extensions::PromiseExtensions::InMainThread([name] { return ReadNow(name); });
+}
+
+JSONArray ArrayIn(const std::string& path, const std::string& text) {
+  const JSONNode node = JSONNode::Parse(text);
+  if (!node) throw Libs::JSON::JSONParseError(path + " holds no JSON");
+  return node.AsArray();
 }
 
 }  // namespace
@@ -85,10 +99,23 @@ Promise<std::vector<std::uint8_t>> StreamingAssets::GetFileBytes(const std::stri
 }
 
 Promise<JSONArray> StreamingAssets::GetArray(const std::string& path, Environment environment) {
-  return GetFile(path, environment).Then([path](const std::string& text) {
-    const JSONNode node = JSONNode::Parse(text);
-    if (!node) throw Libs::JSON::JSONParseError(path + " holds no JSON");
-    return node.AsArray();
+  return GetFile(path, environment).Then([path](const std::string& text) { return ArrayIn(path, text); });
+}
+
+Promise<JSONArray> StreamingAssets::GetArrayInBackground(const std::string& path, Environment environment,
+                                                         std::function<JSONArray(const JSONArray&)> prepare) {
+  const std::string name = GetStreamingAssetPath(path, environment);
+  const std::string root = RootFolder();
+  if (IsAddress(root) || !StaysWithinRoot(name)) {
+    // Downloaded, or refused, as ever; only the parsing moves.
+    return Read(name).Then([path, prepare](const std::string& text) {
+      return BackgroundWork::Run<JSONArray>([path, prepare, text] { return prepare(ArrayIn(path, text)); });
+    });
+  }
+  return BackgroundWork::Run<JSONArray>([path, prepare, location = root + '/' + name] {
+    const auto text = engine::ReadFile(location);
+    if (!text) throw std::runtime_error(MissingText(location));
+    return prepare(ArrayIn(path, *text));
   });
 }
 

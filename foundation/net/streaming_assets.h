@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,6 +30,10 @@ class StreamingAssets {
                                                                  Environment environment = {});
   /// Absent when the file holds an object; rejects when it holds no JSON container.
   static engine::Promise<JSONArray> GetArray(const std::string& path, Environment environment = {});
+  /// The same, but the file is read and parsed, and `prepare` run on the array, on the `BackgroundWork`
+  /// thread. `prepare` must touch nothing but the array.
+  static engine::Promise<JSONArray> GetArrayInBackground(const std::string& path, Environment environment,
+                                                         std::function<JSONArray(const JSONArray&)> prepare);
   /// The array's first element; absent when there is none.
   static engine::Promise<JSONObject> GetObject(const std::string& path, Environment environment = {});
   /// The name is never prefixed.

@@ -48,6 +48,8 @@ Promise<CatalogueRecord> ReadCatalogue(bool isAdmin, bool forceReset) {
   load.cacheKey = ShopCatalogue::CacheKey(isAdmin);
   load.pathInStreamingAssets = ShopCatalogue::FILE_PATH;
   load.forceReset = forceReset;
+  // A catalogue of a thousand products takes milliseconds to parse and read.
+  load.inBackground = true;
   // An empty array or one of no object holds no catalogue, and leaves the cache as it is.
   load.accepts = [](const JSONArray& array) { return array.Count() > 0 && array[0].IsObject(); };
   return DataLoader::GetOne<ShopCatalogue>(load).Then(
@@ -116,13 +118,16 @@ Promise<CatalogueRecord> ShopSDK::GetCatalogue(bool isAdmin, bool forceReset, bo
 
 Promise<CatalogueRecord> ShopSDK::Init(bool isAdmin) {
   return GetCatalogue(isAdmin).Then([isAdmin](const CatalogueRecord& catalogue) {
-    return StreamingAssets::GetArray(ShopCatalogue::FILE_PATH)
-        .Then([catalogue, isAdmin](const JSONArray& array) {
-          if (array.Count() == 0 || !array[0].IsObject()) {
+    const auto read = [](const JSONArray& array) -> JSONArray {
+      if (array.Count() == 0 || !array[0].IsObject()) return nullptr;
+      return JSONArray::Of({std::make_shared<ShopCatalogue>(array[0].AsObject())});
+    };
+    return StreamingAssets::GetArrayInBackground(ShopCatalogue::FILE_PATH, {}, read)
+        .Then([catalogue, isAdmin](const JSONArray& read) {
+          const auto shipped = read[0].AsRecord<ShopCatalogue>();
+          if (!shipped) {
             throw std::runtime_error(std::string("\"") + ShopCatalogue::FILE_PATH + "\" holds no catalogue");
           }
-          const auto shipped = std::make_shared<ShopCatalogue>();
-          shipped->Init(array[0].AsObject());
           catalogue->Update(*shipped, true);
           catalogue->Save(isAdmin);
           return catalogue;

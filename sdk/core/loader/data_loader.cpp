@@ -1,6 +1,7 @@
 #include "sdk/core/loader/data_loader.h"
 
 #include "foundation/net/streaming_assets.h"
+#include "foundation/tasks/background_work.h"
 
 namespace Velkor::Services::DevTools {
 namespace {
@@ -36,6 +37,9 @@ void MergeInto(const JSONArray& fresh, const JSONArray& old) {
   }
 }
 
+/// Writes the records once, so that those which keep their text have it ready for the first save.
+void WriteOnce(const JSONArray& records) { static_cast<void>(records.ToString()); }
+
 /// The file answers unless the backend has by then, or the file has nothing to say.
 template <class Json, class Adopt>
 Promise<Json> FileOrNetwork(const Promise<Json>& file, const Promise<Json>& network, Adopt adopt) {
@@ -57,6 +61,11 @@ Promise<JSONArray> DataLoader::GetJSONArray(const Load& load) {
 }
 
 Promise<JSONArray> DataLoader::LoadArray(const Load& load, bool isList, Form form) {
+  if (load.inBackground && UsesLocalCopies(load) && !load.cacheKey.empty()) {
+    const auto text = DataCache::GetStoredText(load.cacheKey, load.environment);
+    if (text && !text->str().empty()) return LoadStoredInBackground(load, isList, form, *text);
+  }
+
   const DataCache::Entry entry = UsesLocalCopies(load) ? FindEntry(load) : nullptr;
   if (entry && entry->IsValid()) return Promise<JSONArray>::Resolved(form.ofEntry(*entry));
 
@@ -72,6 +81,28 @@ Promise<JSONArray> DataLoader::LoadArray(const Load& load, bool isList, Form for
   if (entry) return Promise<JSONArray>::Resolved(form.ofEntry(*entry));
   if (!UsesFile(load)) return network;
 
+  // The file and the backend race, and the file was always read in the next frame: while the backend may
+  // still answer, it is read so, lest a slower read on the other thread let the backend win where it did not
+  // before.
+  if (load.inBackground && !network.pending()) {
+    // Written there too, so that the store takes the text as it is, and the records have theirs ready.
+    const auto written = std::make_shared<std::string>();
+    const auto file = StreamingAssets::GetArrayInBackground(
+        load.pathInStreamingAssets, load.environment,
+        [accepts = load.accepts, form, written](const JSONArray& raw) -> JSONArray {
+          if (!accepts(raw)) return nullptr;
+          JSONArray shipped = form.ofRaw(raw);
+          *written = shipped.ToString();
+          return shipped;
+        });
+    return FileOrNetwork(file, network, [load, written](const JSONArray& shipped) {
+      if (!load.cacheKey.empty()) {
+        DataCache::CacheWrittenArray(load.cacheKey, shipped, *written, load.nbCacheTime, load.timeUnit, false,
+                                     load.environment);
+      }
+      return shipped;
+    });
+  }
   const auto file = StreamingAssets::GetArray(load.pathInStreamingAssets, load.environment);
   return FileOrNetwork(file, network, [load, form](const JSONArray& raw) -> JSONArray {
     if (!load.accepts(raw)) return nullptr;
@@ -79,6 +110,29 @@ Promise<JSONArray> DataLoader::LoadArray(const Load& load, bool isList, Form for
     Keep(load, shipped);
     return shipped;
   });
+}
+
+Promise<JSONArray> DataLoader::LoadStoredInBackground(const Load& load, bool isList, Form form,
+                                                      const engine::StoredText& text) {
+  const auto parse = [text, accepts = load.accepts, form]() -> DataCache::Entry {
+    DataCache::Entry entry;
+    try {
+      entry = DataCache::ParseEntry(text.str());
+    } catch (const std::exception&) {
+      // Read again on the main thread, which logs it and removes it.
+      return nullptr;
+    }
+    if (const JSONArray array = entry->GetJSONArray(); array && accepts(array))
+      WriteOnce(form.ofEntry(*entry));
+    return entry;
+  };
+  return BackgroundWork::Run<DataCache::Entry>(parse).Then(
+      [load, isList, form, text](const DataCache::Entry& parsed) {
+        // Memory holds the entry now, unless the store has changed meanwhile; either way this goes as a read
+        // on the main thread would.
+        DataCache::Adopt(load.cacheKey, parsed, text, load.environment);
+        return LoadArray(load, isList, form);
+      });
 }
 
 Promise<JSONObject> DataLoader::LoadObject(const Load& load) {

@@ -63,6 +63,8 @@ class DataLoader {
   };
 
   static Promise<JSONArray> LoadArray(const Load& load, bool isList, Form form);
+  static Promise<JSONArray> LoadStoredInBackground(const Load& load, bool isList, Form form,
+                                                   const engine::StoredText& text);
   static Promise<JSONObject> LoadObject(const Load& load);
 };
 

@@ -37,6 +37,11 @@ struct Load {
   /// For a cache key or a file that several things share: whether an array is the one asked for. One that is
   /// not counts as absent, and from the backend as a failure.
   std::function<bool(const JSONArray&)> accepts = [](const JSONArray&) { return true; };
+  /// Reads, parses and converts the stored copy and the data file on the `BackgroundWork` thread, so that a
+  /// large one holds up no frame; it then answers a frame later, or more. `accepts` runs there too, and the
+  /// records' `Init` and writing must touch nothing else. A copy that is in memory answers at once as ever,
+  /// and the file is read on the main thread while the backend, which it races, may still answer.
+  bool inBackground = false;
 };
 
 }  // namespace Velkor::Services::DevTools

@@ -86,6 +86,50 @@ TEST_F(Cache, OlderFormsOfDataAreReadAndUnreadableEntriesRemoved) {
   }
 }
 
+TEST_F(Cache, AnEntryParsedElsewhereIsTakenOnlyWhileNothingNewerIsThere) {
+  DataCache::CacheValue("coins", 1);
+  const auto readElsewhere = [] {
+    DataCache::ClearLists();
+    const auto text = DataCache::GetStoredText("coins");
+    if (!text) throw std::runtime_error("Nothing is stored");
+    return std::pair(*text, DataCache::ParseEntry(text->str()));
+  };
+
+  const auto [text, parsed] = readElsewhere();
+  EXPECT_EQ(DataCache::Adopt("coins", parsed, text), parsed);
+  EXPECT_FALSE(DataCache::GetStoredText("coins"));
+
+  // Cached in memory meanwhile, or stored anew, even as the same text: the newer entry wins.
+  for (const char* newer : {"memory", "store", "same text"}) {
+    const auto [older, stale] = readElsewhere();
+    if (newer == std::string_view("memory")) DataCache::CacheValue("coins", 2);
+    if (newer == std::string_view("store"))
+      DataCache::StoreData("coins", R"({"data":[{"value":2}],"lifetime":-1})");
+    if (newer == std::string_view("same text")) DataCache::StoreData("coins", older.str());
+    const auto adopted = DataCache::Adopt("coins", stale, older);
+    EXPECT_NE(adopted, stale) << newer;
+    EXPECT_EQ(DataCache::GetValue("coins"), newer == std::string_view("same text") ? 1 : 2) << newer;
+    DataCache::CacheValue("coins", 1);
+  }
+
+  // One that could not be parsed there is read again here, and removed.
+  ExpectError("[hullan]: Error : ");
+  Preferences::SetText("coins", "]");
+  DataCache::ClearLists();
+  EXPECT_FALSE(DataCache::Adopt("coins", nullptr, *DataCache::GetStoredText("coins")));
+  EXPECT_FALSE(Preferences::Has("coins"));
+}
+
+TEST_F(Cache, AnArrayWrittenElsewhereIsStoredAsItWouldHaveBeenHere) {
+  const JSONArray array = JSONArray::Of({JSONObject{{"name", "a"}}, 2.5, "three"});
+  DataCache::CacheJSONArray("here", array, 3, TIME_UNIT::Hours, true);
+  DataCache::CacheWrittenArray("elsewhere", array, array.ToString(), 3, TIME_UNIT::Hours, true);
+  EXPECT_EQ(Preferences::GetText("elsewhere"), Preferences::GetText("here"));
+  EXPECT_EQ(DataCache::GetJSONArray("elsewhere").ToString(), array.ToString());
+  DataCache::CacheWrittenArray("purged", array, array.ToString(), -1, TIME_UNIT::Hours);
+  EXPECT_EQ(Preferences::GetText("key_for_keys"), R"(["purged"])");
+}
+
 TEST_F(Cache, ThePurgeRemovesWhatIsNotKeptOnLogout) {
   for (const char* key : {"a", "b", "a"}) DataCache::CacheValue(key, 1);
   DataCache::Keep("kept", {{"value", 1}});
