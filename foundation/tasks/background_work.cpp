@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/host/host.h"
 #include "foundation/tasks/main_thread_executor.h"
 
 namespace Velkor::Tools::Scenix {
@@ -57,7 +58,12 @@ Worker& worker() {
 
 }  // namespace
 
-void BackgroundWork::Submit(std::function<engine::Action()> job) { worker().Submit(std::move(job)); }
+void BackgroundWork::Submit(std::function<engine::Action()> job) {
+  worker().Submit(std::move(job));
+  // On a host that replays a run, the work is done before the frame goes on, so that its result always comes
+  // back in the same frame and one seed still gives one run.
+  if (engine::CurrentHost().repeatable()) worker().WaitUntilIdle();
+}
 
 void BackgroundWork::WaitUntilIdle() { worker().WaitUntilIdle(); }
 

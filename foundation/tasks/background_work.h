@@ -17,7 +17,8 @@ namespace Velkor::Tools::Scenix {
 ///
 ///     BackgroundWork::Run<JSONNode>([text] { return JSONNode::Parse(*text); }).Then(...);
 ///
-/// Main thread only. Work that has not begun when the engine quits is dropped.
+/// Main thread only. Work that has not begun when the engine quits is dropped. On a host that replays runs,
+/// the work is done before `Run` returns, and its result still comes back in the next frame pass.
 class BackgroundWork {
  public:
   template <class T>
