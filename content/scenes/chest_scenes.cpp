@@ -20,7 +20,9 @@ constexpr int kEarnedAtOnce = 100;
 Box DeveloperScreen(SceneObject& root, std::string name, const std::string& title, float titleY) {
   const Box screen = Screen(root, std::move(name), Order::Race);
   Backdrop(screen, theme::kInk);
-  Text::Literal(screen, "Title", title, theme::kTitle).At(ui::kTop, 0, titleY);
+  Text::Literal(screen, "Title", title, theme::kTitle)
+      .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
+      .At(ui::kTop, 0, titleY);
   return screen;
 }
 
