@@ -42,6 +42,10 @@ void BuildChests(SceneObject& root) {
       .Colored(theme::kMuted)
       .Spaced()
       .Sized(kListWidth, 30);
+  // Without it, the first start shows a bare list and no way to fill it.
+  Text::Literal(list, "Hint", "Sent here by TO SLOTS in the chest shop", theme::kSmall)
+      .Colored(theme::kMuted)
+      .Sized(kListWidth, 26);
 
   auto& container = screen.Add<CustomUserChestsContainerComponent>();
   container.ChestsContainer = list.object();
