@@ -33,7 +33,7 @@ void BuildConsole(SceneObject& root) {
   // high enough for the open console to leave both in sight.
   const Button log = Button::Blank(screen, game::InGameConsoleAutoSetup::kLogButton, Tone::Glass)
                          .Sized(theme::kToolsEdge - 12, 36)
-                         .At(ui::kTopLeft, 6, -82)
+                         .At(ui::kTopLeft, 6, -90)
                          .OnClick(gate, &ConsoleDisplayer::OpenConsole);
   log.AddText("Caption", "LOG", theme::kSmall);
   const Text rate = Text::Literal(screen, "Frame Rate", "", theme::kSmall)
