@@ -20,7 +20,9 @@ constexpr int kEarnedAtOnce = 100;
 Box DeveloperScreen(SceneObject& root, std::string name, const std::string& title, float titleY) {
   const Box screen = Screen(root, std::move(name), Order::Race);
   Backdrop(screen, theme::kInk);
-  Text::Literal(screen, "Title", title, theme::kTitle).At(ui::kTop, 0, titleY);
+  Text::Literal(screen, "Title", title, theme::kTitle)
+      .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
+      .At(ui::kTop, 0, titleY);
   return screen;
 }
 
@@ -40,6 +42,10 @@ void BuildChests(SceneObject& root) {
       .Colored(theme::kMuted)
       .Spaced()
       .Sized(kListWidth, 30);
+  // Without it, the first start shows a bare list and no way to fill it.
+  Text::Literal(list, "Hint", "Sent here by TO SLOTS in the chest shop", theme::kSmall)
+      .Colored(theme::kMuted)
+      .Sized(kListWidth, 26);
 
   auto& container = screen.Add<CustomUserChestsContainerComponent>();
   container.ChestsContainer = list.object();

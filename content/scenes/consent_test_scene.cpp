@@ -11,7 +11,9 @@ using game::GDPRBehaviour;
 void Build(engine::SceneObject& root) {
   const Box screen = Screen(root, "ConsentTest", Order::Race);
   Backdrop(screen, theme::kInk);
-  Text::Literal(screen, "Title", "CONSENT TEST", theme::kTitle).At(ui::kTop, 0, -50);
+  Text::Literal(screen, "Title", "CONSENT TEST", theme::kTitle)
+      .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
+      .At(ui::kTop, 0, -50);
 
   auto& test = screen.Add<GDPRBehaviour>();
   const Box buttons = Column(screen, "Buttons");

@@ -141,7 +141,9 @@ void BuildSequenceTest(SceneObject& root) {
   auto& test = faded.Add<game::SequenceTest>();
 
   const Box screen = Screen(root, "SequenceTest", Order::Race);
-  Text::Literal(screen, "Title", "SEQUENCE TEST", theme::kTitle).At(ui::kTop, 0, -50);
+  Text::Literal(screen, "Title", "SEQUENCE TEST", theme::kTitle)
+      .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
+      .At(ui::kTop, 0, -50);
   const Text caption =
       Text::Literal(screen, "Caption", "The square fades out, a tenth a frame", theme::kSmall)
           .Colored(theme::kMuted)

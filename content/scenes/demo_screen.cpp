@@ -10,7 +10,9 @@ constexpr float kLightSize = 30;
 
 DemoScreen::DemoScreen(engine::SceneObject& root, std::string name, const std::string& title)
     : screen(Screen(root, std::move(name), Order::Race)),
-      title(Text::Literal(screen, "Title", title, theme::kTitle).At(ui::kTop, 0, -50)),
+      title(Text::Literal(screen, "Title", title, theme::kTitle)
+                .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
+                .At(ui::kTop, 0, -50)),
       body(Column(screen, "Body", theme::kGap).Sized(DemoScreen::kWidth, 800).Below(this->title, 10)) {
   Backdrop(screen, theme::kInk).object().SetSiblingIndex(0);
 }

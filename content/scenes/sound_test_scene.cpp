@@ -46,7 +46,9 @@ void Build(SceneObject& root) {
   BuildSoundCatalogue(root);
   const Box screen = Screen(root, "SoundTest", Order::Race);
   Backdrop(screen, theme::kInk);
-  const Text title = Text::Literal(screen, "Title", "SOUND TEST", theme::kTitle).At(ui::kTop, 0, -50);
+  const Text title = Text::Literal(screen, "Title", "SOUND TEST", theme::kTitle)
+                         .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
+                         .At(ui::kTop, 0, -50);
 
   const Box switches = Row(screen, "Switches", 14).Sized(500, 60).Below(title, 30);
   AddMuteSwitch(switches, "Music", MuteButtonComponent::MuteType::Music);

@@ -18,7 +18,9 @@ constexpr float kBadgeInset = 7;
 Box DeveloperScreen(SceneObject& root, const std::string& name, const std::string& title) {
   const Box screen = Screen(root, name, Order::Race);
   Backdrop(screen, theme::kInk);
-  Text::Literal(screen, "Title", title, theme::kTitle).At(ui::kTop, 0, -96);
+  Text::Literal(screen, "Title", title, theme::kTitle)
+      .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
+      .At(ui::kTop, 0, -96);
   return screen;
 }
 

@@ -29,14 +29,17 @@ void BuildConsole(SceneObject& root) {
                   .accent = theme::kYellow,
                   .muted = theme::kMuted};
 
-  // At the edge, and high enough for the open console to leave both in sight.
+  // At the edge, between the top corner's button and the highest dialog, so that it covers no control; and
+  // high enough for the open console to leave both in sight.
   const Button log = Button::Blank(screen, game::InGameConsoleAutoSetup::kLogButton, Tone::Glass)
-                         .Sized(76, 42)
-                         .At(ui::kTopLeft, 6, -240)
+                         .Sized(theme::kToolsEdge - 12, 36)
+                         .At(ui::kTopLeft, 6, -90)
                          .OnClick(gate, &ConsoleDisplayer::OpenConsole);
   log.AddText("Caption", "LOG", theme::kSmall);
-  const Text rate =
-      Text::Literal(screen, "Frame Rate", "", theme::kSmall).Outlined().Sized(76, 26).Below(log, 4);
+  const Text rate = Text::Literal(screen, "Frame Rate", "", theme::kSmall)
+                        .Outlined()
+                        .Sized(theme::kToolsEdge - 12, 24)
+                        .Below(log, 4);
   rate.Add<engine::console::FrameRateCounter>().label = rate.label();
 
   gate.OnActivateConsoleEvent.Add(screen.object(), &SceneObject::SetActive);

@@ -29,6 +29,11 @@ inline constexpr float kMargin = 22;
 inline constexpr float kGap = 16;
 inline constexpr float kRadius = 22;
 
+/// What the staff's log button and frame rate take at the top of the canvas's left edge, above every dialog.
+/// A developer scene's title keeps clear of it on both sides, and shrinks to fit between.
+inline constexpr float kToolsEdge = 88;
+inline constexpr float kDeveloperTitleWidth = 540 - 2 * kToolsEdge;
+
 // Sizes of text.
 inline constexpr float kSmall = 21;
 inline constexpr float kBody = 25;
