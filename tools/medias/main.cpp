@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "content/cross_promo/promoted_apps.h"
-#include "content/tools/icon_records.h"
+#include "content/tools/data_icons.h"
 #include "engine/host/host.h"
 #include "engine/host/scripted_run.h"
 #include "foundation/net/streaming_assets.h"

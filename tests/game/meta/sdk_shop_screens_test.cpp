@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "content/tools/icon_records.h"
+#include "content/tools/data_icons.h"
 #include "content/ui/theme.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "content/tools/icon_records.h"
+#include "content/tools/data_icons.h"
 
 #include <algorithm>
 #include <charconv>
