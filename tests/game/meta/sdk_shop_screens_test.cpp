@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "content/tools/data_icons.h"
+#include "content/tools/shipped_pictures.h"
 #include "content/ui/theme.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -161,6 +164,18 @@ TEST_F(SdkShopScreens, EveryIconThatTheShippedDataNamesHasARecordThatDecodes) {
   for (const std::string& url : urls) {
     const auto sprite = Await(sdk::Media::GetSprite(url));
     EXPECT_GT(sprite->texture->width(), 0) << url;
+  }
+}
+
+TEST_F(SdkShopScreens, EveryShippedPictureIsTheOneItsPainterMakesNow) {
+  const auto pictures = content::PaintShippedPictures();
+  EXPECT_GT(pictures.size(), 20u);
+  for (const auto& [url, painted] : pictures) {
+    const auto record = Await(sdk::Media::GetSprite(url));
+    const engine::Bitmap& shipped = record->texture->bitmap();
+    const engine::Bitmap& now = painted->texture->bitmap();
+    EXPECT_TRUE(shipped.size() == now.size() && std::ranges::equal(shipped.pixels(), now.pixels()))
+        << url << " has changed since frelto-medias last wrote it";
   }
 }
 
