@@ -58,7 +58,9 @@ engine::Bitmap ClipPicture(const Colours& colours, IVec2 size, int frame) {
   return picture.Take();
 }
 
-std::vector<CrossPromotionController::Record> ShippedRecords(CROSSPROMOTION_FORMAT format) {
+}  // namespace
+
+std::vector<std::shared_ptr<CrossPromotionModel>> ShippedRecords(CROSSPROMOTION_FORMAT format) {
   const auto file =
       engine::CurrentHost().assetsFolder() / "streaming" / CrossPromotionController::FileOf(format);
   std::vector<CrossPromotionController::Record> records;
@@ -68,8 +70,6 @@ std::vector<CrossPromotionController::Record> ShippedRecords(CROSSPROMOTION_FORM
   }
   return records;
 }
-
-}  // namespace
 
 std::shared_ptr<engine::Sprite> PaintPromotionIcon(const std::string& slug) {
   const Colours colours = ColoursOf(slug);

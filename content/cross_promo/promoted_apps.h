@@ -13,7 +13,8 @@ struct Sprite;
 }
 namespace Velkor::Services::CrossPromotion {
 class CrossPromotionManager;
-}
+class CrossPromotionModel;
+}  // namespace Velkor::Services::CrossPromotion
 
 namespace content {
 
@@ -25,6 +26,10 @@ std::shared_ptr<engine::Sprite> PaintPromotionIcon(const std::string& slug);
 std::shared_ptr<engine::Sprite> PaintPromotionBanner(const std::string& slug);
 /// One looping second of the application's colours, with a short tone.
 std::string EncodePromotionClip(const std::string& slug, engine::IVec2 size);
+
+/// The records of the list shipped for `format` that read whole, in its order.
+std::vector<std::shared_ptr<Velkor::Services::CrossPromotion::CrossPromotionModel>> ShippedRecords(
+    Velkor::Services::CrossPromotion::CROSSPROMOTION_FORMAT format);
 
 /// Writes a clip for each creative of the shipped video lists that has none in the media folder yet, as
 /// if it had been downloaded.

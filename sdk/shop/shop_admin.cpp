@@ -97,15 +97,6 @@ Error ReadOnly(const std::string& what, const std::filesystem::path& place) {
   return Error(fmt::format("The package is read-only, so no bundle can be {} {}", what, place.string()));
 }
 
-/// A promise that settles with what `work` answers or throws.
-Promise<> Settled(const std::function<Promise<>()>& work) {
-  try {
-    return work();
-  } catch (const std::exception&) {
-    return Promise<>::Rejected(Error::Current());
-  }
-}
-
 }  // namespace
 
 Promise<Category> ShopAdmin::CreateCategory(const JSONObject& categoryJSON) {
@@ -153,7 +144,7 @@ Promise<Pack> ShopAdmin::UpdateProductPack(const JSONObject& product, const File
 }
 
 Promise<> ShopAdmin::MoveAssetBundle(const File& file, const Product& product, const std::string& assetId) {
-  return Settled([&] {
+  return Promise<>::Resolved().Then([&] {
     const auto asset = product ? product->GetAsset(assetId) : nullptr;
     if (!file || file->Path().empty() || !asset || !asset->HasAssetBundle()) return Promise<>::Resolved();
     return Promise<>::Rejected(ReadOnly("moved to", PlaceOf(*asset->URLAssetBundle)));
@@ -161,7 +152,7 @@ Promise<> ShopAdmin::MoveAssetBundle(const File& file, const Product& product, c
 }
 
 Promise<> ShopAdmin::RemoveAssetBundle(const std::optional<std::string>& assetBundleURL) {
-  return Settled([&] {
+  return Promise<>::Resolved().Then([&] {
     if (!assetBundleURL) return Promise<>::Resolved();
     const std::filesystem::path place = PlaceOf(*assetBundleURL);
     if (!std::filesystem::exists(engine::CurrentHost().assetsFolder() / "streaming" / place)) {

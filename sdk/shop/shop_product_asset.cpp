@@ -1,14 +1,6 @@
 #include "sdk/shop/shop_product_asset.h"
 
 namespace Velkor::Services::MetaGame::Shop {
-namespace {
-
-template <class T>
-Promise<T> Refuse(const char* message) {
-  return Promise<T>::Rejected(engine::Error(message));
-}
-
-}  // namespace
 
 void ShopProductAsset::Init(const JSONObject& json) {
   Width = json["width"].ToInt();
@@ -34,17 +26,19 @@ JSONObject ShopProductAsset::ToJSON() const {
 }
 
 Promise<sdk::Media::BundlePointer> ShopProductAsset::GetAssetBundle() const {
-  if (!URLAssetBundle) return Refuse<sdk::Media::BundlePointer>("This asset is not an AssetBundle.");
+  if (!URLAssetBundle)
+    return Promise<sdk::Media::BundlePointer>::Rejected(engine::Error("This asset is not an AssetBundle."));
   return sdk::Media::GetAssetBundle(*URLAssetBundle);
 }
 
 Promise<sdk::Media::SpritePointer> ShopProductAsset::GetSprite() const {
-  if (!URLImage) return Refuse<sdk::Media::SpritePointer>("This asset has not a image.");
+  if (!URLImage)
+    return Promise<sdk::Media::SpritePointer>::Rejected(engine::Error("This asset has not a image."));
   return sdk::Media::GetSprite(*URLImage);
 }
 
 Promise<JSONObject> ShopProductAsset::GetJSON() const {
-  if (!URLJson) return Refuse<JSONObject>("This asset has not a json.");
+  if (!URLJson) return Promise<JSONObject>::Rejected(engine::Error("This asset has not a json."));
   return sdk::Media::GetJSONFile(*URLJson);
 }
 

@@ -29,11 +29,6 @@ std::int64_t RateOf(ShopProduct::LEVELS level) {
   return 0;
 }
 
-template <class T>
-Promise<T> Refuse(const std::string& message) {
-  return Promise<T>::Rejected(engine::Error(message));
-}
-
 }  // namespace
 
 const char* ShopProduct::CountFault(std::int64_t total) {
@@ -44,7 +39,7 @@ const char* ShopProduct::CountFault(std::int64_t total) {
 
 Promise<bool> ShopProduct::CheckAuthorizedToAddQuantity(std::int64_t quantity) {
   const std::int64_t total = Quantity + quantity;
-  if (const char* fault = CountFault(total)) return Refuse<bool>(fault);
+  if (const char* fault = CountFault(total)) return Promise<bool>::Rejected(engine::Error(fault));
   if (quantity <= 0 || total < 2) return Promise<bool>::Resolved(true);
   return GetCategory().Then([categoryId = CategoryId](const std::shared_ptr<ShopCategory>& category) {
     if (!category) throw std::runtime_error(ShopSDK::NoCategoryText(categoryId));
@@ -53,7 +48,8 @@ Promise<bool> ShopProduct::CheckAuthorizedToAddQuantity(std::int64_t quantity) {
 }
 
 Promise<Offer> ShopProduct::TryAddQuantity(int quantity, CURRENCY compensationCurrency) {
-  if (const char* fault = CountFault(std::int64_t{Quantity} + quantity)) return Refuse<Offer>(fault);
+  if (const char* fault = CountFault(std::int64_t{Quantity} + quantity))
+    return Promise<Offer>::Rejected(engine::Error(fault));
   return CheckAuthorizedToAddQuantity(quantity).Then(
       [self = shared_from_this(), quantity, compensationCurrency](bool allowed) {
         const auto reference = self->GetProductRef();
@@ -79,7 +75,7 @@ Promise<int> ShopProduct::AddQuantity(int quantity, CURRENCY compensationCurrenc
 }
 
 Promise<Offer> ShopProduct::TrySetQuantity(int quantity, CURRENCY compensationCurrency) {
-  if (quantity < 0) return Refuse<Offer>(kNegative);
+  if (quantity < 0) return Promise<Offer>::Rejected(engine::Error(kNegative));
   return CheckAuthorizedToAddQuantity(std::int64_t{quantity} - Quantity)
       .Then([self = shared_from_this(), quantity, compensationCurrency](bool allowed) {
         const auto reference = self->GetProductRef();

@@ -6,6 +6,7 @@
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/meta/shop/sub_shop_controller.h"
+#include "sdk/core/account/account.h"
 
 GameTest::GameTest() {
   host().applicationInfo = app::Identity();
@@ -49,6 +50,14 @@ bool GameTest::Racing() { return engine::Ref(game::GameController::Instance())->
 int GameTest::coins() { return engine::Ref(game::CoinsController::Instance())->GetCurrentCoins(); }
 
 game::SubShopController& GameTest::shop() { return game::SubShopController::Instance(); }
+
+int GameTest::Wallet(Velkor::Services::MetaGame::Shop::CURRENCY currency) {
+  return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount;
+}
+
+void GameTest::SetWallet(Velkor::Services::MetaGame::Shop::CURRENCY currency, int amount) {
+  sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
+}
 
 std::string GameTest::Statistics() {
   RunSeconds(.3);

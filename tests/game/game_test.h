@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "sdk/core/money/currency.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -34,6 +35,10 @@ class GameTest : public EngineTest {
   static bool Racing();
   static int coins();
   static game::SubShopController& shop();
+  /// The SDK's wallets of the local player, which only the developer scenes show. Setting one tells no
+  /// screen.
+  static int Wallet(Velkor::Services::MetaGame::Shop::CURRENCY currency);
+  static void SetWallet(Velkor::Services::MetaGame::Shop::CURRENCY currency, int amount);
   /// The analytics file, once what is on its way has arrived.
   std::string Statistics();
 

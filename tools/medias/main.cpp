@@ -1,56 +1,28 @@
-// Paints the pictures of the shipped cross-promotion lists, and writes them where the media loader finds
-// them: `frelto-medias` from the build folder, whose package is the repository's. Run it again after a
-// list or a picture changes; what it writes is committed.
+// Writes the media record of every picture that the package's data files name where the media loader finds
+// it: the cross-promotion lists' icons and banners, the icons of the shop, achievements and daily rewards,
+// and the question mark of a reward that cannot be had yet. Run `frelto-medias` from the build folder, whose
+// package is the repository's, after a list, an icon's address or a picture changes; what it writes is
+// committed.
 #include <cstdlib>
-#include <set>
+#include <exception>
 
 #include <fmt/format.h>
 
-#include "content/cross_promo/promoted_apps.h"
-#include "engine/host/host.h"
+#include "content/tools/shipped_pictures.h"
 #include "engine/host/scripted_run.h"
-#include "engine/storage/files.h"
 #include "foundation/net/streaming_assets.h"
 #include "sdk/core/media/media.h"
-#include "sdk/monetization/cross_promotion/cross_promotion_controller.h"
-
-namespace {
-
-using Velkor::Services::CrossPromotion::CROSSPROMOTION_FORMAT;
-using Velkor::Services::CrossPromotion::CrossPromotionController;
-using Velkor::Services::CrossPromotion::CrossPromotionModel;
-
-int PaintAll() {
-  engine::ScriptedRun run;
-  run.StartEngine();
-  Velkor::Tools::Scenix::StreamingAssets::AllowAuthoring();
-  std::set<std::string> painted;
-  for (const auto format :
-       {CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434, CROSSPROMOTION_FORMAT::VIDEO_INTERSTITIAL_320_570,
-        CROSSPROMOTION_FORMAT::BANNER_728_90}) {
-    const auto file =
-        engine::CurrentHost().assetsFolder() / "streaming" / CrossPromotionController::FileOf(format);
-    for (const auto& element : Velkor::JSONNode::Parse(engine::ReadFile(file).value_or("")).AsArray()) {
-      CrossPromotionModel record(element.AsObject(), format);
-      if (painted.insert(record.IconUrl).second)
-        sdk::Media::CacheImage(record.IconUrl, content::PaintPromotionIcon(record.Slug));
-      if (!record.FormatConfig || record.FormatConfig->IsVideo) continue;
-      for (const auto& [id, creative] : record.Creatives) {
-        if (painted.insert(creative->Url).second) {
-          sdk::Media::CacheImage(creative->Url, content::PaintPromotionBanner(record.Slug));
-        }
-      }
-    }
-  }
-  fmt::print("{} pictures\n", painted.size());
-  return painted.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
-}
-
-}  // namespace
 
 int main() {
   try {
-    return PaintAll();
+    // The pictures are painted by the engine's builders, which want an engine; no window is opened.
+    engine::ScriptedRun run;
+    run.StartEngine();
+    Velkor::Tools::Scenix::StreamingAssets::AllowAuthoring();
+    const auto pictures = content::PaintShippedPictures();
+    for (const auto& [url, picture] : pictures) sdk::Media::CacheImage(url, picture);
+    fmt::print("{} pictures\n", pictures.size());
+    return pictures.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

@@ -21,15 +21,6 @@ using Shop::CURRENCY_METHODS;
 
 constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
 
-/// A promise that has settled: with `change`'s view, or with what it threw.
-Promise<WalletView> Settled(const std::function<WalletView()>& change) {
-  try {
-    return Promise<WalletView>::Resolved(change());
-  } catch (const std::exception& error) {
-    return Promise<WalletView>::Rejected(Error(error.what()));
-  }
-}
-
 void RefuseOutOfRange(std::int64_t amount) {
   if (amount < 0 || amount > kLargest) {
     throw std::out_of_range(fmt::format("An amount of money must be from 0 to {}, not {}", kLargest, amount));
@@ -77,7 +68,7 @@ void Report(const std::string& route, CURRENCY currency, std::int64_t amount, Tr
 
 Promise<WalletView> Move(const std::string& route, CURRENCY currency, std::int64_t amount,
                          TransactionSource cause) {
-  return Settled([&] {
+  return Promise<>::Resolved().Then([&] {
     RefuseOutOfRange(amount);
     const WalletView view = Credit(currency, route.ends_with("/pay") ? -amount : amount);
     Report(route, currency, amount, cause);
@@ -88,11 +79,11 @@ Promise<WalletView> Move(const std::string& route, CURRENCY currency, std::int64
 }  // namespace
 
 Promise<WalletView> MoneyController::MockEarning(CURRENCY currency, std::int64_t amount) {
-  return Settled([&] { return Credit(currency, amount); });
+  return Promise<>::Resolved().Then([&] { return Credit(currency, amount); });
 }
 
 Promise<WalletView> MoneyController::MockPayment(CURRENCY currency, std::int64_t amount) {
-  return Settled([&] {
+  return Promise<>::Resolved().Then([&] {
     RefuseOutOfRange(amount);
     return Credit(currency, -amount);
   });
@@ -107,7 +98,7 @@ Promise<WalletView> MoneyController::Pay(CURRENCY currency, std::int64_t amount,
 }
 
 Promise<WalletView> MoneyController::SetWalletBalance(CURRENCY currency, int balance) {
-  return Settled([&] {
+  return Promise<>::Resolved().Then([&] {
     RefuseOutOfRange(balance);
     const auto profile = sdk::Account::GetMyLocalProfile();
     profile->SetWalletBalance(currency, balance);
@@ -116,7 +107,7 @@ Promise<WalletView> MoneyController::SetWalletBalance(CURRENCY currency, int bal
 }
 
 Promise<WalletView> MoneyController::GetWallet(CURRENCY currency) {
-  return Settled([&] { return sdk::Account::GetMyLocalProfile()->GetWallet(currency); });
+  return Promise<>::Resolved().Then([&] { return sdk::Account::GetMyLocalProfile()->GetWallet(currency); });
 }
 
 Promise<std::vector<WalletView>> MoneyController::GetWallets() {

@@ -40,16 +40,10 @@ class ChestScreens : public GameTest {
                           static_cast<double>(chest->ActivationTime - left.count()));
     ChestSlots::Save(ChestController::GetMine());
   }
-  static void Give(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-  }
   /// The seconds of the wait that the row shows.
   static int SecondsShown() {
     const std::string text = TextOf("UserChest/TimeRemaining");
     return std::stoi(text.substr(text.size() - 3, 2));
-  }
-  static int Wallet(CURRENCY currency) {
-    return sdk::Account::GetMyLocalProfile()->GetWallet(currency).Amount;
   }
 };
 
@@ -92,13 +86,13 @@ TEST_F(ChestScreens, AClosedChestShowsItsWaitAndPriceAndItsButtonsCarryItThrough
   EXPECT_EQ(TextOf("UserChest/CurrencyToOpen"), "23");
 
   // Short of premium currency, the row stays as it was.
-  Give(CURRENCY::PREMIUM, 10);
+  SetWallet(CURRENCY::PREMIUM, 10);
   TapOn("UserChest/Open", .2);
   EXPECT_EQ(CountLogged("You don't have enough PREMIUM"), 1);
   EXPECT_TRUE(IsShown("UserChest"));
   EXPECT_EQ(Held().size(), 1u);
 
-  Give(CURRENCY::PREMIUM, 30);
+  SetWallet(CURRENCY::PREMIUM, 30);
   TapOn("UserChest/Open", .2);
   EXPECT_EQ(CountLogged("YEAHH ! Open chest with currency"), 1);
   EXPECT_EQ(CountLogged("Offered product : "), 2);
@@ -196,7 +190,7 @@ TEST_F(ChestScreens, ARowStopsCountingOnceItIsDisabledOrGone) {
 
 TEST_F(ChestScreens, ABuyInTheChestShopPaysOnePriceAndMovesTheWalletLabel) {
   Launch("ChestShopTest");
-  Give(CURRENCY::PREMIUM, 30);
+  SetWallet(CURRENCY::PREMIUM, 30);
   Launch("ChestShopTest");
   EXPECT_EQ(TextOf("ChestShopTest/Wallet/Money"), "30 premium");
   const auto golden = Await(ChestController::GetChest("golden_chest"));

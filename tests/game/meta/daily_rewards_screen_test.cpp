@@ -85,9 +85,6 @@ class DailyRewardsScreen : public GameTest {
       Await(Velkor::Services::MetaGame::Money::MoneyController::SetWalletBalance(currency, 1000));
     }
   }
-  static int Wallet(CURRENCY currency) {
-    return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount;
-  }
   int Owned(const char* category, const char* product) {
     return Await(ShopController::GetProduct(category, product))->Quantity;
   }

@@ -1,15 +1,16 @@
+#include <algorithm>
 #include <filesystem>
 
-#include "content/tools/icon_records.h"
+#include "content/tools/data_icons.h"
+#include "content/tools/shipped_pictures.h"
 #include "content/ui/theme.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
-#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/probe.h"
 #include "foundation/core/console_tag_enabler_object.h"
 #include "foundation/core/hullan_log.h"
-#include "foundation/json/json.h"
 #include "sdk/core/media/media.h"
 #include "sdk/progression/templates/inventory_template.h"
 #include "sdk/progression/templates/shop_template.h"
@@ -157,28 +158,24 @@ TEST_F(SdkShopScreens, TheInventoryShowsWhatIsOwnedAndHowManyAndMovesTheSelectio
   EXPECT_EQ(Look(CellOf<CustomInventoryProductComponent>("dash")), "dash: owned badge 3");
 }
 
-void CollectIcons(const Velkor::JSONNode& node, std::vector<std::string>& urls) {
-  if (node.IsObject()) {
-    for (const auto& [key, value] : node.AsObject()) {
-      if (key == "icon_url") urls.push_back(value.ToText());
-      CollectIcons(value, urls);
-    }
-  } else if (node.IsArray()) {
-    for (const auto& value : node.AsArray()) CollectIcons(value, urls);
-  }
-}
-
 TEST_F(SdkShopScreens, EveryIconThatTheShippedDataNamesHasARecordThatDecodes) {
-  std::vector<std::string> urls{content::kUnavailableRewardIconUrl};
-  for (const auto& file : std::filesystem::directory_iterator(host().assetsFolder() / "streaming")) {
-    if (file.path().extension() == ".json") {
-      CollectIcons(Velkor::JSONNode::Parse(engine::ReadFile(file.path()).value_or("")), urls);
-    }
-  }
+  const std::vector<std::string> urls = content::IconUrlsOf(host().assetsFolder() / "streaming");
   EXPECT_GT(urls.size(), 20u);
   for (const std::string& url : urls) {
     const auto sprite = Await(sdk::Media::GetSprite(url));
     EXPECT_GT(sprite->texture->width(), 0) << url;
+  }
+}
+
+TEST_F(SdkShopScreens, EveryShippedPictureIsTheOneItsPainterMakesNow) {
+  const auto pictures = content::PaintShippedPictures();
+  EXPECT_GT(pictures.size(), 20u);
+  for (const auto& [url, painted] : pictures) {
+    const auto record = Await(sdk::Media::GetSprite(url));
+    const engine::Bitmap& shipped = record->texture->bitmap();
+    const engine::Bitmap& now = painted->texture->bitmap();
+    EXPECT_TRUE(shipped.size() == now.size() && std::ranges::equal(shipped.pixels(), now.pixels()))
+        << url << " has changed since frelto-medias last wrote it";
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/storage/save_file.h"
 #include "foundation/core/console_tag_enabler_object.h"
 #include "foundation/core/hullan_log.h"
+#include "sdk/core/account/account.h"
 #include "sdk/core/back_office/member_controller.h"
 
 BackendTest::BackendTest() {
@@ -76,6 +77,14 @@ void BackendTest::OpenMemberSessions() {
   for (auto& [environment, session] : Velkor::Services::Nimbora::MemberController::SESSIONS()) {
     session.Open({{"id", "member"}, {"token", fmt::format("{}-secret", NameOf(environment))}});
   }
+}
+
+int BackendTest::Balance(Velkor::Services::MetaGame::Shop::CURRENCY currency) {
+  return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount;
+}
+
+void BackendTest::Hold(Velkor::Services::MetaGame::Shop::CURRENCY currency, int amount) {
+  sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
 }
 
 std::vector<std::string> BackendTest::targets() const {

@@ -6,6 +6,7 @@
 
 #include "foundation/cache/data_cache.h"
 #include "sdk/core/edition.h"
+#include "sdk/core/money/currency.h"
 #include "sdk/core/request/velkor_error.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
@@ -35,6 +36,10 @@ class BackendTest : public EngineTest {
   void AnswerData(std::string path, const std::string& data);
   void AnswerError(std::string path, int code);
   void OpenMemberSessions();
+
+  /// The local player's balance in that currency. Setting it tells nobody, as a grant outside the shop would.
+  static int Balance(Velkor::Services::MetaGame::Shop::CURRENCY currency);
+  static void Hold(Velkor::Services::MetaGame::Shop::CURRENCY currency, int amount);
 
   std::vector<std::string> targets() const;
   LoopbackServer::Request lastRequest() const { return server.requests().at(server.requests().size() - 1); }

@@ -31,7 +31,7 @@ TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlot
   // This one answers its chest alone under "chests".
   AnswerData("/stage/frelto/chest/claim/free", fmt::format(R"({{"chests": {}}})", chest));
   const auto wooden = Loaded("wooden");
-  Give(CURRENCY::PREMIUM, 60);
+  Hold(CURRENCY::PREMIUM, 60);
 
   const auto mine = Await(ChestControllerOnline::GetMine());
   ASSERT_EQ(mine.size(), 1u);
@@ -72,10 +72,10 @@ TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlot
   EXPECT_EQ(ChestSlots::Mine()->UserChests.at(0)->ProductId, "iron");
 
   AnswerError("/stage/frelto/chest/buy", 702);
-  Give(CURRENCY::PREMIUM, 60);
+  Hold(CURRENCY::PREMIUM, 60);
   EXPECT_EQ(AwaitCode(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)), 702);
   EXPECT_EQ(Premium(), 60);
-  Give(CURRENCY::PREMIUM, 10);
+  Hold(CURRENCY::PREMIUM, 10);
   const std::size_t requests = server.requests().size();
   EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)),
             "You don't have enough PREMIUM");
@@ -131,7 +131,7 @@ TEST_F(ChestsOnline, TheBackOfficeCreatesUpdatesAndRemovesChests) {
 }
 
 TEST_F(ChestsOnline, TheShippedEditionSendsNothingAndNoChestIsRefused) {
-  Give(CURRENCY::PREMIUM, 60);
+  Hold(CURRENCY::PREMIUM, 60);
   const auto wooden = Loaded("wooden");
   const auto owned = std::make_shared<UserChest>();
   EXPECT_EQ(AwaitError(ChestControllerOnline::GetMine()), "OFFLINE SELECTED");

@@ -33,6 +33,7 @@ class Chests : public RewardsTest {
   static std::shared_ptr<ChestProduct> ChestOf(std::string_view json) {
     return ShopProduct::Create<ChestProduct>(Json(json), nullptr);
   }
+  using RewardsTest::Hold;
   /// Fills the slots with those chests, and waits until they are there.
   void Hold(const std::string& id, int count) {
     const auto chest = Loaded(id);
@@ -110,7 +111,7 @@ TEST_F(Chests, ARunningTimerOutlivesARestartAndEndsInAFreeOpening) {
 
 TEST_F(Chests, OpeningEarlyCostsTheWaitThatIsLeftInPremiumCurrency) {
   Hold("wooden", 3);
-  Give(CURRENCY::PREMIUM, 10);
+  Hold(CURRENCY::PREMIUM, 10);
   ChestController::ActivateOne(Held()[1]);
   ChestController::ActivateOne(Held()[2]);
   host().Advance(3600 - 1234.567);
@@ -124,10 +125,10 @@ TEST_F(Chests, OpeningEarlyCostsTheWaitThatIsLeftInPremiumCurrency) {
   EXPECT_EQ(Premium(), 7);
   Await(ChestController::OpenWithCurrency(over));
   EXPECT_EQ(Premium(), 7);
-  Give(CURRENCY::PREMIUM, 5);
+  Hold(CURRENCY::PREMIUM, 5);
   EXPECT_EQ(AwaitError(ChestController::OpenWithCurrency(closed)), "You don't have enough PREMIUM");
   EXPECT_EQ(Held(), (RecordList<UserChest>{closed}));
-  Give(CURRENCY::PREMIUM, 6);
+  Hold(CURRENCY::PREMIUM, 6);
   Await(ChestController::OpenWithCurrency(closed));
   EXPECT_EQ(Premium(), 0);
   EXPECT_TRUE(Held().empty());
@@ -136,8 +137,8 @@ TEST_F(Chests, OpeningEarlyCostsTheWaitThatIsLeftInPremiumCurrency) {
 
 TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
   Hold("cursed", 1);
-  Give(CURRENCY::PREMIUM, 10);
-  Give(CURRENCY::SOFT, 10);
+  Hold(CURRENCY::PREMIUM, 10);
+  Hold(CURRENCY::SOFT, 10);
   EXPECT_NE(AwaitError(ChestController::OpenWithCurrency(First())), "(resolved)");
   EXPECT_NE(AwaitError(ChestController::Buy(Loaded("cursed"), CURRENCY::SOFT, 2)), "(resolved)");
   ChestController::ActivateOne(First());
@@ -151,7 +152,7 @@ TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
 }
 
 TEST_F(Chests, AChestWithoutDrawsOpensEmptyAndOneWhoseDrawsAreNoListIsRefused) {
-  Give(CURRENCY::SOFT, 10);
+  Hold(CURRENCY::SOFT, 10);
   const auto broken = ChestOf(
       R"({"product_id": "broken", "name": "Broken", "prices": {"soft_currency": 5}, "probabilities": 3})");
   EXPECT_EQ(AwaitError(ChestController::Buy(broken, CURRENCY::SOFT, 1)),
@@ -181,7 +182,7 @@ TEST_F(Chests, ADrawThatTheShopRefusesIsMadeUpForInCoins) {
 
 TEST_F(Chests, BuyingPaysOnePriceForAllAndLeavesTheSlotsAlone) {
   Hold("wooden", 1);
-  Give(CURRENCY::SOFT, 150);
+  Hold(CURRENCY::SOFT, 150);
   EXPECT_EQ(Contents(Await(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, 3))),
             "wooden: 1 cap 2 crown;wooden: 1 cap 2 crown;wooden: 1 cap 2 crown;");
   EXPECT_EQ(AwaitError(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, 1)),
@@ -236,7 +237,7 @@ TEST_F(Chests, DrawsFollowTheirWeights) {
 
 TEST_F(Chests, AnOpeningStoppedAtAnyFrameKeepsTheChestOrItsContent) {
   Hold("wooden", 1);
-  Give(CURRENCY::PREMIUM, 10);
+  Hold(CURRENCY::PREMIUM, 10);
   ChestController::ActivateOne(First());
   const auto check = [&](int price) {
     return [&, price](bool settled) {
@@ -252,13 +253,13 @@ TEST_F(Chests, AnOpeningStoppedAtAnyFrameKeepsTheChestOrItsContent) {
   ForEachStop([] { return ChestController::OpenWithCurrency(First()).Then([] {}); }, check(6));
   StartOver();
   Hold("wooden", 1);
-  Give(CURRENCY::PREMIUM, 10);
+  Hold(CURRENCY::PREMIUM, 10);
   ChestController::ActivateOne(First());
   host().Advance(3600);
   ForEachStop([] { return ChestController::ClaimOne(First()).Then([] {}); }, check(0));
 
   StartOver();
-  Give(CURRENCY::SOFT, 150);
+  Hold(CURRENCY::SOFT, 150);
   ForEachStop(
       [] {
         return ChestController::GetChest("wooden").Then([](const std::shared_ptr<ChestProduct>& wooden) {
@@ -276,7 +277,7 @@ TEST_F(Chests, AnOpeningStoppedAtAnyFrameKeepsTheChestOrItsContent) {
 
 TEST_F(Chests, AChestCanBeOpenedOnlyOnce) {
   Hold("wooden", 1);
-  Give(CURRENCY::PREMIUM, 10);
+  Hold(CURRENCY::PREMIUM, 10);
   // So that the catalogue is read again from its file, in a later frame.
   DataCache::RemoveOne(Shop::ShopCatalogue::CACHE_KEY);
   Restart();
@@ -293,7 +294,7 @@ TEST_F(Chests, AChestCanBeOpenedOnlyOnce) {
 
 TEST_F(Chests, WithoutTheModuleNothingIsAddedAndNothingIsPaid) {
   Hold("wooden", 1);
-  Give(CURRENCY::PREMIUM, 10);
+  Hold(CURRENCY::PREMIUM, 10);
   Ship("application.json", R"([{"slug": "frelto", "modules": {"chests": {"nbSlots": "four"}}}])");
   DataCache::RemoveOne(ApplicationController::CACHE_KEY);
   Restart();

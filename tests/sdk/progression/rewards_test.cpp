@@ -45,8 +45,5 @@ int RewardsTest::Owned(const std::string& hat) {
   return product ? (*product)->Quantity : 0;
 }
 
-int RewardsTest::Coins() { return sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::COINS).Amount; }
-int RewardsTest::Premium() { return sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::PREMIUM).Amount; }
-void RewardsTest::Give(CURRENCY currency, int amount) {
-  sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-}
+int RewardsTest::Coins() { return Balance(CURRENCY::COINS); }
+int RewardsTest::Premium() { return Balance(CURRENCY::PREMIUM); }

@@ -19,6 +19,4 @@ class RewardsTest : public BackendTest {
   int Owned(const std::string& hat);
   static int Coins();
   static int Premium();
-  /// Sets the player's balance in that currency.
-  static void Give(Velkor::Services::MetaGame::Shop::CURRENCY currency, int amount);
 };

@@ -51,16 +51,22 @@ class ShopTemplates : public Services::MetaGame::Shop::ShopTest {
     RunFrames(3);
     return inventory;
   }
+  /// The shop, three frames after it starts, with a shelf of the shop's own kind unless told otherwise.
+  CustomShopShelvesComponent& ShopScreen(
+      engine::Template shelf = ShelfOf<CustomShopShelfComponent, Shop::CustomShopProductComponent>()) {
+    SceneObject& screen = NewObject("Shop");
+    screen.SetActive(false);
+    auto& shop = screen.Add<CustomShopShelvesComponent>();
+    shop.ShelvesContainer = screen.AddChild("Shelves");
+    shop.DefaultShopShelfPrefab = std::move(shelf);
+    screen.SetActive(true);
+    RunFrames(3);
+    return shop;
+  }
 };
 
 TEST_F(ShopTemplates, TheShopHasAShelfForEachCategoryOnSaleWithItsProductsInTheShopsOrder) {
-  SceneObject& screen = NewObject("Shop");
-  screen.SetActive(false);
-  auto& shop = screen.Add<CustomShopShelvesComponent>();
-  shop.ShelvesContainer = screen.AddChild("Shelves");
-  shop.DefaultShopShelfPrefab = ShelfOf<CustomShopShelfComponent, Shop::CustomShopProductComponent>();
-  screen.SetActive(true);
-  RunFrames(3);
+  const auto& shop = ShopScreen();
   EXPECT_THAT(Shown<CustomShopShelfComponent>(*shop.ShelvesContainer),
               testing::ElementsAre("skins: dragon clown pirate knight robot ninja phantom runner",
                                    "trails: rainbow smoke sparks", "boosts: shield speed",
@@ -104,13 +110,7 @@ TEST_F(ShopTemplates, ABrokenCatalogueLeavesBothScreensEmptyAndSaysWhy) {
   Ship(Services::MetaGame::Shop::ShopCatalogue::FILE_PATH, "[{\"skins\": ");
   StartEngine();
   const auto& inventory = Inventory({"tags"});
-  SceneObject& screen = NewObject("Shop");
-  screen.SetActive(false);
-  auto& shop = screen.Add<CustomShopShelvesComponent>();
-  shop.ShelvesContainer = screen.AddChild("Shelves");
-  shop.DefaultShopShelfPrefab = ShelfOf<CustomShopShelfComponent, Shop::CustomShopProductComponent>();
-  screen.SetActive(true);
-  RunFrames(3);
+  const auto& shop = ShopScreen();
   EXPECT_EQ(inventory.ShelvesContainer->childCount(), 0);
   EXPECT_EQ(shop.ShelvesContainer->childCount(), 0);
   EXPECT_EQ(CountLogged("No shop catalogue was found"), 2);
@@ -131,13 +131,7 @@ TEST_F(ShopTemplates, AScreenClosedWhileItsProductsLoadIsLeftAlone) {
 
 TEST_F(ShopTemplates, AShelfTemplateWithoutItsComponentStopsTheBuildAndSaysSo) {
   AllowError("The ShopSelf Prefab does not have a CustomShopShelfComponent script attached");
-  SceneObject& screen = NewObject("Shop");
-  screen.SetActive(false);
-  auto& shop = screen.Add<CustomShopShelvesComponent>();
-  shop.ShelvesContainer = screen.AddChild("Shelves");
-  shop.DefaultShopShelfPrefab = {"Bare", [](SceneObject&) {}};
-  screen.SetActive(true);
-  RunFrames(3);
+  const auto& shop = ShopScreen({"Bare", [](SceneObject&) {}});
   EXPECT_EQ(shop.ShelvesContainer->childCount(), 1);
   EXPECT_EQ(CountLogged("The ShopSelf Prefab does not have a CustomShopShelfComponent script attached"), 1);
 }

@@ -28,12 +28,6 @@ class Money : public BackendTest {
           });
     }
   }
-  static int Balance(CURRENCY currency) {
-    return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount;
-  }
-  static void Hold(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-  }
 
   /// Online, signed in as "ada", with every other route answering an empty success.
   void GoOnline() {

@@ -23,12 +23,6 @@ using Controller = ShopController;
 
 class ShopOperations : public ShopTest {
  protected:
-  static int Balance(CURRENCY currency) {
-    return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount;
-  }
-  static void Hold(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-  }
   /// "skins/ninja 1 on": what the store holds of each product named.
   static std::string StoredState(std::initializer_list<std::pair<const char*, const char*>> products) {
     std::string state;

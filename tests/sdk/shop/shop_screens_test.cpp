@@ -30,13 +30,6 @@ engine::Template PlainCell() {
 
 class ShopScreens : public ShopTest {
  protected:
-  static int Balance(CURRENCY currency) {
-    return sdk::Account::GetMyLocalProfile()->WalletOf(currency).Amount;
-  }
-  static void Hold(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-  }
-
   /// A container that already holds two objects, which a build must clear away.
   SceneObject& Container(SceneObject& parent) {
     SceneObject& container = parent.AddChild("Products");

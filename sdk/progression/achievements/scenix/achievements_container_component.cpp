@@ -8,15 +8,21 @@ namespace Velkor::Services::MetaGame::Achievements::Scenix {
 
 void AchievementsContainerComponent::Init() {
   if (!AchievementPrefab) throw std::runtime_error("Achievements Prefab was not defined");
-  for (const auto& child : Tools::Extensions::GameObjectExtensions::GetChildren(*AchievementsContainer)) {
+  BuildAchievementRows(*this, *AchievementsContainer, GetAchievements(),
+                       [this](AchievementRecord achievement) { InitProduct(std::move(achievement)); });
+}
+
+void BuildAchievementRows(
+    engine::Behaviour& owner, engine::SceneObject& container,
+    const Promise<AchievementsContainerComponent::Catalogue>& achievements,
+    const std::function<void(AchievementsContainerComponent::AchievementRecord)>& makeRow) {
+  for (const auto& child : Tools::Extensions::GameObjectExtensions::GetChildren(container))
     child->DestroyNow();
-  }
-  // A list that goes before the catalogue comes is left alone.
-  GetAchievements()
+  achievements
       .Then(
-          [self = engine::Ref(*this)](const Catalogue& catalogue) {
+          [self = engine::Ref(owner), makeRow](const AchievementsContainerComponent::Catalogue& catalogue) {
             if (!self || !catalogue) return;
-            for (const auto& [id, achievement] : catalogue->Achievements) self->InitProduct(achievement);
+            for (const auto& [id, achievement] : catalogue->Achievements) makeRow(achievement);
           },
           [](const engine::Error& error) {
             engine::Log::Warning("No achievements to show: {}", error.message());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/scene/behaviour.h"
@@ -36,5 +37,13 @@ class AchievementsContainerComponent : public engine::Behaviour {
     throw std::runtime_error("The Achievement Prefab does not have a AchievementComponent script attached");
   }
 };
+
+/// Empties `container` at once, then calls `makeRow` for each achievement that `achievements` brings, in the
+/// catalogue's order. A list whose `owner` goes before the catalogue comes is left alone, and a catalogue
+/// that fails makes no rows and a warning.
+void BuildAchievementRows(
+    engine::Behaviour& owner, engine::SceneObject& container,
+    const Promise<AchievementsContainerComponent::Catalogue>& achievements,
+    const std::function<void(AchievementsContainerComponent::AchievementRecord)>& makeRow);
 
 }  // namespace Velkor::Services::MetaGame::Achievements::Scenix

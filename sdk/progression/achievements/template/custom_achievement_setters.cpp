@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
-#include "foundation/util/scene/game_object_extensions.h"
 #include "sdk/progression/achievements/achievements_controller.h"
+#include "sdk/progression/achievements/scenix/achievements_container_component.h"
 
 namespace Velkor::Template::Achievements {
 
@@ -33,20 +33,9 @@ void CustomAchievementSetterComponent::Set() {
 
 void CustomAchievementsSetterContainerComponent::Init() {
   if (!AchievementSetterPrefab) throw std::runtime_error("Achievement Setter Prefab was not defined");
-  for (const auto& child :
-       Tools::Extensions::GameObjectExtensions::GetChildren(*AchievementSettersContainer)) {
-    child->DestroyNow();
-  }
-  GetAchievements()
-      .Then(
-          [self = engine::Ref(*this)](const Catalogue& catalogue) {
-            if (!self || !catalogue) return;
-            for (const auto& [id, achievement] : catalogue->Achievements) self->InitProduct(achievement);
-          },
-          [](const engine::Error& error) {
-            engine::Log::Warning("No achievements to show: {}", error.message());
-          })
-      .Done();
+  Services::MetaGame::Achievements::Scenix::BuildAchievementRows(
+      *this, *AchievementSettersContainer, GetAchievements(),
+      [this](AchievementRecord achievement) { InitProduct(std::move(achievement)); });
 }
 
 auto CustomAchievementsSetterContainerComponent::GetAchievements() -> Promise<Catalogue> {

@@ -34,7 +34,4 @@ std::shared_ptr<engine::Sprite> PaintIcon(const std::string& url);
 /// Every "icon_url" of the data files in `streamingFolder`, at any depth, and the unavailable reward's.
 std::vector<std::string> IconUrlsOf(const std::filesystem::path& streamingFolder);
 
-/// Writes a media record under `streamingFolder`/medias for each address; answers how many.
-int WriteIconRecords(const std::filesystem::path& streamingFolder);
-
 }  // namespace content

@@ -1,4 +1,4 @@
-#include "content/tools/icon_records.h"
+#include "content/tools/data_icons.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +12,6 @@
 #include "engine/render/sprite.h"
 #include "engine/storage/files.h"
 #include "foundation/json/json.h"
-#include "sdk/core/media/cached_image.h"
 #include "sdk/core/media/media_address.h"
 
 namespace content {
@@ -134,20 +133,6 @@ std::vector<std::string> IconUrlsOf(const std::filesystem::path& streamingFolder
     Collect(Velkor::JSONNode::Parse(engine::ReadFile(entry.path()).value_or("")), urls);
   }
   return {urls.begin(), urls.end()};
-}
-
-int WriteIconRecords(const std::filesystem::path& streamingFolder) {
-  const std::vector<std::string> urls = IconUrlsOf(streamingFolder);
-  for (const std::string& url : urls) {
-    const auto split = sdk::GetSplittedURL(sdk::WithShortMediaHost(url));
-    const sdk::CachedImage record(split->suffix, PaintIcon(url));
-    Velkor::JSONArray file;
-    file.Add(record.ToJSON());
-    const auto path = streamingFolder / "medias" / (split->id + ".json");
-    std::filesystem::create_directories(path.parent_path());
-    engine::WriteFile(path, file.ToString());
-  }
-  return static_cast<int>(urls.size());
 }
 
 }  // namespace content
