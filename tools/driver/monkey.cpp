@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/console/console.h"
 #include "engine/host/input.h"
+#include "engine/scene/scenes.h"
 #include "game/flow/game_controller.h"
+#include "game/tools/console/console_displayer.h"
 #include "tools/driver/on_screen.h"
 #include "tools/driver/soundness.h"
 
@@ -48,6 +51,13 @@ const Row& Draw(const std::array<Row, Count>& rows, engine::RandomGenerator& dic
   return *std::ranges::find_if(rows, [&](const Row& row) { return (left -= row.weight) < 0; });
 }
 
+/// Those of the scene, less the button that opens the console, which every scene of a staff device has.
+bool SceneOffersAControl() {
+  const std::vector<Target> targets = ControlsInReach();
+  return std::ranges::any_of(
+      targets, [](const Target& target) { return target.name != game::InGameConsoleAutoSetup::kLogButton; });
+}
+
 bool Racing() {
   const auto* game = GameController::Instance();
   return game && game->IsInGame() && engine::Time::scale() > 0;
@@ -58,7 +68,11 @@ bool Racing() {
 Monkey::Tally Monkey::Play(int events) {
   int event = 0;
   try {
-    _game.Boot();
+    _game.Boot(_scene);
+    if (!_scene.empty()) {
+      _run.RunFrames();
+      _sceneHasControls = SceneOffersAControl();
+    }
     while (event < events) {
       ++event;
       DoSomething();
@@ -96,9 +110,9 @@ void Monkey::DoSomething() {
 
 void Monkey::Pause() {
   const bool racing = Racing();
-  const int most = (racing || !GameController::Instance()) && _dice.Next(2) == 0
-                       ? kMostFramesOfALull
-                       : Draw(kPauses, _dice).mostFrames;
+  const bool booting = !GameController::Instance() && _scene.empty();
+  const int most =
+      (racing || booting) && _dice.Next(2) == 0 ? kMostFramesOfALull : Draw(kPauses, _dice).mostFrames;
   // It is cut short by the finish, so that the frames after that get their share.
   for (int frames = _dice.Next(most + 1);
        frames > 0 && !Engine::Current().quitting() && (!racing || Racing()); --frames)
@@ -109,8 +123,9 @@ void Monkey::Check() {
   if (Engine::Current().quitting()) {
     Note("restart");
     ++_tally.restarts;
-    _game.Boot();
+    _game.Boot(_scene);
     _run.RunFrames();
+    CheckStore(_run.host().dataFolder(), false);
   }
   _game.CheckAndClearLog();
   CheckSoundness();
@@ -127,8 +142,18 @@ void Monkey::CheckWayBack() {
   _run.MoveTo(Vec2(-1));
   _run.Release();
   _run.SetFocus(true);
+  // A developer shuts the console with its own button when done with it.
+  for (const auto& console : engine::Scenes::FindAll<engine::console::Console>()) {
+    if (const auto* close = console->toolbar().Find("Close"); console->isOpen() && close)
+      _run.Tap(close->centre);
+  }
   // Whatever the last events set going, a midnight included, comes to rest.
   _game.Wait(2 * GameDriver::kChangeOfScenery);
+  if (!GameController::Instance()) {
+    if (_sceneHasControls && !SceneOffersAControl()) throw std::runtime_error("The scene offers no control");
+    Check();
+    return;
+  }
   _game.ReachMenu();
   _game.Wait(2 * GameDriver::kChangeOfScenery);
   if (!GameController::Instance()->IsInMenu()) throw std::runtime_error("A race began by itself");
