@@ -58,6 +58,8 @@ Options Options::Parse(std::span<char*> arguments) {
       options.pilot = ReadPilot(value());
     } else if (name == "--scene") {
       options.scene = value();
+    } else if (name == "--keep-save") {
+      options.keepSave = true;
     } else if (name == "--zone") {
       options.timeZone = value();
     } else if (name == "--draw") {
@@ -73,8 +75,8 @@ Options Options::Parse(std::span<char*> arguments) {
     }
   }
   if (!options.mode) throw std::invalid_argument("Nothing to play");
-  if (!options.scene.empty() && options.mode != PlayMonkey)
-    throw std::invalid_argument("--scene is for the monkey");
+  if ((!options.scene.empty() || options.keepSave) && options.mode != PlayMonkey)
+    throw std::invalid_argument("--scene and --keep-save are for the monkey");
   return options;
 }
 

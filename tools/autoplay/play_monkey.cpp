@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "desktop/device_facts.h"
 #include "tools/autoplay/modes.h"
 #include "tools/autoplay/playthrough.h"
 #include "tools/driver/monkey.h"
@@ -22,7 +23,8 @@ constexpr std::array kSceneErrors{"Velkor.Services.Monetization.Ads.AdsManagerDi
 }  // namespace
 
 void PlayMonkey(const Options& options) {
-  Playthrough playthrough(options, fmt::format("{}seed{}", options.scene, options.seed), options.seed);
+  Playthrough playthrough(options, fmt::format("{}seed{}", options.scene, options.seed), options.seed,
+                          options.keepSave ? desktop::DataFolder("frelto") : std::filesystem::path());
   // The developer scenes are a staff device's alone.
   if (!options.scene.empty()) playthrough.run().host().deviceInfo.installSource = "developer";
   playthrough.Play([&](driver::GameDriver& game) {

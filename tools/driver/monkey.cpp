@@ -69,6 +69,7 @@ Monkey::Tally Monkey::Play(int events) {
   int event = 0;
   try {
     _game.Boot(_scene);
+    CheckStore(_run.host().dataFolder(), false);
     if (!_scene.empty()) {
       _run.RunFrames();
       _sceneHasControls = SceneOffersAControl();

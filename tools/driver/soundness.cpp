@@ -85,7 +85,7 @@ void CheckSoundness() {
 void CheckStore(const std::filesystem::path& folder, bool settled) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     Expect(entry.path().filename().string().find(".unreadable") == std::string::npos,
-           fmt::format("{} was unreadable", entry.path().filename().string()));
+           fmt::format("A save was found unreadable, and set aside as {}", entry.path().filename().string()));
   }
   const auto store = engine::ReadFile(folder / "preferences.json");
   Expect(!settled || !store || nlohmann::json::parse(*store, nullptr, false).is_object(),
