@@ -9,10 +9,11 @@
 namespace autoplay {
 namespace {
 
-/// What the developer scenes log as errors by design: what this edition refuses them, and the group that the
-/// A/B scene was set to.
+/// What the developer scenes log as errors by design: what this edition refuses them, a promoted interstitial
+/// asked for before the promotions have come, and the group that the A/B scene was set to.
 constexpr std::array kSceneErrors{"Velkor.Services.Monetization.Ads.AdsManagerDidn't initialized correctly",
                                   "Velkor.Services.Monetization.IAP.IAPManagerNot initialized",
+                                  "CrossPromo is not ready",
                                   "inter10",
                                   "inter20",
                                   "inter30",
