@@ -22,7 +22,8 @@ for ((round = 0; round < kills; ++round)); do
   monkey=$!
   sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
   if ((round % 2)); then
-    for ((tries = 0; tries < 100000; ++tries)); do
+    # A scene may write seldom; then the kill comes when it has to.
+    for ((until = SECONDS + 10; SECONDS < until; )); do
       [ -e "$save.new" ] && break
       kill -0 "$monkey" 2>/dev/null || fail "the monkey stopped by itself"
     done
