@@ -1,5 +1,6 @@
 #include "tools/driver/monkey.h"
 
+#include <span>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -43,8 +44,8 @@ constexpr std::array<Span, 4> kPauses{{{30, 0}, {35, 15}, {25, 60}, {10, 300}}};
 /// In a race and in the boot scenes, or these would use up most of the events.
 constexpr int kMostFramesOfALull = 600;
 
-template <class Row, std::size_t Count>
-const Row& Draw(const std::array<Row, Count>& rows, engine::RandomGenerator& dice) {
+template <class Row>
+const Row& Draw(std::span<const Row> rows, engine::RandomGenerator& dice) {
   int total = 0;
   for (const Row& row : rows) total += row.weight;
   int left = dice.Next(total);
@@ -93,6 +94,7 @@ void Monkey::DoSomething() {
     int weight;
     void (Monkey::*act)();
   };
+  // Typing is last, and only for the scenes, so that a seed plays the game as it always has.
   static constexpr auto kDeeds = std::to_array<Deed>({{550, &Monkey::TapControl},
                                                       {80, &Monkey::TapControlTwice},
                                                       {70, &Monkey::TapAnywhere},
@@ -105,15 +107,17 @@ void Monkey::DoSomething() {
                                                       {25, &Monkey::Resize},
                                                       {23, &Monkey::NearMidnight},
                                                       {5, &Monkey::SetDate},
-                                                      {2, &Monkey::CloseWindow}});
-  (this->*Draw(kDeeds, _dice).act)();
+                                                      {2, &Monkey::CloseWindow},
+                                                      {60, &Monkey::TypeText}});
+  const std::span<const Deed> deeds(kDeeds.begin(), kDeeds.size() - (_scene.empty() ? 1 : 0));
+  (this->*Draw<Deed>(deeds, _dice).act)();
 }
 
 void Monkey::Pause() {
   const bool racing = Racing();
   const bool booting = !GameController::Instance() && _scene.empty();
   const int most =
-      (racing || booting) && _dice.Next(2) == 0 ? kMostFramesOfALull : Draw(kPauses, _dice).mostFrames;
+      (racing || booting) && _dice.Next(2) == 0 ? kMostFramesOfALull : Draw<Span>(kPauses, _dice).mostFrames;
   // It is cut short by the finish, so that the frames after that get their share.
   for (int frames = _dice.Next(most + 1);
        frames > 0 && !Engine::Current().quitting() && (!racing || Racing()); --frames)
@@ -213,6 +217,15 @@ void Monkey::PressAnyKey() {
   const int key = _dice.Next(static_cast<int>(engine::Key::End) + 1);
   Note(fmt::format("key {}", key));
   _run.TapKey(static_cast<engine::Key>(key));
+}
+
+void Monkey::TypeText() {
+  // What a field for a number or a name may be given: short and long numbers, signs, letters and nothing.
+  static constexpr auto kTexts = std::to_array<std::string_view>(
+      {"1", "25", "-1", "-100", "1000", "99999999999", "2147483647", "0", "abc", "-", "1e3", " 7", ""});
+  const std::string_view text = kTexts[_dice.Next(static_cast<int>(kTexts.size()))];
+  Note(fmt::format("type \"{}\"", text));
+  _run.Type(std::string(text));
 }
 
 void Monkey::ChangeFocus() {

@@ -44,6 +44,8 @@ class Monkey {
   void TurnWheel();
   void PressEscape();
   void PressAnyKey();
+  /// Into whichever field has the keys, if one has.
+  void TypeText();
   void ChangeFocus();
   void Resize();
   void NearMidnight();
