@@ -147,10 +147,14 @@ void Monkey::CheckWayBack() {
   _run.MoveTo(Vec2(-1));
   _run.Release();
   _run.SetFocus(true);
-  // A developer shuts the console with its own button when done with it.
+  // A developer shuts the console with its own button when done with it. The button is where the console's
+  // last frame laid it out, and a window that has just changed size moves it.
+  constexpr int kMostTries = 3;
   for (const auto& console : engine::Scenes::FindAll<engine::console::Console>()) {
-    if (const auto* close = console->toolbar().Find("Close"); console->isOpen() && close)
-      _run.Tap(close->centre);
+    for (int tries = 0; console->isOpen() && tries < kMostTries; ++tries) {
+      _run.RunFrames();
+      if (const auto* close = console->toolbar().Find("Close")) _run.Tap(close->centre);
+    }
   }
   // Whatever the last events set going, a midnight included, comes to rest.
   _game.Wait(2 * GameDriver::kChangeOfScenery);
