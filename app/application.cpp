@@ -1,10 +1,14 @@
 #include "app/application.h"
 
+#include "content/scenes/achievements_test_scene.h"
+#include "content/scenes/chest_scenes.h"
 #include "content/scenes/consent_test_scene.h"
 #include "content/scenes/cross_promo_interstitial_scene.h"
+#include "content/scenes/daily_rewards_test_scene.h"
 #include "content/scenes/demo_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "content/scenes/race_scene.h"
+#include "content/scenes/shop_scenes.h"
 #include "content/scenes/sound_test_scene.h"
 #include "content/screens/boot_scenes.h"
 #include "content/screens/consent_popup.h"
@@ -27,7 +31,9 @@ void RegisterScenes() {
        {content::BrandSplashScene(), content::MakerSplashScene(), content::LoadingScreenScene(),
         content::RaceScene(), content::SoundTestScene(), content::StageLevelScene(),
         content::InfiniteLevelScene(), content::DebugLevelScene(), content::ConsentTestScene(),
-        content::CrossPromoInterstitialScene()}) {
+        content::CrossPromoInterstitialScene(), content::ShopTestScene(), content::InventoryTestScene(),
+        content::ChestsTestScene(), content::ChestShopTestScene(), content::AchievementsTestScene(),
+        content::DailyRewardsTestScene()}) {
     engine::Scenes::Register(scene);
   }
   for (const auto& scene : content::DemoScenes()) engine::Scenes::Register(scene);

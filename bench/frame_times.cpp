@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <utility>
 
 #include "engine/core/engine.h"
@@ -18,12 +19,22 @@ FrameTimes::FrameTimes() {
 void FrameTimes::Report(benchmark::State& state, const std::string& name) {
   state.counters[name + "_median_ms"] = Quantile(0.5);
   state.counters[name + "_p99_ms"] = Quantile(0.99);
+  const double cpu = CpuMilliseconds();
+  state.counters[name + "_cpu_ms"] =
+      (cpu - std::exchange(_cpuStart, cpu)) / static_cast<double>(_milliseconds.size());
   ReportWorst(state, name);
 }
 
 void FrameTimes::ReportWorst(benchmark::State& state, const std::string& name) {
   state.counters[name + "_worst_ms"] = Quantile(1);
   _milliseconds.clear();
+  _cpuStart = CpuMilliseconds();
+}
+
+double FrameTimes::CpuMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 double FrameTimes::Quantile(double share) {

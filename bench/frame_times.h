@@ -16,7 +16,9 @@ class FrameTimes {
   FrameTimes(const FrameTimes&) = delete;
   FrameTimes& operator=(const FrameTimes&) = delete;
 
-  /// Sets the counters `<name>_median_ms`, `<name>_p99_ms` and `<name>_worst_ms`, and starts afresh.
+  /// Sets the counters `<name>_median_ms`, `<name>_p99_ms`, `<name>_worst_ms` and `<name>_cpu_ms`, the
+  /// processor time of all the threads a frame, which other work on the machine disturbs the least; then
+  /// starts afresh.
   void Report(benchmark::State& state, const std::string& name);
   /// The same with the last counter alone, for a stretch where only a hitch matters.
   void ReportWorst(benchmark::State& state, const std::string& name);
@@ -27,7 +29,10 @@ class FrameTimes {
   /// The time that this share of the frames kept within.
   double Quantile(double share);
 
+  static double CpuMilliseconds();
+
   Clock::time_point _lastEnd = Clock::now();
+  double _cpuStart = CpuMilliseconds();
   std::vector<double> _milliseconds;
 };
 

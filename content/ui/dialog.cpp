@@ -20,7 +20,10 @@ Box Card(engine::SceneObject& screen, float height) {
 }  // namespace
 
 Dialog::Dialog(engine::SceneObject& screen, const std::string& titleKey, float height)
-    : backdrop(Backdrop(screen)), card(Card(screen, height)), title(card, titleKey, theme::kTitle) {
+    : backdrop(Backdrop(screen)),
+      card(Card(screen, height)),
+      title(titleKey.empty() ? Text::Literal(card, "Title", {}, theme::kTitle)
+                             : Text(card, titleKey, theme::kTitle)) {
   title.Named("Title").Shadowed().At(ui::kTop, 0, -(kHeaderHeight - theme::kTitle) / 2 - 4);
 }
 

@@ -12,6 +12,7 @@ struct Dialog {
   /// What the title takes at the card's top.
   static constexpr float kHeaderHeight = 96;
 
+  /// An empty key leaves the title blank, for a screen that writes its own.
   Dialog(engine::SceneObject& screen, const std::string& titleKey, float height);
 
   Panel backdrop;

@@ -102,6 +102,9 @@ Shape Silhouette(Symbol symbol) {
       return ((Shape::Box({50, 50}, {92, 76}, 24) | Shape::Box({50, 30}, {92, 36}, 7)) -
               (Shape::Box({50, 54}, {100, 7}) | Shape::Box({50, 50}, {32, 38}, 10))) |
              Shape::Box({50, 50}, {18, 24}, 5);
+    case Symbol::Question:
+      return Shape::Arc({50, 64}, 20, -60, 180, 14) | Shape::Curve({60, 47}, {50, 42}, {50, 30}, 14) |
+             Shape::Circle({50, 13}, 8.5f);
     case Symbol::Retry:
       return Shape::Arc({50, 46}, 34, 100, 390, 14) | Shape::Polygon({{44, 94}, {44, 66}, {64, 80}}).Grown(4);
     default:
@@ -187,6 +190,20 @@ std::shared_ptr<engine::Sprite> IconSprite(Symbol symbol) {
   auto sprite = engine::PaintSprite(fmt::format("icons/{}", static_cast<int>(symbol)), size,
                                     [symbol](Picture& picture) { Paint(picture, symbol); });
   sprite->texture->mipmaps = symbol != Symbol::Glow && symbol != Symbol::Rays;
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> BadgeSprite(Symbol symbol, Color ground) {
+  const std::string name = fmt::format("icons/badge/{}/{:.3f}/{:.3f}/{:.3f}", static_cast<int>(symbol),
+                                       ground.r, ground.g, ground.b);
+  auto sprite = engine::PaintSprite(name, engine::IVec2(kIconPixels), [symbol, ground](Picture& picture) {
+    picture.SetExtent(2.f * kMiddle)
+        .Fill(Shape::Circle(kMiddle, 49), ground.Shaded(.62f))
+        .Fill(Shape::Circle({50, 52}, 43),
+              LinearGradient({50, 92}, engine::Lerp(ground, kWhite, .3f), {50, 20}, ground))
+        .Fill(Silhouette(symbol).Scaled(.5f, kMiddle).Moved({0, 2}), kWhite);
+  });
+  sprite->texture->mipmaps = true;
   return sprite;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_device.h"
 
-#define AL_ALEXT_PROTOTYPES
 #include <vector>
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -31,10 +31,10 @@ struct AudioDevice::Handles {
   ALCcontext* context;
 };
 
-// Every clip is in stereo and goes straight to the speakers, and a game plays its music with a few effects
-// over it: a device that makes room for hundreds of voices with effect sends keeps megabytes for nothing.
 namespace {
 
+// Every clip is in stereo and goes straight to the speakers, and a game plays its music with a few effects
+// over it: a device that makes room for hundreds of voices with effect sends keeps megabytes for nothing.
 std::vector<ALCint> Attributes(std::initializer_list<ALCint> format = {}) {
   std::vector<ALCint> attributes(format);
   attributes.insert(attributes.end(), {ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, AudioDevice::kMostVoices,

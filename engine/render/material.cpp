@@ -3,6 +3,12 @@
 #include "engine/core/resources.h"
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kMainTexture = "_MainTex";
+constexpr std::string_view kGloss = "_Gloss";
+
+}  // namespace
 
 Material::Material(std::string name, std::string shader) : name(std::move(name)), shader(std::move(shader)) {
   SetColor(kWhite);
@@ -39,11 +45,15 @@ Material& Material::SetVector(std::string_view parameter, Vec2 value) {
 }
 
 Material& Material::SetVector(std::string_view parameter, Vec4 value) {
+  if (parameter == kMainTexture) _mainTexture = nullptr;
+  if (parameter == kGloss) _glossy = value.x > 0;
   _parameters.insert_or_assign(std::string(parameter), value);
   return *this;
 }
 
 Material& Material::SetTexture(std::string_view parameter, std::shared_ptr<Texture> value) {
+  if (parameter == kMainTexture) _mainTexture = value.get();
+  if (parameter == kGloss) _glossy = false;
   _parameters.insert_or_assign(std::string(parameter), std::move(value));
   return *this;
 }

@@ -44,6 +44,10 @@ class Material {
   float GetFloat(std::string_view parameter) const { return GetVector(parameter).x; }
   Vec4 GetVector(std::string_view parameter) const;
   std::shared_ptr<Texture> GetTexture(std::string_view parameter) const;
+  /// The same as "_MainTex" and whether "_Gloss" is above 0, which every drawing asks, without looking them
+  /// up.
+  const Texture* mainTexture() const { return _mainTexture; }
+  bool glossy() const { return _glossy; }
 
   std::string name;
   std::string shader;
@@ -59,6 +63,9 @@ class Material {
   T Get(std::string_view parameter) const;
 
   std::map<std::string, Value, std::less<>> _parameters;
+  /// Owned through `_parameters`.
+  const Texture* _mainTexture = nullptr;
+  bool _glossy = false;
 };
 
 }  // namespace engine

@@ -12,14 +12,6 @@ using foundation::LogSource;
 
 using ProductRecord = std::shared_ptr<ShopProduct>;
 
-/// The player's product that the reference names, which must be there.
-Promise<ProductRecord> Lookup(const ShopProductRef& reference) {
-  return reference.GetShopProduct(false).Then([reference = reference.ToJSON()](const ProductRecord& product) {
-    if (!product) throw std::runtime_error("There is no shop product " + reference.ToString());
-    return product;
-  });
-}
-
 }  // namespace
 
 void ShopCatalogue::Init(const JSONObject& json) {
@@ -119,8 +111,8 @@ Promise<std::shared_ptr<ShopProduct>> ShopCatalogue::AddProduct(const std::share
 
 Promise<ProductRecord> ShopCatalogue::SetProductQuantity(const ShopProductRef& reference,
                                                          CURRENCY compensationCurrency) {
-  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity,
-                                 compensationCurrency](const ProductRecord& product) {
+  return reference.RequireShopProduct(false).Then([self = shared_from_this(), quantity = reference.Quantity,
+                                                   compensationCurrency](const ProductRecord& product) {
     return product->SetQuantity(quantity, compensationCurrency).Then([self, product] {
       self->Save(false);
       return product;
@@ -130,8 +122,8 @@ Promise<ProductRecord> ShopCatalogue::SetProductQuantity(const ShopProductRef& r
 
 Promise<ShopCatalogue::Offer> ShopCatalogue::TrySetProductQuantity(const ShopProductRef& reference,
                                                                    CURRENCY compensationCurrency) {
-  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity,
-                                 compensationCurrency](const ProductRecord& product) {
+  return reference.RequireShopProduct(false).Then([self = shared_from_this(), quantity = reference.Quantity,
+                                                   compensationCurrency](const ProductRecord& product) {
     return self->TrySetProductQuantity(product, quantity, compensationCurrency);
   });
 }
@@ -148,8 +140,9 @@ Promise<ShopCatalogue::Offer> ShopCatalogue::TrySetProductQuantity(const Product
 Promise<ProductRecord> ShopCatalogue::AddProductQuantity(const ShopProductRef& reference, bool doSave,
                                                          CURRENCY compensationCurrency,
                                                          bool returnNullForNoUpdate) {
-  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity, doSave,
-                                 compensationCurrency, returnNullForNoUpdate](const ProductRecord& product) {
+  return reference.RequireShopProduct(false).Then([self = shared_from_this(), quantity = reference.Quantity,
+                                                   doSave, compensationCurrency,
+                                                   returnNullForNoUpdate](const ProductRecord& product) {
     return product->TryAddQuantity(quantity, compensationCurrency)
         .Then([self, product, doSave, returnNullForNoUpdate](const Offer& offer) -> ProductRecord {
           if (doSave) self->Save(false);
@@ -160,8 +153,8 @@ Promise<ProductRecord> ShopCatalogue::AddProductQuantity(const ShopProductRef& r
 
 Promise<ShopCatalogue::Offer> ShopCatalogue::TryAddProductQuantity(const ShopProductRef& reference,
                                                                    CURRENCY compensationCurrency) {
-  return Lookup(reference).Then([self = shared_from_this(), quantity = reference.Quantity,
-                                 compensationCurrency](const ProductRecord& product) {
+  return reference.RequireShopProduct(false).Then([self = shared_from_this(), quantity = reference.Quantity,
+                                                   compensationCurrency](const ProductRecord& product) {
     return self->TryAddProductQuantity(product, quantity, compensationCurrency);
   });
 }

@@ -42,11 +42,7 @@ Promise<Category> RequireCategory(const std::string& categoryId) {
 }
 
 Promise<Product> RequireProduct(const std::string& categoryId, const std::string& productId) {
-  return ShopSDK::GetProduct(categoryId, productId, false)
-      .Then([categoryId, productId](const Product& product) {
-        if (!product) throw std::runtime_error("The shop has no product " + productId + " in " + categoryId);
-        return product;
-      });
+  return ShopProductRef(categoryId, productId, 0).RequireShopProduct();
 }
 
 /// "premium", "soft" or "coins": the buy request's own names.
@@ -117,8 +113,9 @@ Promise<T> ReportingFailure(const Promise<T>& buying, const std::string& product
   });
 }
 
-/// Each reference's product, looked up before anything is granted, with a check that the counts that the
-/// references would leave are none of them negative.
+/// Each reference's product, looked up before anything is granted, with a check that every grant can be
+/// made in turn: no count below 0 or beyond an `int`, and no compensation that a wallet cannot take. A grant
+/// that the category refuses leaves its count as it was.
 Promise<Products> CheckedProducts(const RecordList<ShopProductRef>& references,
                                   CURRENCY compensationCurrency) {
   return Promise<>::Resolved()
@@ -133,12 +130,24 @@ Promise<Products> CheckedProducts(const RecordList<ShopProductRef>& references,
         }
         return engine::All(lookups);
       })
-      .Then([references](const Products& products) {
+      .Then([references, compensationCurrency](const Products& products) {
+        constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
         std::map<const ShopProduct*, std::int64_t> counts;
         for (std::size_t i = 0; i < products.size(); ++i) {
-          auto [count, added] = counts.try_emplace(products[i].get(), products[i]->Quantity);
-          count->second += references[i]->Quantity;
-          if (count->second < 0) throw std::invalid_argument(kAtLeastZero);
+          const ShopProduct& product = *products[i];
+          const std::int64_t quantity = references[i]->Quantity;
+          std::int64_t& count = counts.try_emplace(&product, product.Quantity).first->second;
+          const std::int64_t total = count + quantity;
+          const auto category = product.Category.lock();
+          if (quantity > 0 && total > 1 && !(category && category->MultiOwnership)) {
+            if (compensationCurrency != CURRENCY::NONE && product.CompensationFor(quantity) > kLargest) {
+              throw std::out_of_range(fmt::format("{} copies of {} are worth more than a wallet can take",
+                                                  quantity, product.ProductId));
+            }
+            continue;
+          }
+          if (const char* fault = ShopProduct::CountFault(total)) throw std::out_of_range(fault);
+          count = total;
         }
         return products;
       });
@@ -438,6 +447,10 @@ Promise<Catalogue> ShopController::LoadStartingInventory() {
           .Then([packId](const std::shared_ptr<ShopProductPack>& pack) {
             if (!pack || !pack->Content) {
               throw std::runtime_error("The starting inventory names no pack: " + packId.ToText());
+            }
+            // The pack's counts are set, not added, so only a count below 0 cannot be had.
+            for (const auto& reference : *pack->Content) {
+              if (reference && reference->Quantity < 0) throw std::invalid_argument(kAtLeastZero);
             }
             return CheckedProducts(*pack->Content, CURRENCY::NONE).Then([pack](const Products&) {
               return pack;

@@ -254,15 +254,7 @@ int ShopProduct::CompareTo(const ShopProduct& other) const {
 
 void ShopProductPack::Init(const JSONObject& json, const std::shared_ptr<ShopCategory>& category) {
   ShopProduct::Init(json, category);
-  if (!json) return;
-  if (!json.Has("content")) {
-    Content.emplace();
-  } else if (const JSONNode content = json["content"]; content.IsArray()) {
-    Content =
-        Tools::Extensions::JSONExtensions::ConvertIntoList<ShopProductRef>(content.AsArray().DeepCopy());
-  } else {
-    Content.reset();
-  }
+  if (json) Content = ListUnder<ShopProductRef>(json, "content");
 }
 
 JSONObject ShopProductPack::ToJSON() const {

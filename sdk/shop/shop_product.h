@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,20 @@ class ShopProduct : public JSONBasedClass, public std::enable_shared_from_this<S
   Promise<int> SetQuantity(int quantity, CURRENCY compensationCurrency);
   /// Credits the worth of `quantity` units in `currency`.
   Promise<std::shared_ptr<Money::Transaction>> OfferCompensation(int quantity, CURRENCY currency);
+  /// What `quantity` refused units are worth.
+  std::int64_t CompensationFor(std::int64_t quantity) const;
+  /// Null when `total` is a count that may be held; why not otherwise.
+  static const char* CountFault(std::int64_t total);
+
+  /// The records of the array under `key`, as packs and chests read their lists: an empty list when the key
+  /// is missing, none when it holds anything but an array.
+  template <class T>
+  static std::optional<RecordList<T>> ListUnder(const JSONObject& json, const char* key) {
+    if (!json.Has(key)) return RecordList<T>();
+    const JSONNode list = json[key];
+    if (!list.IsArray()) return std::nullopt;
+    return Tools::Extensions::JSONExtensions::ConvertIntoList<T>(list.AsArray().DeepCopy());
+  }
 
   // The thresholds whose prizes are this product. The achievements service defines them; nothing here
   // calls them.

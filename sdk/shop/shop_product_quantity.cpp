@@ -34,14 +34,13 @@ Promise<T> Refuse(const std::string& message) {
   return Promise<T>::Rejected(engine::Error(message));
 }
 
-/// Null when `total` is a count that may be held; the refusal otherwise.
-const char* CountFault(std::int64_t total) {
+}  // namespace
+
+const char* ShopProduct::CountFault(std::int64_t total) {
   if (total < 0) return kNegative;
   if (total > kLargest) return "Quantity value can not be more than 2147483647";
   return nullptr;
 }
-
-}  // namespace
 
 Promise<bool> ShopProduct::CheckAuthorizedToAddQuantity(std::int64_t quantity) {
   const std::int64_t total = Quantity + quantity;
@@ -103,8 +102,10 @@ Promise<int> ShopProduct::SetQuantity(int quantity, CURRENCY compensationCurrenc
   });
 }
 
+std::int64_t ShopProduct::CompensationFor(std::int64_t quantity) const { return quantity * RateOf(Level); }
+
 Promise<std::shared_ptr<Money::Transaction>> ShopProduct::OfferCompensation(int quantity, CURRENCY currency) {
-  const std::int64_t amount = std::int64_t{quantity} * RateOf(Level);
+  const std::int64_t amount = CompensationFor(quantity);
   return Money::MoneyController::Earn(currency, amount, Money::TransactionSource::NONE)
       .Then([currency, amount, name = Name] {
         foundation::HullanLog::Log(foundation::LogSource::Shop,

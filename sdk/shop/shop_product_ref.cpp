@@ -21,16 +21,22 @@ Promise<std::shared_ptr<ShopProduct>> ShopProductRef::GetShopProduct(bool isAdmi
           [](const std::shared_ptr<ShopProductPack>& pack) -> std::shared_ptr<ShopProduct> { return pack; });
 }
 
+Promise<std::shared_ptr<ShopProduct>> ShopProductRef::RequireShopProduct(bool isAdmin) const {
+  return GetShopProduct(isAdmin).Then([categoryId = CategoryId,
+                                       productId = ProductId](const std::shared_ptr<ShopProduct>& product) {
+    if (!product) {
+      throw std::runtime_error("There is no shop product \"" + productId + "\" in \"" + categoryId + "\"");
+    }
+    return product;
+  });
+}
+
 namespace {
 
-/// A field of the product, which must be there.
 template <class Read>
 auto OfProduct(const ShopProductRef& reference, bool isAdmin, Read read) {
-  return reference.GetShopProduct(isAdmin).Then(
-      [reference = reference.ToJSON(), read](const std::shared_ptr<ShopProduct>& product) {
-        if (!product) throw std::runtime_error("There is no shop product " + reference.ToString());
-        return read(*product);
-      });
+  return reference.RequireShopProduct(isAdmin).Then(
+      [read](const std::shared_ptr<ShopProduct>& product) { return read(*product); });
 }
 
 }  // namespace

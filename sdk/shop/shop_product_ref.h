@@ -32,6 +32,8 @@ class ShopProductRef : public JSONBasedClass {
 
   // The product referred to, from the catalogue first; a pack comes with its content.
   Promise<std::shared_ptr<ShopProduct>> GetShopProduct(bool isAdmin = false) const;
+  /// The same, rejecting where the catalogue has no such product.
+  Promise<std::shared_ptr<ShopProduct>> RequireShopProduct(bool isAdmin = false) const;
   Promise<std::string> GetName(bool isAdmin = false) const;
   Promise<std::string> GetIconUrl(bool isAdmin = false) const;
   Promise<sdk::Media::SpritePointer> GetIcon(bool isAdmin = false) const;

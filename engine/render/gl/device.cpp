@@ -25,6 +25,7 @@ struct Device {
 
   std::shared_ptr<Surface> surface = CurrentHost().surface();
   std::map<std::string, Program, std::less<>> programs;
+  std::string key;
   Texture white{Bitmap({1, 1}, kWhite)};
   std::optional<std::uint64_t> lastPaintedFrame;
 };
@@ -67,8 +68,13 @@ void SetBlend(Blend blend) {
 }
 
 const Program& ProgramNamed(std::string_view name, std::string_view defines) {
-  auto& programs = PerEngine<Device>().programs;
-  return programs.try_emplace(fmt::format("{} {}", name, defines), name, defines).first->second;
+  Device& device = PerEngine<Device>();
+  // Asked for in every frame, so the name is put together where it needs no new memory.
+  std::string& key = device.key;
+  key.assign(name).append(" ").append(defines);
+  const auto known = device.programs.find(key);
+  if (known != device.programs.end()) return known->second;
+  return device.programs.try_emplace(key, name, defines).first->second;
 }
 
 const Texture& WhiteTexture() { return PerEngine<Device>().white; }

@@ -7,7 +7,14 @@
 namespace engine::gl {
 namespace {
 
+constexpr GLsizei kSamples = 4;
 constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
+
+void Attach(const Object& buffer, GLenum attachment, GLenum format, IVec2 size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
+}
 
 void BeginWithDepth(const Object& framebuffer, IVec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
@@ -18,34 +25,31 @@ void BeginWithDepth(const Object& framebuffer, IVec2 size) {
 
 }  // namespace
 
-SmoothTarget::SmoothTarget(IVec2 size) : _size(size) {
-  glBindTexture(GL_TEXTURE_2D, _color.name());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-  glBindRenderbuffer(GL_RENDERBUFFER, _depth.name());
-  glRenderbufferStorage(GL_RENDERBUFFER, kDepthFormat, size.x, size.y);
-
+SmoothTarget::SmoothTarget(IVec2 size) : _capacity(size), _size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.name(), 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.name());
+  Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  Attach(_depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
 }
 
-void SmoothTarget::Begin() const { BeginWithDepth(_framebuffer, _size); }
-
-void SmoothTarget::ResolveColor() const {
-  const Program& program = ProgramNamed("smooth");
-  program.Use();
-  program.Set("picture", _color);
-  SetBlend(Blend::Opaque);
-  DrawFullScreen();
+void SmoothTarget::Begin() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
+  BeginTarget(_size);
+  // In the corner of a larger target, what clears the picture clears no more than that.
+  if (_size != _capacity) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, _size.x, _size.y);
+  }
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void SmoothTarget::ResolveDepth() const {
+void SmoothTarget::ResolveColor() const { Resolve(GL_COLOR_BUFFER_BIT); }
+
+void SmoothTarget::ResolveDepth() const { Resolve(GL_DEPTH_BUFFER_BIT); }
+
+void SmoothTarget::Resolve(unsigned buffers) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.name());
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, buffers, GL_NEAREST);
 }
 
 DepthTarget::DepthTarget(IVec2 size, Use use) : _size(size) {

@@ -5,24 +5,30 @@
 
 namespace engine::gl {
 
-/// Colour and depth with one sample a pixel, whose edges are smoothed as the picture is taken to where it is
-/// shown. Several samples a pixel would smooth them too, at the cost of drawing every pixel several times
-/// over on a software renderer, and in four times the memory.
+/// Colour and depth with several samples a pixel, which is what makes edges smooth.
 class SmoothTarget {
  public:
   explicit SmoothTarget(IVec2 size);
 
+  /// The size of the picture being drawn, which is no larger than the target and lies at its corner.
   IVec2 size() const { return _size; }
-  /// Binds it, with its depth cleared.
+  IVec2 capacity() const { return _capacity; }
+  bool Fits(IVec2 size) const { return size.x <= _capacity.x && size.y <= _capacity.y; }
+  void UseFor(IVec2 size) { _size = glm::min(size, _capacity); }
+  /// Binds it, with the depth of the picture cleared. Until the next target is bound, clearing clears the
+  /// picture alone.
   void Begin() const;
-  /// Draws the picture with its edges smoothed into the bound target, which is of the same size.
+  /// Averages the samples into the bound target, which is of the same size.
   void ResolveColor() const;
   void ResolveDepth() const;
 
  private:
+  void Resolve(unsigned buffers) const;
+
+  IVec2 _capacity;
   IVec2 _size;
   Object _framebuffer{Object::Kind::Framebuffer};
-  Object _color{Object::Kind::Texture};
+  Object _color{Object::Kind::Renderbuffer};
   Object _depth{Object::Kind::Renderbuffer};
 };
 

@@ -15,11 +15,12 @@ class ViewPainter {
   void Paint(const Camera& camera);
 
  private:
-  const SmoothTarget& SmoothTargetOf(IVec2 size);
+  const SmoothTarget& SmoothTargetOf(IVec2 size, bool forWindow);
   void ShowThrough(const std::vector<const Material*>& passes, const SmoothTarget& picture, bool withDepth);
 
   WorldPainter _world;
-  /// One for each size lately drawn, the latest last.
+  /// The size of the window, and one for each size lately drawn that does not fit in it, the latest last.
+  std::optional<SmoothTarget> _windowTarget;
   std::vector<SmoothTarget> _smoothTargets;
   std::optional<DepthTarget> _depth;
 };

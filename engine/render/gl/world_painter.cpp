@@ -146,12 +146,12 @@ void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
 
 WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withShadows) {
   const Material& material = *item.material;
-  const auto texture = material.GetTexture("_MainTex");
+  const Texture* texture = material.mainTexture();
   return {.shader = material.shader,
           .blend = material.blend,
           .depthTest = material.depthTest,
           .skinned = !item.bones.empty(),
-          .glossy = material.GetFloat("_Gloss") > 0,
+          .glossy = material.glossy(),
           .shadowed = withShadows && item.receivesShadows,
           .castsShadows = item.castsShadows,
           .textured = texture != nullptr,
@@ -160,13 +160,15 @@ WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withSha
 }
 
 const Program& WorldPainter::ProgramOf(const Technique& technique) {
+  const auto known = _programs.find(technique);
+  if (known != _programs.end()) return *known->second;
   std::string defines;
   if (technique.skinned) defines += " SKINNED";
   if (technique.skinned || technique.glossy) defines += " ROUNDED";
   if (technique.shadowed) defines += " SHADOWED";
   if (technique.textured) defines += " TEXTURED";
   if (technique.blend != Blend::Opaque) defines += " BLENDED";
-  return ProgramNamed(technique.shader, defines);
+  return *_programs.emplace(technique, &ProgramNamed(technique.shader, defines)).first->second;
 }
 
 // Drivers compile when a technique is first drawn with, which takes many frames' time. Drawing a speck as
@@ -174,7 +176,7 @@ const Program& WorldPainter::ProgramOf(const Technique& technique) {
 // appears. Its picture is painted and sent over then, too.
 void WorldPainter::Rehearse(const Shot& shot, const SmoothTarget& target) {
   for (const Item& item : shot.list.items()) {
-    if (const auto texture = item.material->GetTexture("_MainTex")) texture->Bind(0);
+    if (const Texture* texture = item.material->mainTexture()) texture->Bind(0);
     if (!_rehearsed.insert(TechniqueOf(item, true)).second) continue;
     Item speck = item;
     speck.mesh = &_speck;
@@ -204,7 +206,10 @@ void WorldPainter::PaintShadowMap(const Shot& shot, std::span<const Item* const>
 
   _batches.Arrange(casters, shot.list.view().position);
   for (const auto& batch : _batches.all()) {
-    const Program& program = ProgramNamed("shadow", batch.item->bones.empty() ? "" : "SKINNED");
+    const bool skinned = !batch.item->bones.empty();
+    const Program*& known = _shadowPrograms.at(skinned);
+    if (!known) known = &ProgramNamed("shadow", skinned ? "SKINNED" : "");
+    const Program& program = *known;
     program.Use();
     program.Set("worldToClip", shot.worldToShadow);
     _batches.Draw(batch, program);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,7 +36,8 @@ class WorldPainter {
   };
 
   static Technique TechniqueOf(const Item& item, bool withShadows);
-  static const Program& ProgramOf(const Technique& technique);
+  /// Each technique's program is found by name only once.
+  const Program& ProgramOf(const Technique& technique);
 
   void Rehearse(const Shot& shot, const SmoothTarget& target);
   void PaintShadowMap(const Shot& shot, std::span<const Item* const> casters);
@@ -45,6 +48,9 @@ class WorldPainter {
   Batches _batches;
   DepthTarget _shadowMap{{1024, 1024}, DepthTarget::Use::ShadowMap};
   std::set<Technique> _rehearsed;
+  std::map<Technique, const Program*> _programs;
+  /// For rigid and for skinned casters.
+  std::array<const Program*, 2> _shadowPrograms{};
   Mesh _speck{MeshData{{Vertex{}}, {{0, 0, 0}}}};
 };
 

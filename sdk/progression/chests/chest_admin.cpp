@@ -7,11 +7,12 @@
 namespace Velkor::Services::MetaGame::Chest {
 namespace {
 
-DevTools::Load AdminRequest(std::string route, std::string dataKey, JSONObject parameters,
+/// The request takes a copy of the fields, since the member's credentials are added to them.
+DevTools::Load AdminRequest(std::string route, std::string dataKey, const JSONObject& parameters,
                             const ChestAdmin::File& file = {}) {
   return {.route = std::move(route),
           .dataKey = std::move(dataKey),
-          .parameters = std::move(parameters),
+          .parameters = parameters ? parameters.ShallowCopy() : JSONObject(),
           .adminUse = true,
           .file = file};
 }
@@ -38,6 +39,7 @@ Promise<std::shared_ptr<ChestProduct>> ChestAdmin::UpdateChest(const JSONObject&
 }
 
 Promise<> ChestAdmin::RemoveChest(const std::shared_ptr<ChestProduct>& chest) {
+  if (!chest) return Promise<>::Rejected(engine::Error("No chest was given"));
   return DataLoader::GetInternetObject(
              AdminRequest("/admin/chest/remove", "chests", {{"product_id", chest->ProductId}}))
       .Then([] { return Shop::ShopSDK::SyncCatalogue(true).Then([] {}); });

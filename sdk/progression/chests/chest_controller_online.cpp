@@ -11,6 +11,8 @@ using Online = ChestControllerOnline;
 using Money::MoneyController;
 namespace Records = Tools::Extensions::JSONExtensions;
 
+constexpr const char* kNoChest = "No chest was given";
+
 JSONObject Identify(const UserChest& chest) {
   return {{"product_id", chest.ProductId},
           {"user_category_product_ownership_id", chest.UserCategoryProductOwnerShipId}};
@@ -58,14 +60,17 @@ Promise<Online::UserChests> ChestControllerOnline::GetMine() {
 }
 
 Promise<Online::UserChests> ChestControllerOnline::ActivateOne(const std::shared_ptr<UserChest>& chest) {
+  if (!chest) return Promise<UserChests>::Rejected(engine::Error(kNoChest));
   return Change(Request("/chest/activate", "chests", Identify(*chest)));
 }
 
 Promise<Online::OneChest> ChestControllerOnline::ClaimOne(const std::shared_ptr<UserChest>& chest) {
+  if (!chest) return Promise<OneChest>::Rejected(engine::Error(kNoChest));
   return One(Request("/chest/claim", "chest", Identify(*chest)));
 }
 
 Promise<Online::OneChest> ChestControllerOnline::OpenOne(const std::shared_ptr<UserChest>& chest) {
+  if (!chest) return Promise<OneChest>::Rejected(engine::Error(kNoChest));
   return One(Request("/chest/open", "chest", Identify(*chest)));
 }
 
@@ -75,6 +80,7 @@ Promise<Online::OneChest> ChestControllerOnline::ClaimFreeOne() {
 
 Promise<Online::UserChests> ChestControllerOnline::AccelerateOne(const std::shared_ptr<UserChest>& chest,
                                                                  const std::string& actionToken) {
+  if (!chest) return Promise<UserChests>::Rejected(engine::Error(kNoChest));
   JSONObject parameters = Identify(*chest);
   parameters.Add("action_token", actionToken);
   return Change(Request("/chest/open", "chests", parameters));
@@ -82,6 +88,9 @@ Promise<Online::UserChests> ChestControllerOnline::AccelerateOne(const std::shar
 
 Promise<Online::UserChests> ChestControllerOnline::Buy(const std::shared_ptr<ChestProduct>& chest,
                                                        Shop::CURRENCY currency, int quantity) {
+  if (!chest) return Promise<UserChests>::Rejected(engine::Error(kNoChest));
+  if (quantity < 0)
+    return Promise<UserChests>::Rejected(engine::Error("A quantity of chests can not be negative"));
   const int price = chest->GetPrice(currency);
   const JSONObject parameters = {
       {"product_id", chest->ProductId}, {"currency", LowerCaseName(currency)}, {"quantity", quantity}};

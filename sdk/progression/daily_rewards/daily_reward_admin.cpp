@@ -16,10 +16,12 @@ Promise<DailyRewardAdmin::Config> DailyRewardAdmin::Get(bool forceReset) {
 }
 
 Promise<DailyRewardAdmin::Config> DailyRewardAdmin::Update(const JSONObject& dailyRewardsJson) {
-  return DataLoader::GetOne<Libs::JSON::JSONObjectClass>({.route = "/admin/application/module/update",
-                                                          .parameters = dailyRewardsJson,
-                                                          .adminUse = true,
-                                                          .needSDKInitialized = true})
+  return DataLoader::GetOne<Libs::JSON::JSONObjectClass>(
+             {.route = "/admin/application/module/update",
+              // A copy, since the member's credentials are added to the fields.
+              .parameters = dailyRewardsJson ? dailyRewardsJson.ShallowCopy() : JSONObject(),
+              .adminUse = true,
+              .needSDKInitialized = true})
       .Then([] { return Get(true); });
 }
 

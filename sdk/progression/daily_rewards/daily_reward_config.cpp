@@ -46,6 +46,8 @@ void DailyRewardConfig::Init(const JSONObject& json) {
   const JSONNode prices = json["restore_price"];
   if (!prices.IsObject()) return;
   for (const auto& [key, price] : prices.AsObject()) {
+    // Read as an empty price, it would restore for nothing.
+    if (!price.IsObject()) continue;
     RestorePrice.Set(key, std::make_shared<DailyRewardRestorePriceSingleInfos>(price.AsObject()));
   }
 }

@@ -31,14 +31,7 @@ void ChestProduct::Init(const JSONObject& json, const std::shared_ptr<ShopCatego
 void ChestProduct::ReadChest(const JSONObject& json, const std::shared_ptr<ShopCategory>& category) {
   ShopProduct::Init(json, category);
   if (!json) return;
-  if (!json.Has("probabilities")) {
-    ChestElements.emplace();
-  } else if (const JSONNode elements = json["probabilities"]; elements.IsArray()) {
-    ChestElements =
-        Tools::Extensions::JSONExtensions::ConvertIntoList<ChestElement>(elements.AsArray().DeepCopy());
-  } else {
-    ChestElements.reset();
-  }
+  ChestElements = ListUnder<ChestElement>(json, "probabilities");
   ActivationTime = json["activationTime"].ToInt();
 }
 

@@ -245,6 +245,24 @@ TEST_F(Drawing, EdgesAreSmoothedAndWhatLiesOffThemIsKeptExactly) {
   }
 }
 
+TEST_F(Drawing, AFigureFilmedForAScreenIsTheSameWhetherOrNotTheWindowWasDrawnFirst) {
+  host().drawFrames = true;
+  AddBox({}, Vec3(2.5f, 2.5f, 1), Flat(kRed)).transform().SetRotation(glm::angleAxis(0.3f, Vec3(0, 0, 1)));
+  Camera& studio = NewObject("Studio").Add<Camera>();
+  studio.transform().SetPosition({0, 0, -10});
+  studio.orthographic = true;
+  studio.orthographicSize = 2;
+  studio.backgroundColor = kClear;
+  studio.target = RenderTexture::Borrow({40, 24});
+  studio.Render();
+  const Bitmap alone = studio.target->bitmap();
+  camera.backgroundColor = kGreen;
+  TakePicture();
+  studio.Render();
+  EXPECT_EQ(PixelsThatDiffer(alone, studio.target->bitmap()), 0);
+  EXPECT_THAT(studio.target->bitmap().Get({0, 0}), Shows(kClear));
+}
+
 TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
   host().drawFrames = true;
   Texture texture(Bitmap({4, 4}, kRed));
@@ -325,6 +343,24 @@ TEST_F(Drawing, RealTimeParticlesFlyWhileTheGameIsStoppedAndCostNothingUndrawn) 
   TakePicture();
   EXPECT_EQ(sparks.particleCount(), 0);
   EXPECT_FALSE(sparks.playing());
+}
+
+TEST_F(Drawing, AMaterialShowsItsLatestPictureAndACopyItsOwn) {
+  const auto material = Flat(kWhite);
+  const auto picture = [](Color color) { return std::make_shared<Texture>(Bitmap({2, 2}, color)); };
+  material->SetTexture("_MainTex", picture(kRed));
+  AddBox({-2, 0, 0}, Vec3(2), material);
+  const auto copy = std::make_shared<Material>(*material);
+  AddBox({2, 0, 0}, Vec3(2), copy);
+  EXPECT_THAT(SeenAt({-2, 0, -1}), Shows(kRed));
+  EXPECT_THAT(SeenAt({2, 0, -1}), Shows(kRed));
+
+  material->SetTexture("_MainTex", picture(kBlue));
+  copy->SetTexture("_MainTex", picture(kGreen));
+  EXPECT_THAT(SeenAt({-2, 0, -1}), Shows(kBlue));
+  EXPECT_THAT(SeenAt({2, 0, -1}), Shows(kGreen));
+  copy->SetTexture("_MainTex", nullptr);
+  EXPECT_THAT(SeenAt({2, 0, -1}), Shows(kWhite));
 }
 
 TEST_F(Drawing, AnyWindowSizeAndARestartAreDrawn) {

@@ -84,31 +84,29 @@ TEST_F(Storage, AFailedSaveIsLoggedAndTriedAgain) {
 
 TEST_F(Storage, AFolderThatCannotBeWrittenIsToldOfOnceUntilItCanAgain) {
   ExpectError("Saving failed");
-  const auto runFor = [&](double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-      RunFrames();
-    }
+  // The writer works on real time, and tries again every two seconds of it.
+  const auto waitFor = [&](const std::function<bool()>& condition, double seconds = 600) {
+    return RunUntil([&] { return std::this_thread::sleep_for(std::chrono::microseconds(300)), condition(); },
+                    seconds);
   };
   fs::create_directory(File("preferences.json.new"));
   Preferences::SetInt("stage", 9);
   Preferences::Save();
-  runFor(5);
+  ASSERT_TRUE(waitFor([&] { return CountLogged("Saving failed") > 0; }));
   Preferences::SetInt("stage", 10);
   Preferences::Save();
-  runFor(5);
-  EXPECT_EQ(CountLogged("Saving failed"), 1);
+  EXPECT_FALSE(waitFor([&] { return CountLogged("Saving failed") > 1; }, 20))
+      << "it failed again and said so";
   EXPECT_EQ(CountLogged("Saving works again"), 0);
 
   fs::remove(File("preferences.json.new"));
-  runFor(3);
+  ASSERT_TRUE(waitFor([&] { return CountLogged("Saving works again") > 0; }));
   EXPECT_THAT(ReadFile(File("preferences.json")).value_or(""), HasSubstr("10"));
-  EXPECT_EQ(CountLogged("Saving works again"), 1);
   Preferences::SetInt("stage", 11);
-  Preferences::Save();
   fs::create_directory(File("preferences.json.new"));
-  runFor(3);
-  EXPECT_EQ(CountLogged("Saving failed"), 2);
+  Preferences::Save();
+  EXPECT_TRUE(waitFor([&] { return CountLogged("Saving failed") > 1; }));
+  EXPECT_EQ(CountLogged("Saving works again"), 1);
 }
 
 TEST_F(Storage, ASecondCopyCannotShareTheFolder) {

@@ -1,5 +1,6 @@
 #include "tests/sdk/core/backend_test.h"
 
+#include "engine/storage/save_file.h"
 #include "foundation/core/console_tag_enabler_object.h"
 #include "foundation/core/hullan_log.h"
 #include "sdk/core/back_office/member_controller.h"
@@ -26,6 +27,36 @@ void BackendTest::RestartWithBackend(bool reachable) {
                                     {"logCollectorHost", name}};
   WriteSettings(hosts.ToString());
   Restart();
+}
+
+void BackendTest::StartOver() {
+  QuitEngine();
+  for (const char* file : {"preferences.json", "preferences.previous.json"}) {
+    std::filesystem::remove(host().dataFolder() / file);
+  }
+  Restart();
+}
+
+void BackendTest::ForEachStop(const std::function<engine::Promise<>()>& operation,
+                              const std::function<void(bool settled)>& check) {
+  QuitEngine();
+  const engine::StoredValues before = engine::SaveFile(host().dataFolder()).Read();
+  for (int frames = 0; frames < 100; ++frames) {
+    SCOPED_TRACE(fmt::format("stopped after {} frames", frames));
+    engine::SaveFile(host().dataFolder()).Write(before);
+    Restart();
+    const auto promise = operation();
+    RunFrames(frames);
+    const bool settled = !promise.pending();
+    // A run stops between two frames: what it leaves is what its last frame saved, which is what quitting
+    // saves now.
+    QuitEngine();
+    Restart();
+    check(settled);
+    if (settled) return;
+    QuitEngine();
+  }
+  ADD_FAILURE() << "The operation never settled";
 }
 
 void BackendTest::Ship(const std::string& name, std::string_view content) {

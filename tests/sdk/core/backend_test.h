@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ class BackendTest : public EngineTest {
   void Restart(Players players = Players::Offline);
   /// Restarts with the backend's names resolving to the server, or to nothing.
   void RestartWithBackend(bool reachable);
+  /// A new run on a data folder with nothing stored.
+  void StartOver();
+  /// Runs `operation` from the state stored now, and stops the run after each of its frames in turn, until a
+  /// run sees it settle. Each time the next run starts on what the stopped one left, and `check` looks at it,
+  /// told whether the stopped run had seen the operation settle.
+  void ForEachStop(const std::function<engine::Promise<>()>& operation,
+                   const std::function<void(bool settled)>& check);
 
   void Ship(const std::string& name, std::string_view content);
   /// A success with that data.

@@ -186,20 +186,17 @@ TEST_F(Achievements, AClaimStoppedAtAnyFrameIsWholeOrNotBegun) {
       {[] { return Controller::ClaimReward("races", CURRENCY::NONE); }, {15, 0, 1, 0}},
       {[] { return Controller::SetUserValueAndClaimMultiple({{"laps", 6}, {"races", 25}}); }, {25, 0, 1, 1}}};
   for (const auto& [claim, after] : claims) {
-    for (int frames = 0;; ++frames) {
-      StartOver();
-      const auto claiming = claim();
-      RunFrames(frames);
-      const bool ended = !claiming.pending();
-      Restart();
-      const std::vector<int> state = {One("races")->UserValue, One("races")->Thresholds[1]->HasActionToken(),
-                                      Owned("boosts", "shield"), Owned("trails", "sparks")};
-      EXPECT_THAT(state, testing::AnyOf(before, after)) << "after " << frames << " frames";
-      if (ended) {
-        EXPECT_EQ(state, after);
-        break;
-      }
-    }
+    StartOver();
+    ForEachStop([&] { return claim().Then([](const Controller::Reward&) {}); },
+                [&](bool ended) {
+                  const std::vector<int> state = {One("races")->UserValue,
+                                                  One("races")->Thresholds[1]->HasActionToken(),
+                                                  Owned("boosts", "shield"), Owned("trails", "sparks")};
+                  EXPECT_THAT(state, testing::AnyOf(before, after));
+                  if (ended) {
+                    EXPECT_EQ(state, after);
+                  }
+                });
   }
 }
 

@@ -8,14 +8,6 @@ void AchievementsTest::ShipAchievements(std::string_view catalogue) {
   Ship(Model::AchievementsCatalogue::FILE_PATH, "[" + std::string(catalogue) + "]");
 }
 
-void AchievementsTest::StartOver() {
-  QuitEngine();
-  for (const char* file : {"preferences.json", "preferences.previous.json"}) {
-    std::filesystem::remove(host().dataFolder() / file);
-  }
-  Restart();
-}
-
 void AchievementsTest::GoOnline() {
   Restart(Players::Online);
   AnswerData("*", "{}");

@@ -31,8 +31,6 @@ class AchievementsTest : public Shop::ShopTest {
   AchievementsTest() { ShipAchievements(kAchievements); }
 
   void ShipAchievements(std::string_view catalogue);
-  /// A new run on a data folder with nothing stored.
-  void StartOver();
   /// Signed in on first need, and every other call answered with empty data.
   void GoOnline();
 

@@ -15,9 +15,6 @@ using testing::ElementsAre;
 class ChestsOnline : public RewardsTest {
  protected:
   std::shared_ptr<ChestProduct> Loaded(const std::string& id) { return Await(ChestSDK::GetChest(id)); }
-  static void Give(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
-  }
 };
 
 TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlots) {
@@ -121,14 +118,42 @@ TEST_F(ChestsOnline, TheBackOfficeCreatesUpdatesAndRemovesChests) {
   EXPECT_EQ(Await(ChestAdmin::CreateChest(iron))->ActivationTime, 5);
   EXPECT_EQ(Await(ChestAdmin::UpdateChest(iron))->ProductId, "iron");
   Await(ChestAdmin::RemoveChest(Loaded("wooden")));
+  EXPECT_THAT(iron.Keys(), ElementsAre("product_id", "activationTime"));
   std::vector<std::string> sent;
   for (const auto& request : server.requests()) {
     if (request.target.find("/admin/chest/") == std::string::npos) continue;
     sent.push_back(request.target + " " + request.field("product_id").value);
+    EXPECT_THAT(request.field("token").value, testing::EndsWith("-secret")) << request.target;
   }
   EXPECT_THAT(sent, ElementsAre(testing::EndsWith("/admin/chest/create iron"),
                                 testing::EndsWith("/admin/chest/update iron"),
                                 testing::EndsWith("/admin/chest/remove wooden")));
+}
+
+TEST_F(ChestsOnline, TheShippedEditionSendsNothingAndNoChestIsRefused) {
+  Give(CURRENCY::PREMIUM, 60);
+  const auto wooden = Loaded("wooden");
+  const auto owned = std::make_shared<UserChest>();
+  EXPECT_EQ(AwaitError(ChestControllerOnline::GetMine()), "OFFLINE SELECTED");
+  EXPECT_EQ(AwaitError(ChestControllerOnline::ActivateOne(owned)), "OFFLINE SELECTED");
+  EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)), "OFFLINE SELECTED");
+  EXPECT_EQ(Premium(), 60);
+
+  const std::shared_ptr<UserChest> none;
+  for (const auto& refused :
+       {ChestControllerOnline::ActivateOne(none).Then([](const auto&) {}),
+        ChestControllerOnline::ClaimOne(none).Then([](const auto&) {}),
+        ChestControllerOnline::OpenOne(none).Then([](const auto&) {}),
+        ChestControllerOnline::AccelerateOne(none, "t").Then([](const auto&) {}),
+        ChestControllerOnline::Buy(nullptr, CURRENCY::PREMIUM, 1).Then([](const auto&) {}),
+        ChestAdmin::RemoveChest(nullptr)}) {
+    EXPECT_EQ(AwaitError(refused), "No chest was given");
+  }
+  EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, -1)),
+            "A quantity of chests can not be negative");
+  RunFrames(3);
+  EXPECT_EQ(Premium(), 60);
+  EXPECT_THAT(targets(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "sdk/progression/chests/chest_controller_online.h"
 #include "sdk/shop/money/money_controller.h"
 #include "sdk/shop/shop_catalogue.h"
+#include "sdk/shop/shop_controller.h"
 #include "tests/sdk/progression/rewards_test.h"
 
 namespace Velkor::Services::MetaGame::Chest {
@@ -28,6 +29,10 @@ class Chests : public RewardsTest {
   }
 
   std::shared_ptr<ChestProduct> Loaded(const std::string& id) { return Await(ChestController::GetChest(id)); }
+  /// A chest that the catalogue does not sell.
+  static std::shared_ptr<ChestProduct> ChestOf(std::string_view json) {
+    return ShopProduct::Create<ChestProduct>(Json(json), nullptr);
+  }
   /// Fills the slots with those chests, and waits until they are there.
   void Hold(const std::string& id, int count) {
     const auto chest = Loaded(id);
@@ -47,9 +52,6 @@ class Chests : public RewardsTest {
       text += ";";
     }
     return text;
-  }
-  static void Give(CURRENCY currency, int amount) {
-    sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
   }
 };
 
@@ -146,6 +148,35 @@ TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Held().size(), 1u);
   EXPECT_EQ(Owned("cap"), 0);
+}
+
+TEST_F(Chests, AChestWithoutDrawsOpensEmptyAndOneWhoseDrawsAreNoListIsRefused) {
+  Give(CURRENCY::SOFT, 10);
+  const auto broken = ChestOf(
+      R"({"product_id": "broken", "name": "Broken", "prices": {"soft_currency": 5}, "probabilities": 3})");
+  EXPECT_EQ(AwaitError(ChestController::Buy(broken, CURRENCY::SOFT, 1)),
+            "Offer chest : No ShopProducts were found in the chest Broken");
+  EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 10);
+
+  ChestController::UnlockClosed(ChestOf(R"({"product_id": "empty", "probabilities": []})"), 1);
+  WaitUntil([] { return Held().size() == 1; });
+  const auto opened = Await(ChestController::OpenWithCurrency(First()));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]->ProductId, "empty");
+  EXPECT_TRUE(opened[0]->Content.empty());
+  EXPECT_TRUE(Held().empty());
+}
+
+TEST_F(Chests, ADrawThatTheShopRefusesIsMadeUpForInCoins) {
+  Await(Shop::ShopController::UnlockShopProduct("badges", "star", 1, CURRENCY::NONE));
+  const auto badge = ChestOf(R"({"product_id": "badge", "probabilities": [
+      {"type": [{"category_id": "badges", "quantity": 1, "probability": 1}], "level": [1]}]})");
+  const auto opened = Await(ChestController::Buy(badge, CURRENCY::SOFT, 1));
+  ASSERT_EQ(opened.at(0)->Content.size(), 1u);
+  EXPECT_TRUE(opened[0]->Content[0]->HasMoneyCompensation());
+  EXPECT_EQ(Coins(), 10);
+  Restart();
+  EXPECT_EQ(Coins(), 10);
 }
 
 TEST_F(Chests, BuyingPaysOnePriceForAllAndLeavesTheSlotsAlone) {

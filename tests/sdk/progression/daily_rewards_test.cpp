@@ -238,6 +238,22 @@ TEST_F(DailyRewards, AClaimStoppedAtAnyFrameIsMadeOnceOrNotAtAll) {
               });
 }
 
+TEST_F(DailyRewards, ARestoreStoppedAtAnyFrameIsPaidAndMadeOrNeither) {
+  Visit();
+  At(13, 12h);
+  Visit();
+  Await(Money::MoneyController::MockEarning(CURRENCY::COINS, 10));
+  ForEachStop([] { return Controller::Restore(CURRENCY::COINS).Then([](const Controller::Ticket&) {}); },
+              [&](bool settled) {
+                const std::string state = fmt::format("coins {} {} {}", Coins(), Look(),
+                                                      Controller::ShouldRestore() ? "broken" : "mended");
+                EXPECT_THAT(state, testing::AnyOf("coins 10 AM--- broken", "coins 0 AA--- mended"));
+                if (settled) {
+                  EXPECT_EQ(state, "coins 0 AA--- mended");
+                }
+              });
+}
+
 TEST_F(DailyRewards, AnEmptyOrBrokenSeriesChangesNothing) {
   Ship("daily_rewards.json", "[]");
   EXPECT_EQ(Visit(), "");
@@ -273,6 +289,10 @@ TEST_F(DailyRewards, RecordsReadWhatTheyWrite) {
   EXPECT_EQ(config.GetRestorePrice(CURRENCY::SOFT)->Sku, "s");
   EXPECT_EQ(config.GetRestorePrice(CURRENCY::COINS), nullptr);
   EXPECT_EQ(Model::DailyRewardConfig(config.ToJSON()).ToJSON().ToString(), config.ToJSON().ToString());
+  // A price that is no object is none, rather than a restore for nothing.
+  const Model::DailyRewardConfig broken(Json(R"({"restore_price": {"coins": 10, "soft_currency": null}})"));
+  EXPECT_EQ(broken.GetRestorePrice(CURRENCY::COINS), nullptr);
+  EXPECT_EQ(broken.GetRestorePrice(CURRENCY::SOFT), nullptr);
 }
 
 TEST_F(DailyRewards, OnlineTheSeriesAndTheModuleTravelWithTheirFields) {
@@ -289,6 +309,7 @@ TEST_F(DailyRewards, OnlineTheSeriesAndTheModuleTravelWithTheirFields) {
   const JSONObject module = {{"module", "daily_reward"}, {"data", JSONObject{{"rewards", JSONArray()}}}};
   const auto config = Await(DailyRewardAdmin::Update(module));
   EXPECT_EQ(config->GetRestorePrice(CURRENCY::COINS)->Price, 4);
+  EXPECT_THAT(module.Keys(), testing::ElementsAre("module", "data"));
   const auto sent = server.requests();
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_THAT(sent[1].target, testing::EndsWith("/admin/application/module/update"));

@@ -1,6 +1,5 @@
 #include "tests/sdk/progression/rewards_test.h"
 
-#include "engine/storage/files.h"
 #include "sdk/core/account/account.h"
 #include "sdk/shop/shop_category.h"
 #include "sdk/shop/shop_sdk.h"
@@ -11,8 +10,10 @@ namespace chrono = std::chrono;
 using Velkor::Services::MetaGame::Shop::CURRENCY;
 
 /// Each draw of the chest "wooden" can give one product only: a cap, then two crowns. The "cursed" chest's
-/// second draw names a category that the shop lacks.
+/// second draw names a category that the shop lacks. A badge is held once at the most.
 constexpr std::string_view kCatalogue = R"([{
+  "badges": {"category_id": "badges", "is_complete": true, "products": [
+    {"category_id": "badges", "product_id": "star", "level": 0}]},
   "hats": {"category_id": "hats", "multiOwnership": true, "is_complete": true, "products": [
     {"category_id": "hats", "product_id": "cap", "level": 0},
     {"category_id": "hats", "product_id": "crown", "level": 1}]},
@@ -38,14 +39,6 @@ void RewardsTest::At(int day, chrono::minutes time, chrono::hours offset) {
   host().utcSeconds = static_cast<double>((local.time_since_epoch() - offset) / 1s);
 }
 
-void RewardsTest::StartOver() {
-  QuitEngine();
-  for (const char* file : {"preferences.json", "preferences.previous.json"}) {
-    std::filesystem::remove(host().dataFolder() / file);
-  }
-  Restart();
-}
-
 int RewardsTest::Owned(const std::string& hat) {
   const auto catalogue = Await(Velkor::Services::MetaGame::Shop::ShopSDK::GetCatalogue());
   const auto* product = catalogue->Catalogue.at("hats")->Products.Find(hat);
@@ -54,26 +47,6 @@ int RewardsTest::Owned(const std::string& hat) {
 
 int RewardsTest::Coins() { return sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::COINS).Amount; }
 int RewardsTest::Premium() { return sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::PREMIUM).Amount; }
-
-void RewardsTest::ForEachStop(const std::function<engine::Promise<>()>& operation,
-                              const std::function<void(bool settled)>& check) {
-  const auto save = host().dataFolder() / "preferences.json";
-  QuitEngine();
-  const std::string before = engine::ReadFile(save).value_or("{}");
-  for (int frames = 0; frames < 100; ++frames) {
-    SCOPED_TRACE(fmt::format("stopped after {} frames", frames));
-    engine::WriteFile(save, before);
-    Restart();
-    const auto promise = operation();
-    RunFrames(frames);
-    const bool settled = !promise.pending();
-    // A run stops between two frames: what it leaves is what its last frame saved, which is what quitting
-    // saves now.
-    QuitEngine();
-    Restart();
-    check(settled);
-    if (settled) return;
-    QuitEngine();
-  }
-  ADD_FAILURE() << "The operation never settled";
+void RewardsTest::Give(CURRENCY currency, int amount) {
+  sdk::Account::GetMyLocalProfile()->SetWalletBalance(currency, amount);
 }

@@ -19,12 +19,6 @@ class ShopAdministration : public ShopTest {
                JSONObject{{"products", BackendCatalogue()}}.ToString());
     Await(ShopAdmin::SyncCatalogue());
   }
-  LoopbackServer::Request Sent(std::string_view route) const {
-    for (const auto& request : server.requests()) {
-      if (request.target.ends_with(route)) return request;
-    }
-    throw std::out_of_range("Nothing was sent to " + std::string(route));
-  }
 
   /// The backend answers the product "ninja" with these assets.
   void AnswerNinja(const std::string& route, const std::string& assets = "{}") {
@@ -66,9 +60,9 @@ TEST_F(ShopAdministration, WritesAreMergedIntoTheAdministratorsCatalogueAlone) {
   for (const char* route :
        {"/stage/frelto/admin/shop/category/create", "/stage/frelto/admin/shop/product/update",
         "/stage/frelto/admin/product_packs/create"}) {
-    EXPECT_THAT(Sent(route).body, HasSubstr("&id=member&token=PRODUCTION-secret")) << route;
+    EXPECT_THAT(LastSent(route).body, HasSubstr("&id=member&token=PRODUCTION-secret")) << route;
   }
-  EXPECT_THAT(Sent("/admin/product_packs/create").body, testing::StartsWith("product_id=duo&"));
+  EXPECT_THAT(LastSent("/admin/product_packs/create").body, testing::StartsWith("product_id=duo&"));
   EXPECT_EQ(Product("skins", "ninja")->Name, "Ninja");
 }
 
@@ -76,12 +70,71 @@ TEST_F(ShopAdministration, AnUploadIsSentAsAMultipartForm) {
   AnswerNinja("/admin/shop/product/create");
   Await(ShopAdmin::CreateProduct(Json(R"({"category_id": "skins", "product_id": "ninja"})"),
                                  FormFile(std::vector<std::uint8_t>{1, 2, 3}, "icon.png", "image/png")));
-  const auto sent = Sent("/admin/shop/product/create");
+  const auto sent = LastSent("/admin/shop/product/create");
   EXPECT_THAT(sent.contentType, testing::StartsWith("multipart/form-data"));
   EXPECT_EQ(sent.field("product_id").value, "ninja");
   EXPECT_EQ(sent.field("file").fileName, "icon.png");
   EXPECT_EQ(sent.field("file").contentType, "image/png");
   EXPECT_EQ(sent.field("file").value, std::string("\1\2\3"));
+}
+
+TEST_F(ShopAdministration, EachWriteAndReadGoesToItsRouteWithItsFields) {
+  const auto ninja = Product("skins", "ninja");
+  for (const char* route : {"/admin/shop/product/asset/add", "/admin/shop/product/asset/update",
+                            "/admin/shop/product/asset/remove"})
+    AnswerNinja(route);
+  AnswerData(
+      "/stage/frelto/admin/product_packs/update",
+      R"({"product_packs": {"category_id": "product_packs", "product_id": "starter", "content": []}})");
+  Await(ShopAdmin::AddAsset(ninja, "icon", "image", std::nullopt));
+  Await(ShopAdmin::UpdateAsset(ninja, "icon", "image", std::nullopt));
+  Await(ShopAdmin::RemoveAsset(ninja, "icon"));
+  Await(ShopAdmin::UpdateProductPack(Json(R"({"category_id": "product_packs", "product_id": "starter"})")));
+
+  // A catalogue that lacks a category and a level asks the administrator's routes for them.
+  AnswerData("/stage/frelto/admin/shop/category/get/all",
+             R"({"categories": [{"category_id": "hats", "products": []}]})");
+  AnswerData("/stage/frelto/admin/shop/category/get/one",
+             R"({"category": {"category_id": "hats", "products": []}})");
+  AnswerData(
+      "/stage/frelto/admin/shop/product/get/category/level",
+      R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "red", "level": 1}]})");
+  AnswerData("/stage/frelto/admin/shop/product/get/one",
+             R"({"product": {"category_id": "hats", "product_id": "beret"}})");
+  const auto catalogue = Await(ShopAdmin::GetCatalogue());
+  catalogue->SkippedEmptyCategories = true;
+  catalogue->IsComplete = false;
+  EXPECT_EQ(Await(ShopAdmin::GetCategories()).at(0)->CategoryId, "hats");
+  EXPECT_EQ(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD, true)).size(), 1u);
+  EXPECT_EQ(Await(ShopSDK::GetProduct("hats", "beret", true))->ProductId, "beret");
+
+  // The request's own fields, before the ones every request carries.
+  const auto fields = [&](std::string_view route) {
+    std::string sent;
+    for (const auto& name : LastSent(route).fieldNames()) {
+      if (name == "device") break;
+      sent += fmt::format("{}{}={}", sent.empty() ? "" : "&", name, LastSent(route).field(name).value);
+    }
+    return sent;
+  };
+  const struct {
+    const char* route;
+    const char* fields;
+  } cases[] = {
+      {"/admin/shop/product/asset/add", "category_id=skins&product_id=ninja&asset_id=icon&source_type=image"},
+      {"/admin/shop/product/asset/update",
+       "category_id=skins&product_id=ninja&asset_id=icon&source_type=image"},
+      {"/admin/shop/product/asset/remove", "category_id=skins&product_id=ninja&asset_id=icon"},
+      {"/admin/product_packs/update", "category_id=product_packs&product_id=starter"},
+      {"/admin/shop/category/get/all", ""},
+      {"/admin/shop/category/get/one", "category_id=hats"},
+      {"/admin/shop/product/get/category/level", "category_id=gloves&level=1"},
+      {"/admin/shop/product/get/one", "category_id=hats&product_id=beret"},
+  };
+  for (const auto& [route, sent] : cases) {
+    EXPECT_EQ(LastSent(route).target, std::string("/stage/frelto") + route);
+    EXPECT_EQ(fields(route), sent) << route;
+  }
 }
 
 TEST_F(ShopAdministration, ABundleIsNeverMovedIntoNorDeletedFromThePackage) {
@@ -100,7 +153,8 @@ TEST_F(ShopAdministration, ABundleIsNeverMovedIntoNorDeletedFromThePackage) {
               HasSubstr(readOnly));
   EXPECT_TRUE(AdminNinja()->GetAsset("model"));
   EXPECT_TRUE(std::filesystem::exists(host().dataFolder() / "c"));
-  EXPECT_FALSE(std::filesystem::exists(Package() / "medias/media.example"));
+  // The package ships icons of its own under medias/, but nothing of this host.
+  EXPECT_FALSE(std::filesystem::exists(Package() / "medias" / "media.example"));
 
   AnswerNinja("/admin/shop/product/asset/update",
               R"({"model": {"assetbundle": "https://media.example/../../x.ab"}})");

@@ -3,7 +3,6 @@
 #include <limits>
 #include <set>
 
-#include "engine/storage/save_file.h"
 #include "sdk/core/account/account.h"
 #include "sdk/core/account/session.h"
 #include "sdk/core/request/encryption.h"
@@ -48,19 +47,6 @@ class ShopOperations : public ShopTest {
     const auto wallets = MoneyController::GetWallets();
     for (const auto& view : wallets.value()) state += fmt::format(" {}", view.Amount);
     return state;
-  }
-  /// Online, signed in, with every route answering an empty success unless told otherwise.
-  void GoOnline() {
-    Restart(Players::Online);
-    sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
-    AnswerData("*", "{}");
-  }
-  std::vector<LoopbackServer::Request> Sent(std::string_view route) const {
-    std::vector<LoopbackServer::Request> sent;
-    for (const auto& request : server.requests()) {
-      if (request.target.ends_with(route)) sent.push_back(request);
-    }
-    return sent;
   }
 };
 
@@ -280,8 +266,14 @@ TEST_F(ShopOperations, AMultipleUnlockChecksEveryReferenceBeforeGrantingAny) {
     return list;
   };
   const std::string before = Everything();
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  // Unknown products, counts below 0 or beyond an int, whether a refused copy is counted or not, and money
+  // that no wallet can hold.
   for (const auto& bad : {refs({{"boosts", "speed", 2}, {"skins", "ghost", 1}}),
-                          refs({{"boosts", "speed", 2}, {"skins", "ninja", -1}, {"skins", "ninja", -1}})}) {
+                          refs({{"boosts", "speed", 2}, {"skins", "ninja", -1}, {"skins", "ninja", -1}}),
+                          refs({{"boosts", "speed", 2}, {"skins", "pirate", 2}, {"skins", "pirate", -1}}),
+                          refs({{"boosts", "speed", 2}, {"boosts", "speed", kLargest}}),
+                          refs({{"boosts", "speed", 2}, {"skins", "dragon", kLargest / 100}})}) {
     EXPECT_THAT(AwaitError(Controller::UnlockMultipleShopProducts(bad, SOFT)), testing::Not("(resolved)"));
     EXPECT_EQ(Product("boosts", "speed")->Quantity, 0);
   }
@@ -329,6 +321,18 @@ TEST_F(ShopOperations, ABadStartingPackRejectsAndChangesNothing) {
     Restart();
     EXPECT_EQ(Everything(), before) << modules;
   }
+  Ship("application.json", kApplication);
+  Restart();
+  // A pack that would set a count below 0 sets none of them.
+  Await(Controller::SetShopProductQuantity("boosts", "shield", 4, NONE));
+  const auto starter = Await(Controller::GetProduct<ShopProductPack>(ShopCategory::PACKS, "starter"));
+  starter->Content->push_back(std::make_shared<ShopProductRef>("boosts", "shield", -1));
+  Catalogue()->Save(false);
+  const std::string before = Everything();
+  EXPECT_EQ(AwaitError(Controller::LoadStartingInventory()), "Quantity value can not be less than 0");
+  Restart();
+  EXPECT_EQ(Everything(), before);
+
   Ship("application.json", R"([{"slug": "frelto", "modules": {}}])");
   Restart();
   EXPECT_EQ(Await(Controller::LoadStartingInventory()), Catalogue());
@@ -348,7 +352,8 @@ TEST_F(ShopOperations, OnlineEachRouteCarriesItsSlugAndFieldsAndTheBackendsAnswe
   Await(Controller::UnlockShopProduct("skins", "ninja", 1, NONE));
   Await(
       Controller::UnlockMultipleShopProducts({std::make_shared<ShopProductRef>("boosts", "speed", 2)}, NONE));
-  WaitUntil([&] { return Sent("/unlock/multiple").size() == 1 && shield->Quantity == 9; });
+  Await(Controller::UnlockMultipleShopProducts({}, NONE));
+  WaitUntil([&] { return Sent("/unlock/multiple").size() == 2 && shield->Quantity == 9; });
 
   // The backend hears of an activation before the category's rule refuses it here.
   for (const char* trail : {"sparks", "smoke"})
@@ -366,8 +371,11 @@ TEST_F(ShopOperations, OnlineEachRouteCarriesItsSlugAndFieldsAndTheBackendsAnswe
   EXPECT_EQ(fields("/shop/product/activate"), "category_id=boosts&product_id=shield");
   EXPECT_EQ(fields("/shop/product/use"), "category_id=boosts&product_id=shield");
   EXPECT_EQ(fields("/signed/shop/product/unlock"), "category_id=skins&product_id=ninja&quantity=1");
-  EXPECT_EQ(Sent("/signed/shop/product/unlock/multiple").at(0).field("products").value,
-            R"([{"category_id":"boosts","product_id":"speed","quantity":2}])");
+  std::set<std::string> unlocked;
+  for (const auto& request : Sent("/signed/shop/product/unlock/multiple"))
+    unlocked.insert(request.field("products").value);
+  EXPECT_THAT(unlocked, testing::UnorderedElementsAre(
+                            R"([{"category_id":"boosts","product_id":"speed","quantity":2}])", "[]"));
   for (const char* route : {"/signed/shop/product/unlock", "/signed/shop/product/unlock/multiple"}) {
     const auto request = Sent(route).at(0);
     EXPECT_EQ(request.target, std::string("/stage/frelto") + route);
@@ -449,25 +457,11 @@ class StoppedRuns : public ShopOperations {
 
   /// Stops the operation at each frame in turn, and says what each restart found.
   std::set<std::string> StatesAfterStops(const Operation& operation) {
-    QuitEngine();
-    engine::SaveFile(host().dataFolder()).Write({});
-    Restart();
+    StartOver();
     operation.prepare();
-    QuitEngine();
-    const engine::StoredValues before = engine::SaveFile(host().dataFolder()).Read();
     std::set<std::string> found;
-    for (int frames = 0;; ++frames) {
-      QuitEngine();
-      engine::SaveFile(host().dataFolder()).Write(before);
-      Restart();
-      const Promise<> running = operation.run();
-      RunFrames(frames);
-      const bool settled = !running.pending();
-      QuitEngine();
-      Restart();
-      found.insert(operation.state());
-      if (settled || frames > 60) return found;
-    }
+    ForEachStop(operation.run, [&](bool) { found.insert(operation.state()); });
+    return found;
   }
 
   std::string Counts(std::initializer_list<std::pair<const char*, const char*>> products) {
@@ -491,6 +485,17 @@ TEST_F(StoppedRuns, ABuyOrAGrantStoppedAtAnyFrameIsWholeOrNotAtAll) {
         [this] { return Counts({{"boosts", "shield"}}); }},
        "soft 100, shield 0",
        "soft 80, shield 2"},
+      // Refused here, a unique buy ends with its money given back, whenever the run stops.
+      {{"a unique buy", [] { Hold(SOFT, 100); },
+        [=] {
+          return ShopSDK::GetProduct("boosts", "shield")
+              .Then([=](const std::shared_ptr<ShopProduct>& shield) {
+                return Controller::BuyUnique(shield, SOFT, 2).Then([](const auto&) {}, [](const auto&) {});
+              });
+        },
+        [this] { return Counts({{"boosts", "shield"}}); }},
+       "soft 100, shield 0",
+       "soft 100, shield 0"},
       {{"a grant paid in money",
         [this] {
           Hold(SOFT, 100);

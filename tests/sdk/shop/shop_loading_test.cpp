@@ -1,5 +1,4 @@
 #include "foundation/cache/data_cache.h"
-#include "sdk/core/account/session.h"
 #include "tests/sdk/shop/shop_test.h"
 
 namespace Velkor::Services::MetaGame::Shop {
@@ -10,21 +9,7 @@ using testing::HasSubstr;
 
 class ShopLoading : public ShopTest {
  protected:
-  /// Online, signed in as "ada", with every other route answering an empty success.
-  void GoOnline() {
-    Restart(Players::Online);
-    sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
-    AnswerData("*", "{}");
-  }
   static std::string Route(const std::string& route) { return "/stage/frelto" + route; }
-  /// The last request to that route.
-  LoopbackServer::Request Sent(const std::string& route) const {
-    const auto requests = server.requests();
-    const auto found =
-        std::ranges::find(requests.rbegin(), requests.rend(), Route(route), &LoopbackServer::Request::target);
-    if (found == requests.rend()) throw std::runtime_error("Nothing was sent to " + route);
-    return *found;
-  }
   static std::vector<std::string> Ids(const RecordMap<ShopProduct>& products) {
     std::vector<std::string> ids;
     for (const auto& [id, product] : products) ids.push_back(id);
@@ -165,7 +150,7 @@ TEST_F(ShopLoading, OnlineTheBackendsCatalogueIsTakenWhenNothingIsHereAndThenSta
   EXPECT_TRUE(catalogue->IsComplete);
   EXPECT_EQ(catalogue->Catalogue.at("skins")->Products.size(), 8u);
   EXPECT_TRUE(Product("skins", "runner")->Activated);
-  EXPECT_EQ(Sent("/shop/product/get/all/ownership").method, "POST");
+  EXPECT_EQ(LastSent(Route("/shop/product/get/all/ownership")).method, "POST");
 
   // The player's valid copy answers, forced or not.
   EXPECT_EQ(Await(ShopSDK::SyncCatalogue()), catalogue);
@@ -206,7 +191,7 @@ TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
   ASSERT_TRUE(zombie);
   EXPECT_EQ(Category("skins")->Products.at("zombie"), zombie);
   EXPECT_EQ(zombie->Quantity, 1);
-  const auto asked = Sent("/shop/product/get/one");
+  const auto asked = LastSent(Route("/shop/product/get/one"));
   EXPECT_EQ(asked.field("category_id").value, "skins");
   EXPECT_EQ(asked.field("product_id").value, "zombie");
   EXPECT_EQ(Stored()["skins"]["products"][8]["product_id"].ToText(), "zombie");
@@ -216,7 +201,7 @@ TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
              R"({"category_id": "hats", "products": [{"category_id": "hats", "product_id": "cap"}]})");
   const auto hats = Category("hats");
   EXPECT_THAT(Ids(hats->Products), ElementsAre("cap"));
-  EXPECT_EQ(Sent("/shop/product/get/category").field("category_id").value, "hats");
+  EXPECT_EQ(LastSent(Route("/shop/product/get/category")).field("category_id").value, "hats");
   EXPECT_EQ(Await(ShopSDK::GetCategory("hats")), hats);
 
   // A reply without the product is no product, and the category stays complete.
@@ -232,7 +217,7 @@ TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
       R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "red", "level": 1},
                  {"category_id": "gloves", "product_id": "blue"}]})");
   EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD))), ElementsAre("red"));
-  EXPECT_EQ(Sent("/shop/product/get/category/level").field("level").value, "1");
+  EXPECT_EQ(LastSent(Route("/shop/product/get/category/level")).field("level").value, "1");
 }
 
 TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwnWithTheirSession) {
@@ -240,7 +225,7 @@ TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwnWithTheirSession) {
   OpenMemberSessions();
   AnswerData(Route("/admin/shop/product/get/all"), JSONObject{{"products", BackendCatalogue()}}.ToString());
   const auto catalogue = Await(ShopSDK::GetCatalogue(true, true));
-  EXPECT_THAT(Sent("/admin/shop/product/get/all").field("token").value, HasSubstr("-secret"));
+  EXPECT_THAT(LastSent(Route("/admin/shop/product/get/all")).field("token").value, HasSubstr("-secret"));
   EXPECT_EQ(catalogue->Catalogue.size(), 6u);
   EXPECT_NE(Catalogue(), catalogue);
 
@@ -248,7 +233,7 @@ TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwnWithTheirSession) {
       Route("/admin/shop/category/get/one"),
       R"({"category": {"category_id": "hats", "products": [{"category_id": "hats", "product_id": "cap"}]}})");
   EXPECT_TRUE(Await(ShopSDK::GetCategory("hats", true))->Products.contains("cap"));
-  EXPECT_EQ(Sent("/admin/shop/category/get/one").field("category_id").value, "hats");
+  EXPECT_EQ(LastSent(Route("/admin/shop/category/get/one")).field("category_id").value, "hats");
   EXPECT_EQ(Stored(true)["hats"]["products"][0]["product_id"].ToText(), "cap");
   EXPECT_FALSE(Catalogue()->Catalogue.contains("hats"));
   EXPECT_FALSE(Stored()["hats"]);

@@ -32,6 +32,12 @@ TEST_F(ShopQuantity, ASecondCopyOfASingleProductIsPaidForByItsLevel) {
     EXPECT_EQ(product->Quantity, 1) << id;
   }
   EXPECT_EQ(CountLogged("Offer financial compensation of 50 COINS for shopProduct : Ninja"), 1);
+  // A level this edition does not know is worth nothing, and still paid.
+  const auto robot = Product("skins", "robot");
+  robot->Quantity = 1;
+  robot->Level = static_cast<LEVELS>(7);
+  EXPECT_EQ(Answered(Await(robot->TryAddQuantity(1, COINS))), std::pair(1, 0));
+  EXPECT_EQ(CountLogged("Offer financial compensation of 0 COINS for shopProduct : Robot"), 1);
 }
 
 TEST_F(ShopQuantity, GrantsAndSetsFollowTheCategorysOwnership) {

@@ -124,11 +124,30 @@ TEST_F(ShopRecords, TheCategoryDecidesTheKindAndTheFieldsOfItsProducts) {
   EXPECT_EQ(clone->Category.lock(), packs);
 }
 
+TEST_F(ShopRecords, PacksAndChestsReadTheirListsAsEmptyWhenMissingAndAsNoneWhenMisshapen) {
+  // How many the list holds, or -1 for none.
+  const auto sizes = [](const char* extra) {
+    const JSONObject json = Json(fmt::format(R"({{"product_id": "p"{}}})", extra));
+    const auto pack = ShopProduct::Create<ShopProductPack>(json, nullptr);
+    const auto chest = ShopProduct::Create<Chest::ChestProduct>(json, nullptr);
+    const auto size = [](const auto& list) { return list ? static_cast<int>(list->size()) : -1; };
+    return std::pair(size(pack->Content), size(chest->ChestElements));
+  };
+  EXPECT_EQ(sizes(""), std::pair(0, 0));
+  EXPECT_EQ(sizes(R"(, "content": [{}, {}], "probabilities": [{}])"), std::pair(2, 1));
+  EXPECT_EQ(sizes(R"(, "content": "x", "probabilities": {})"), std::pair(-1, -1));
+}
+
 TEST_F(ShopRecords, CategoriesReadEveryFormTheyCanBeSentIn) {
   EXPECT_TRUE(ReadCategory(R"({"category_id": "skins"})")->IsComplete);
   EXPECT_FALSE(ReadCategory(R"({"category_id": "skins", "is_complete": false, "products": 3})")->IsComplete);
   EXPECT_TRUE(ReadCategory(R"({"category_id": "skins", "buyable": 0})")->Buyable);
   EXPECT_FALSE(ReadCategory(R"({"category_id": "skins", "buyable": false})")->Buyable);
+  // A field that is no object, or of a letter that names no type, is a text field.
+  const auto fields = ReadCategory(
+      R"({"category_id": "skins", "fields": [3, {"name": "size", "type": "N"}, {"name": "x", "type": "Q"}]})");
+  EXPECT_EQ(Tools::Extensions::JSONExtensions::ConvertIntoJSONArray(fields->Fields).ToString(),
+            R"([{"type":"S"},{"name":"size","type":"N"},{"name":"x","type":"S"}])");
 
   const auto bare = ReadCategory(R"({"products": [{"product_id": "a", "category": {"category_id": "skins",
       "buyable": true}}, {"product_id": "b"}, {"product_id": "a", "name": "Later"}]})");
@@ -318,6 +337,28 @@ TEST_F(ShippedShop, TheSampleCatalogueIsWholeAndItsStarterPackNamesWhatItHolds) 
       for (const auto& item : draw->Items) EXPECT_TRUE(catalogue->Catalogue.contains(item->CategoryId)) << id;
     }
   }
+}
+
+TEST_F(ShippedShop, EveryDrawOfTheChestsReachesAProductAtEachLevelThatItWeighs) {
+  const auto catalogue = Await(ShopSDK::Init());
+  const auto& chests = catalogue->Catalogue.at("chests")->Products;
+  EXPECT_GE(chests.size(), 2u);
+  bool waitsAnHourAndAHalf = false;
+  for (const auto& [id, product] : chests) {
+    const auto chest = std::dynamic_pointer_cast<Chest::ChestProduct>(product);
+    waitsAnHourAndAHalf |= chest->ActivationTime == 90 * 60 * 1000;
+    for (const auto& draw : *chest->ChestElements) {
+      for (const auto& item : draw->Items) {
+        const auto category = catalogue->Catalogue.at(item->CategoryId);
+        for (std::size_t level = 0; level < draw->LevelProbabilities.size(); ++level) {
+          if (draw->LevelProbabilities[level] <= 0) continue;
+          EXPECT_FALSE(category->ExtractLevel(static_cast<ShopProduct::LEVELS>(level)).empty())
+              << id << " draws " << item->CategoryId << " at level " << level;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(waitsAnHourAndAHalf);
 }
 
 }  // namespace

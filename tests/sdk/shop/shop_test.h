@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/shop/shop_sdk.h"
 #include "tests/sdk/core/backend_test.h"
@@ -73,6 +74,13 @@ class ShopTest : public BackendTest {
 
   /// The same catalogue as the backend sends it: each category a list of products that carry it.
   static JSONObject BackendCatalogue();
+
+  /// Online, signed in as "ada", with every route answering an empty success unless told otherwise.
+  void GoOnline();
+  /// The requests whose path ends with `route`, in the order the server took them.
+  std::vector<LoopbackServer::Request> Sent(std::string_view route) const;
+  /// The last of them, which must be there.
+  LoopbackServer::Request LastSent(std::string_view route) const;
 
   std::shared_ptr<ShopCatalogue> Catalogue(bool isAdmin = false) {
     return Await(ShopSDK::GetCatalogue(isAdmin));

@@ -18,24 +18,31 @@ TEST_F(Lists, EachFormatIsFetchedWithItsParametersAndKeptForSevenDays) {
     std::filesystem::remove(host().assets / "streaming" / CrossPromotionController::FileOf(format));
     Restart();
     AnswerApps(App("sky", 1, name) + "," + App("hop", 2, name));
-    const auto before = server.requests().size();
+    // Told apart by format: a refresh that the format before sent behind its caller may still arrive.
+    const auto ofThisFormat = [&] {
+      std::vector<LoopbackServer::Request> mine;
+      for (const auto& request : server.requests())
+        if (request.field("format").value == name) mine.push_back(request);
+      return mine;
+    };
+    const auto sent = [&] { return ofThisFormat().size(); };
+    const auto before = sent();
 
     EXPECT_THAT(SlugsOf(Await(CrossPromotionController::GetCrossPromos(format))), ElementsAre("sky", "hop"))
         << name;
-    ASSERT_EQ(server.requests().size(), before + 1);
-    EXPECT_EQ(lastRequest().target, kRoute);
-    EXPECT_EQ(lastRequest().field("format").value, name);
-    EXPECT_EQ(lastRequest().field("platform").value, "android");
+    ASSERT_EQ(sent(), before + 1);
+    EXPECT_EQ(ofThisFormat().back().target, kRoute);
+    EXPECT_EQ(ofThisFormat().back().field("platform").value, "android");
     EXPECT_TRUE(DataCache::HasDataKey("CROSS_PROMOTION_APPS_" + name + "_android"));
 
     AnswerApps(App("new", 1, name));
     host().Advance(7 * 86400 - 60);
     EXPECT_THAT(SlugsOf(Await(CrossPromotionController::GetCrossPromos(format))), ElementsAre("sky", "hop"));
-    EXPECT_EQ(server.requests().size(), before + 1) << "a valid entry answers alone";
+    EXPECT_EQ(sent(), before + 1) << "a valid entry answers alone";
 
     host().Advance(120);
     EXPECT_THAT(SlugsOf(Await(CrossPromotionController::GetCrossPromos(format))), ElementsAre("sky", "hop"));
-    WaitUntil([&] { return server.requests().size() == before + 2; });
+    WaitUntil([&] { return sent() == before + 2; });
     WaitUntil([&] {
       return SlugsOf(Await(CrossPromotionController::GetCrossPromos(format))) ==
              std::vector<std::string>{"new"};
