@@ -56,6 +56,10 @@ Options Options::Parse(std::span<char*> arguments) {
       options.day = ReadCount<int>(value());
     } else if (name == "--pilot") {
       options.pilot = ReadPilot(value());
+    } else if (name == "--scene") {
+      options.scene = value();
+    } else if (name == "--keep-save") {
+      options.keepSave = true;
     } else if (name == "--zone") {
       options.timeZone = value();
     } else if (name == "--draw") {
@@ -71,6 +75,8 @@ Options Options::Parse(std::span<char*> arguments) {
     }
   }
   if (!options.mode) throw std::invalid_argument("Nothing to play");
+  if ((!options.scene.empty() || options.keepSave) && options.mode != PlayMonkey)
+    throw std::invalid_argument("--scene and --keep-save are for the monkey");
   return options;
 }
 

@@ -17,6 +17,8 @@ inline constexpr std::string_view kUsage =
     "  --daily DAY         the daily race of that many days after the first launch\n"
     "  --career N          N races on the save in the data folder, through every screen on the way\n"
     "  --monkey N          N random events on a fresh save, with checks in between\n"
+    "  --scene NAME        lets the monkey loose on that scene alone, on a staff device\n"
+    "  --keep-save         the monkey plays on the save in the data folder, and leaves it there\n"
     "options:\n"
     "  --pilot steer|idle  how the player runs\n"
     "  --seed N            the same seed gives the same run\n"
@@ -36,6 +38,10 @@ struct Options {
   int firstStage = 0;
   int lastStage = 0;
   int day = 0;
+  /// The one scene that the monkey plays in; empty for the game from its first start.
+  std::string scene;
+  /// That the monkey play on the save in the player's data folder rather than a fresh one.
+  bool keepSave = false;
   /// Of races or of events.
   int count = 0;
   driver::Pilot pilot = driver::Pilot::Steer;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/probe.h"
 #include "foundation/cache/data_cache.h"
@@ -76,9 +77,9 @@ void GameDriver::StartApplication() {
   app::SetUp();
 }
 
-void GameDriver::Boot() {
+void GameDriver::Boot(std::string_view scene) {
   StartApplication();
-  engine::Scenes::Load(0);
+  engine::Scenes::Load(scene.empty() ? 0 : app::FirstScene(std::array{std::string_view("--scene"), scene}));
 }
 
 void GameDriver::Start() {
@@ -180,7 +181,8 @@ std::vector<std::string> GameDriver::UnexpectedErrors() const {
   std::vector<std::string> errors;
   for (const engine::LogLine& line : _run.host().log) {
     const auto mentioned = [&](const char* text) { return line.text.find(text) != std::string::npos; };
-    if (line.level >= engine::LogLevel::Error && std::ranges::none_of(kExpectedErrors, mentioned))
+    if (line.level >= engine::LogLevel::Error && std::ranges::none_of(kExpectedErrors, mentioned) &&
+        std::ranges::count(_allowedLines, line.text) == 0)
       errors.push_back(line.text);
   }
   return errors;

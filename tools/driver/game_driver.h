@@ -24,8 +24,9 @@ class GameDriver {
   /// Raised after each frame that the driver runs, but for those of a tap.
   engine::Event<> OnFrame;
 
-  /// Starts the application afresh on the run's data folder, in its first scene, and runs no frame.
-  void Boot();
+  /// Starts the application afresh on the run's data folder, in its first scene or in the one named as
+  /// `--scene` would, and runs no frame.
+  void Boot(std::string_view scene = {});
   /// Starts the application afresh on the run's data folder, in the race scene, and gets to the menu.
   void Start();
   /// The same, with that stage saved first.
@@ -47,7 +48,9 @@ class GameDriver {
   /// By the host's local clock.
   double SecondsToMidnight() const;
 
-  /// The errors in the run's log, less the few that every healthy run has.
+  /// Lets errors logged as these whole lines pass too, as the developer scenes log some by design.
+  void AllowErrors(std::span<const char* const> lines) { _allowedLines.assign(lines.begin(), lines.end()); }
+  /// The errors in the run's log, less the few that every healthy run has and those allowed.
   std::vector<std::string> UnexpectedErrors() const;
   /// Throws when there are any. A long run calls this now and then, or the log grows without end.
   void CheckAndClearLog();
@@ -62,6 +65,7 @@ class GameDriver {
   engine::Vec2 FreePoint() const;
 
   engine::ScriptedRun& _run;
+  std::vector<std::string> _allowedLines;
 };
 
 }  // namespace driver

@@ -1,11 +1,15 @@
 #include "tools/driver/monkey.h"
 
+#include <span>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/console/console.h"
 #include "engine/host/input.h"
+#include "engine/scene/scenes.h"
 #include "game/flow/game_controller.h"
+#include "game/tools/console/console_displayer.h"
 #include "tools/driver/on_screen.h"
 #include "tools/driver/soundness.h"
 
@@ -40,12 +44,19 @@ constexpr std::array<Span, 4> kPauses{{{30, 0}, {35, 15}, {25, 60}, {10, 300}}};
 /// In a race and in the boot scenes, or these would use up most of the events.
 constexpr int kMostFramesOfALull = 600;
 
-template <class Row, std::size_t Count>
-const Row& Draw(const std::array<Row, Count>& rows, engine::RandomGenerator& dice) {
+template <class Row>
+const Row& Draw(std::span<const Row> rows, engine::RandomGenerator& dice) {
   int total = 0;
   for (const Row& row : rows) total += row.weight;
   int left = dice.Next(total);
   return *std::ranges::find_if(rows, [&](const Row& row) { return (left -= row.weight) < 0; });
+}
+
+/// Those of the scene, less the button that opens the console, which every scene of a staff device has.
+bool SceneOffersAControl() {
+  const std::vector<Target> targets = ControlsInReach();
+  return std::ranges::any_of(
+      targets, [](const Target& target) { return target.name != game::InGameConsoleAutoSetup::kLogButton; });
 }
 
 bool Racing() {
@@ -58,7 +69,12 @@ bool Racing() {
 Monkey::Tally Monkey::Play(int events) {
   int event = 0;
   try {
-    _game.Boot();
+    _game.Boot(_scene);
+    CheckStore(_run.host().dataFolder(), false);
+    if (!_scene.empty()) {
+      _run.RunFrames();
+      _sceneHasControls = SceneOffersAControl();
+    }
     while (event < events) {
       ++event;
       DoSomething();
@@ -78,6 +94,7 @@ void Monkey::DoSomething() {
     int weight;
     void (Monkey::*act)();
   };
+  // Typing is last, and only for the scenes, so that a seed plays the game as it always has.
   static constexpr auto kDeeds = std::to_array<Deed>({{550, &Monkey::TapControl},
                                                       {80, &Monkey::TapControlTwice},
                                                       {70, &Monkey::TapAnywhere},
@@ -90,15 +107,17 @@ void Monkey::DoSomething() {
                                                       {25, &Monkey::Resize},
                                                       {23, &Monkey::NearMidnight},
                                                       {5, &Monkey::SetDate},
-                                                      {2, &Monkey::CloseWindow}});
-  (this->*Draw(kDeeds, _dice).act)();
+                                                      {2, &Monkey::CloseWindow},
+                                                      {60, &Monkey::TypeText}});
+  const std::span<const Deed> deeds(kDeeds.begin(), kDeeds.size() - (_scene.empty() ? 1 : 0));
+  (this->*Draw<Deed>(deeds, _dice).act)();
 }
 
 void Monkey::Pause() {
   const bool racing = Racing();
-  const int most = (racing || !GameController::Instance()) && _dice.Next(2) == 0
-                       ? kMostFramesOfALull
-                       : Draw(kPauses, _dice).mostFrames;
+  const bool booting = !GameController::Instance() && _scene.empty();
+  const int most =
+      (racing || booting) && _dice.Next(2) == 0 ? kMostFramesOfALull : Draw<Span>(kPauses, _dice).mostFrames;
   // It is cut short by the finish, so that the frames after that get their share.
   for (int frames = _dice.Next(most + 1);
        frames > 0 && !Engine::Current().quitting() && (!racing || Racing()); --frames)
@@ -109,8 +128,9 @@ void Monkey::Check() {
   if (Engine::Current().quitting()) {
     Note("restart");
     ++_tally.restarts;
-    _game.Boot();
+    _game.Boot(_scene);
     _run.RunFrames();
+    CheckStore(_run.host().dataFolder(), false);
   }
   _game.CheckAndClearLog();
   CheckSoundness();
@@ -127,8 +147,22 @@ void Monkey::CheckWayBack() {
   _run.MoveTo(Vec2(-1));
   _run.Release();
   _run.SetFocus(true);
+  // A developer shuts the console with its own button when done with it. The button is where the console's
+  // last frame laid it out, and a window that has just changed size moves it.
+  constexpr int kMostTries = 3;
+  for (const auto& console : engine::Scenes::FindAll<engine::console::Console>()) {
+    for (int tries = 0; console->isOpen() && tries < kMostTries; ++tries) {
+      _run.RunFrames();
+      if (const auto* close = console->toolbar().Find("Close")) _run.Tap(close->centre);
+    }
+  }
   // Whatever the last events set going, a midnight included, comes to rest.
   _game.Wait(2 * GameDriver::kChangeOfScenery);
+  if (!GameController::Instance()) {
+    if (_sceneHasControls && !SceneOffersAControl()) throw std::runtime_error("The scene offers no control");
+    Check();
+    return;
+  }
   _game.ReachMenu();
   _game.Wait(2 * GameDriver::kChangeOfScenery);
   if (!GameController::Instance()->IsInMenu()) throw std::runtime_error("A race began by itself");
@@ -187,6 +221,15 @@ void Monkey::PressAnyKey() {
   const int key = _dice.Next(static_cast<int>(engine::Key::End) + 1);
   Note(fmt::format("key {}", key));
   _run.TapKey(static_cast<engine::Key>(key));
+}
+
+void Monkey::TypeText() {
+  // What a field for a number or a name may be given: short and long numbers, signs, letters and nothing.
+  static constexpr auto kTexts = std::to_array<std::string_view>(
+      {"1", "25", "-1", "-100", "1000", "99999999999", "2147483647", "0", "abc", "-", "1e3", " 7", ""});
+  const std::string_view text = kTexts[_dice.Next(static_cast<int>(kTexts.size()))];
+  Note(fmt::format("type \"{}\"", text));
+  _run.Type(std::string(text));
 }
 
 void Monkey::ChangeFocus() {

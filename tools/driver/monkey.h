@@ -9,7 +9,8 @@
 namespace driver {
 
 /// Does to the game whatever a hand and a desktop can, in any order and at any moment, and checks that it
-/// stays sound and playable. It starts the application again whenever that quits.
+/// stays sound and playable. It starts the application again whenever that quits: from its first scene, or in
+/// the one scene that it was given, as a developer does with `--scene`.
 class Monkey {
  public:
   struct Tally {
@@ -20,8 +21,8 @@ class Monkey {
     std::map<std::string, int> taps;
   };
 
-  Monkey(engine::ScriptedRun& run, GameDriver& game, std::uint64_t seed)
-      : _run(run), _game(game), _dice(seed) {}
+  Monkey(engine::ScriptedRun& run, GameDriver& game, std::uint64_t seed, std::string scene = {})
+      : _run(run), _game(game), _dice(seed), _scene(std::move(scene)) {}
 
   /// At the first fault it throws `std::runtime_error`, with the last events in the message.
   Tally Play(int events);
@@ -30,7 +31,8 @@ class Monkey {
   void DoSomething();
   void Pause();
   void Check();
-  /// That ordinary taps still lead to the menu, and from there to a race that can be finished.
+  /// That ordinary taps still lead to the menu, and from there to a race that can be finished. In a scene
+  /// without the game, that once at rest it still offers a control, if it had one at the start.
   void CheckWayBack();
   void Note(std::string_view event);
 
@@ -42,6 +44,8 @@ class Monkey {
   void TurnWheel();
   void PressEscape();
   void PressAnyKey();
+  /// Into whichever field has the keys, if one has.
+  void TypeText();
   void ChangeFocus();
   void Resize();
   void NearMidnight();
@@ -55,6 +59,8 @@ class Monkey {
   engine::ScriptedRun& _run;
   GameDriver& _game;
   engine::RandomGenerator _dice;
+  std::string _scene;
+  bool _sceneHasControls = false;
   Tally _tally;
   std::deque<std::string> _lastEvents;
 };

@@ -3,17 +3,22 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/ui/probe.h"
+#include "foundation/cache/data_cache.h"
 #include "game/audio/sound_controller.h"
 #include "game/flow/coins_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/race/course/pattern_behaviour.h"
 #include "game/race/course/pattern_controller.h"
+#include "sdk/core/account/account.h"
+#include "sdk/core/account/session.h"
 
 namespace driver {
 namespace {
@@ -59,14 +64,32 @@ void CheckMenu() {
          "The menu does not show the world");
 }
 
+// Only a profile that is there already: looking for it would make one.
+void CheckWallets() {
+  if (!Velkor::DataCache::Find(sdk::User::CACHE_KEY + sdk::Session::Instance().Id.value_or("LOCAL"))) return;
+  for (const auto& wallet : sdk::Account::GetMyLocalProfile()->GetWallets())
+    Expect(wallet.Amount >= 0, fmt::format("A wallet holds {}", wallet.Amount));
+}
+
 }  // namespace
 
 void CheckSoundness() {
+  CheckWallets();
   const auto* game = game::GameController::Instance();
   if (!game) return;
   Expect(game::CoinsController::Instance()->GetCurrentCoins() >= 0, "The balance is negative");
   if (game->IsInGame()) CheckRace(*game);
   if (game->IsInMenu()) CheckMenu();
+}
+
+void CheckStore(const std::filesystem::path& folder, bool settled) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    Expect(entry.path().filename().string().find(".unreadable") == std::string::npos,
+           fmt::format("A save was found unreadable, and set aside as {}", entry.path().filename().string()));
+  }
+  const auto store = engine::ReadFile(folder / "preferences.json");
+  Expect(!settled || !store || nlohmann::json::parse(*store, nullptr, false).is_object(),
+         "The store does not read back whole");
 }
 
 }  // namespace driver

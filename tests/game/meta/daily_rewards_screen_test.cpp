@@ -118,6 +118,19 @@ TEST_F(DailyRewardsScreen, TheFirstVisitShowsAWeekAndAClaimTurnsOnlyItsButtonGre
   EXPECT_EQ(Part(1, "Name").Require<engine::ui::Label>().text(), "Double coins");
 }
 
+TEST_F(DailyRewardsScreen, TapsOnADayClaimedOrBeingClaimedAskNothing) {
+  LaunchOn(10);
+  const int before = Owned("boosts", "head_start");
+  const engine::Vec2 claim = engine::ui::Widget::Of(Part(0, "ClaimButton")).windowRect().centre();
+  Tap(claim);
+  Tap(claim);
+  RunSeconds(.3);
+  TapClaim(0);
+  EXPECT_EQ(Looks(), "C------");
+  EXPECT_EQ(Owned("boosts", "head_start"), before + 1);
+  EXPECT_EQ(CountLogged("not claimable"), 0);
+}
+
 TEST_F(DailyRewardsScreen, ABrokenSeriesIsRestoredForItsPriceAndTheListDrawnAgain) {
   ClaimDays(2);
   LaunchOn(13);

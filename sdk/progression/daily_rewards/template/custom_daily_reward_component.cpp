@@ -78,13 +78,20 @@ void CustomDailyRewardComponent::ShowState() {
 }
 
 void CustomDailyRewardComponent::Claim() {
+  // The button of a claimed day stays to be seen, and a tap on it, or a second tap while the claim is under
+  // way, asks nothing.
+  if (_claiming || DailyRewardProduct->State != STATE::CLAIMABLE) return;
+  _claiming = true;
   DailyRewardController::Claim(DailyRewardProduct)
       .Then(
           [self = engine::Ref(*this), reward = DailyRewardProduct](const DailyRewardController::Product&) {
             reward->SetState(STATE::CLAIMED);
             if (self) self->SetClaimColor(kClaimed);
           },
-          [](const engine::Error& error) { engine::Log::Error("{}", error.message()); });
+          [](const engine::Error& error) { engine::Log::Error("{}", error.message()); })
+      .Finally([self = engine::Ref(*this)] {
+        if (self) self->_claiming = false;
+      });
 }
 
 void CustomDailyRewardComponent::SetClaimColor(engine::Color color) const {

@@ -40,6 +40,8 @@ class CustomDailyRewardComponent final
   void ShowState();
   void SetClaimColor(engine::Color color) const;
   void HideClaimButton() const;
+
+  bool _claiming = false;
 };
 
 }  // namespace Velkor::Template::DailyRewards
