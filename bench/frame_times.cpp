@@ -13,6 +13,8 @@ FrameTimes::FrameTimes() {
   engine::Engine::Current().Every(engine::Phase::Persist, [this] {
     const Clock::time_point start = std::exchange(_lastEnd, Clock::now());
     _milliseconds.push_back(std::chrono::duration<double, std::milli>(_lastEnd - start).count());
+    const double cpuStart = std::exchange(_cpuLastEnd, CpuMilliseconds());
+    _worstCpu = std::max(_worstCpu, _cpuLastEnd - cpuStart);
   });
 }
 
@@ -27,6 +29,7 @@ void FrameTimes::Report(benchmark::State& state, const std::string& name) {
 
 void FrameTimes::ReportWorst(benchmark::State& state, const std::string& name) {
   state.counters[name + "_worst_ms"] = Quantile(1);
+  state.counters[name + "_worst_cpu_ms"] = std::exchange(_worstCpu, 0);
   _milliseconds.clear();
   _cpuStart = CpuMilliseconds();
 }

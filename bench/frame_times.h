@@ -20,7 +20,9 @@ class FrameTimes {
   /// processor time of all the threads a frame, which other work on the machine disturbs the least; then
   /// starts afresh.
   void Report(benchmark::State& state, const std::string& name);
-  /// The same with the last counter alone, for a stretch where only a hitch matters.
+  /// The same with the last counter alone, for a stretch where only a hitch matters, and beside it
+  /// `<name>_worst_cpu_ms`: the most processor time of all the threads that one frame took, which tells a
+  /// hitch of the game's own from one that other work on the machine caused.
   void ReportWorst(benchmark::State& state, const std::string& name);
 
  private:
@@ -33,7 +35,9 @@ class FrameTimes {
 
   Clock::time_point _lastEnd = Clock::now();
   double _cpuStart = CpuMilliseconds();
+  double _cpuLastEnd = _cpuStart;
   std::vector<double> _milliseconds;
+  double _worstCpu = 0;
 };
 
 }  // namespace bench

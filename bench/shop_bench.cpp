@@ -40,11 +40,12 @@ std::vector<Velkor::Tools::UI::RenderPtr> FilmedRenders() {
   return filmed;
 }
 
-/// A whole drawn frame. The pages hold 9, 6 and 4 of the 19 figures, and the large preview is one more.
+/// A whole drawn frame. The pages hold 9, 6 and 4 of the 19 figures, and the large preview is one more. The
+/// shop is opened after a second at the menu, as a player would at the soonest.
 void ShopFrame(benchmark::State& state, const char* tab, int page) {
   ShopVisit visit;
   visit.host().drawFrames = true;
-  visit.RunFrames();
+  visit.RunSeconds(1);
 
   bench::FrameTimes frames;
   visit.TapAndSettle("ShopButton");

@@ -20,6 +20,9 @@ std::vector<std::string_view> SkinIds();
 /// An animated figure that faces +Z, with its soles 0.55 below the root and its head's top about 1.2 above.
 /// The root has a `SkinReferences` and an animator, which answers to the race's parameters and the shop's.
 engine::Template SkinTemplate(std::string_view id);
+/// Paints the figure's face, models its body and sends both to the graphics card, if the run draws: the most
+/// of what the frame that first shows one would pay.
+void PrepareSkin(std::string_view id);
 
 /// What a bot wears in place of a skin's "BC1" and "BC2", so that the player stands out.
 std::shared_ptr<engine::Material> BotMaterial1();

@@ -1,5 +1,7 @@
 #include "content/shop/shop_builder.h"
 
+#include <algorithm>
+
 #include "content/runner/wardrobe.h"
 #include "content/shop/item_table.h"
 #include "content/shop/shop_category_view.h"
@@ -7,7 +9,11 @@
 #include "content/shop/shop_pages.h"
 #include "content/ui/builders.h"
 #include "content/ui/world_cover.h"
+#include "engine/core/engine.h"
+#include "engine/host/host.h"
 #include "engine/render/software_drawing.h"
+#include "engine/scene/behaviour.h"
+#include "game/flow/game_controller.h"
 #include "game/meta/preview/shop_preview_manager.h"
 #include "game/meta/preview/skin_preview.h"
 #include "game/meta/shop/sub_shop_controller.h"
@@ -116,6 +122,27 @@ void PaceCells(SubShopController& shop) {
   shop.renderer3D().nbDispatch = engine::DrawsInSoftware() ? kTurns : 1;
 }
 
+/// Painting a figure's face, modelling its body and sending them to the card are most of what the frame that
+/// first shows it costs, so the figures are prepared one a frame while the menu is up, before anyone opens
+/// the shop. A race, whose frames have no time to spare, holds it up; a run that does not draw never paints
+/// them.
+class FigurePreparer final : public engine::Behaviour {
+ private:
+  void OnFrame() override {
+    const game::GameController* game = game::GameController::Instance();
+    if (_ids.empty() || !engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
+    PrepareSkin(_ids.back());
+    _ids.pop_back();
+  }
+
+  // From the back, so the first page's figures come first.
+  std::vector<std::string_view> _ids = [] {
+    std::vector<std::string_view> ids = SkinIds();
+    std::ranges::reverse(ids);
+    return ids;
+  }();
+};
+
 void Wire(SubShopController& shop) {
   const auto updateOffers = [screen =
                                  engine::Ref(shop.shopViewCanvas->object())](const auto& /*itemOrPage*/) {
@@ -146,6 +173,7 @@ SubShopController& BuildShop(SceneObject& parent, const engine::Template& dailyB
   shop.categoryScrollviewOffset = kShopTabHeight;
   shop.shopViewCanvas = BuildScreen(root, shop);
   Wire(shop);
+  root.Add<FigurePreparer>();
   return shop;
 }
 

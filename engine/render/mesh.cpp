@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/engine.h"
+#include "engine/host/host.h"
 #include "engine/render/gl/device.h"
 
 namespace engine {
@@ -83,6 +85,18 @@ void Mesh::Bind() const {
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
   DescribeVertices();
+}
+
+void Mesh::Prepare() const {
+  if ((_vertexBuffer && !_gpuIsStale) || !Engine::Current().host().drawing()) return;
+  gl::CurrentSurface();
+  // So that no painter's vertex array takes these buffers for its own.
+  glBindVertexArray(0);
+  if (!_vertexBuffer) {
+    _vertexBuffer = gl::Object(gl::Object::Kind::Buffer);
+    _indexBuffer = gl::Object(gl::Object::Kind::Buffer);
+  }
+  Upload();
 }
 
 std::size_t Mesh::FirstIndexOf(std::size_t subMesh) const {

@@ -58,6 +58,9 @@ class Mesh {
 
   /// Sends it to the graphics card if need be, and points the bound vertex array at it. Only while drawing.
   void Bind() const;
+  /// Builds it and sends it to the graphics card now, if the host draws and that is still to do, so that the
+  /// frame that first draws it has nothing more to pay. The coarser mesh is left for when it is needed.
+  void Prepare() const;
   /// Where a sub-mesh begins among the bound indices.
   std::size_t FirstIndexOf(std::size_t subMesh) const;
 

@@ -6,6 +6,10 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/engine.h"
+#include "engine/host/host.h"
+#include "engine/render/gl/device.h"
+
 namespace engine {
 namespace {
 
@@ -93,6 +97,12 @@ void Texture::Bind(int unit) const {
     _bitmap = {};
     _hasPixels = false;
   }
+}
+
+void Texture::Prepare() const {
+  if (_gpu || !Engine::Current().host().drawing()) return;
+  gl::CurrentSurface();
+  Bind(0);
 }
 
 void Texture::Upload(const Bitmap& bitmap) const {

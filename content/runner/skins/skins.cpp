@@ -32,15 +32,19 @@ std::shared_ptr<Material> Print(std::string name, std::shared_ptr<engine::Textur
   return material;
 }
 
-/// In the order of `Fabric`.
-std::vector<std::shared_ptr<Material>> MaterialsOf(const SkinDesign& design) {
+std::shared_ptr<engine::Texture> FaceOf(const SkinDesign& design) {
   auto face = engine::PaintTexture(design.id, Face::kPixels, [paint = design.face](engine::Picture& picture) {
     Face features(picture);
     paint(features);
   });
   face->mipmaps = true;
+  return face;
+}
+
+/// In the order of `Fabric`.
+std::vector<std::shared_ptr<Material>> MaterialsOf(const SkinDesign& design) {
   return {Suit("BC1", design.main), Suit("BC2", design.second), Suit("Trim", engine::kWhite),
-          Print("Face", std::move(face)), Print("Tag", TagPicture(TagIds().front())->texture)};
+          Print("Face", FaceOf(design)), Print("Tag", TagPicture(TagIds().front())->texture)};
 }
 
 /// A little off the beat, and differently for each figure, so that a crowd does not move as one.
@@ -49,13 +53,16 @@ float OwnTempo(const engine::SceneObject& figure) {
   return std::lerp(.96f, 1.04f, glm::fract(static_cast<float>(figure.identity().slot) * kGoldenRatio));
 }
 
-void BuildSkin(const SkinDesign& design, engine::SceneObject& root) {
-  const auto joints = AddSkeleton(root);
-
-  auto mesh = engine::ModelMesh(design.id, [model = design.model](engine::MeshBuilder& builder) {
+std::shared_ptr<engine::Mesh> BodyOf(const SkinDesign& design) {
+  return engine::ModelMesh(design.id, [model = design.model](engine::MeshBuilder& builder) {
     Tailor tailor(builder);
     model(tailor);
   });
+}
+
+void BuildSkin(const SkinDesign& design, engine::SceneObject& root) {
+  const auto joints = AddSkeleton(root);
+  auto mesh = BodyOf(design);
   auto& renderer = root.AddChild("Mesh", engine::kUp * -kOriginHeight).Add<engine::SkinnedMeshRenderer>(mesh);
   renderer.materials = MaterialsOf(design);
   renderer.SetBones(joints);
@@ -73,6 +80,12 @@ void BuildSkin(const SkinDesign& design, engine::SceneObject& root) {
 }  // namespace
 
 std::vector<std::string_view> SkinIds() { return IdsOf(Skins()); }
+
+void PrepareSkin(std::string_view id) {
+  const SkinDesign design = DesignOf(Skins(), id);
+  FaceOf(design)->Prepare();
+  BodyOf(design)->Prepare();
+}
 
 engine::Template SkinTemplate(std::string_view id) {
   return {std::string(id), std::bind_front(BuildSkin, DesignOf(Skins(), id))};

@@ -295,6 +295,37 @@ TEST_F(Drawing, APaintedPictureIsLeftToTheCardOnceDrawnAndPaintedAgainIfRead) {
   EXPECT_EQ(painted, 2);
 }
 
+TEST_F(Drawing, WhatIsPreparedIsPaintedAndModelledOnceAheadAndDrawnAsAnythingElse) {
+  int painted = 0, modelled = 0;
+  const auto texture = PaintTexture({4, 4}, [&](Picture& picture) {
+    ++painted;
+    picture.Fill(kRed);
+  });
+  const auto mesh = ModelMesh([&](MeshBuilder& builder) {
+    ++modelled;
+    builder.Box({}, Vec3(1));
+  });
+  texture->Prepare();
+  mesh->Prepare();
+  EXPECT_EQ(painted + modelled, 0) << "A run that does not draw prepares nothing";
+
+  host().drawFrames = true;
+  for (int twice = 0; twice < 2; ++twice) {
+    texture->Prepare();
+    mesh->Prepare();
+  }
+  EXPECT_EQ(painted, 1);
+  EXPECT_EQ(modelled, 1);
+
+  NewObject().Add<MeshRenderer>(mesh, Flat(kGreen));
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  const RenderTexture copy({4, 4});
+  Blit(*texture, copy);
+  EXPECT_THAT(copy.bitmap().Get({1, 1}), Shows(kRed));
+  EXPECT_EQ(painted, 1);
+  EXPECT_EQ(modelled, 1);
+}
+
 TEST_F(Drawing, MipmapsShowFineStripesAsTheirMeanAndFollowAWrite) {
   host().drawFrames = true;
   Bitmap stripes({24, 12}, kRed);
