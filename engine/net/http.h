@@ -23,9 +23,9 @@ class Http {
   /// For those who want only a good reply's body: rejects with the text of any failure.
   static Promise<std::string> Download(HttpRequest request);
   /// Writes a good reply's body into `file`. It goes to a temporary file in the same folder, which takes the
-  /// place of `file` only once the whole reply has come with a status below 400. A failure, a reply cut short
-  /// or too long, or quitting removes it, and the promise rejects with the text of the failure. The folder
-  /// must exist.
+  /// place of `file` only once the whole reply has come with a status below 400. A failure, or a reply cut
+  /// short or too long, removes it, and the promise rejects with the text of the failure. Quitting removes it
+  /// too, and leaves the promise as it was, since nothing runs after. The folder must exist.
   static Promise<> Download(HttpRequest request, std::filesystem::path file);
 };
 
