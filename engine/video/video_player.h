@@ -46,7 +46,8 @@ class VideoPlayer final : public Component {
   /// Where the pictures go; with none, the clip plays on unseen.
   std::shared_ptr<RenderTexture> targetTexture;
 
-  /// Opens `url` and decodes the first picture, unless that is under way or done.
+  /// Opens `url` and decodes the first picture, unless that is under way or done. Asked of a player that is
+  /// not running yet, as one in a template that is being built, this and `Play` wait until it is.
   void Prepare();
   /// The clip is open and its first picture is decoded.
   bool prepared() const;
@@ -75,6 +76,7 @@ class VideoPlayer final : public Component {
  private:
   friend class VideoSystem;
 
+  void OnEnabled() override;
   void OnDisabled() override { Stop(); }
   void OnDestroyed() override { Stop(); }
 
@@ -93,6 +95,8 @@ class VideoPlayer final : public Component {
   /// Tells the sessions apart, so that a download that ends after its session does is ignored.
   std::uint64_t _sessions = 0;
   bool _playing = false;
+  /// What was asked before the player ran.
+  enum class Wish { None, Prepare, Play } _wish = Wish::None;
 };
 
 }  // namespace engine

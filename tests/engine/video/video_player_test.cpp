@@ -136,6 +136,27 @@ TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
   EXPECT_EQ(player.frame(), 2);
 }
 
+TEST_F(VideoPlayerTest, WhatATemplateAsksOfItsPlayerWaitsUntilThePlayerWakes) {
+  const auto path = WriteClip(MakeClip(false));
+  VideoPlayer* playing = nullptr;
+  VideoPlayer* paused = nullptr;
+  NewObject().Instantiate({"Players", [&](SceneObject& root) {
+                             for (VideoPlayer** player : {&playing, &paused}) {
+                               *player = &root.AddChild("Player").Add<VideoPlayer>();
+                               (*player)->url = path.string();
+                               (*player)->Play();
+                             }
+                             paused->Pause();
+                             EXPECT_FALSE(playing->prepared());
+                           }});
+  RunSeconds(0.15);
+  EXPECT_TRUE(playing->playing());
+  EXPECT_EQ(playing->frame(), 1);
+  EXPECT_TRUE(paused->prepared());
+  EXPECT_FALSE(paused->playing());
+  EXPECT_EQ(paused->frame(), 0);
+}
+
 TEST_F(VideoPlayerTest, AFrameThatDoesNotWaitShowsPicturesAsTheyAreDecoded) {
   host().waitsForThreads = false;
   VideoPlayer& player = NewPlayer(WriteClip(MakeClip()));
