@@ -157,6 +157,24 @@ TEST_F(VideoPlayerTest, WhatATemplateAsksOfItsPlayerWaitsUntilThePlayerWakes) {
   EXPECT_EQ(paused->frame(), 0);
 }
 
+TEST_F(VideoPlayerTest, OneSeedGivesOneRunHoweverFastTheDecoderIs) {
+  const auto path = WriteClip(MakeClip());
+  std::vector<std::int64_t> runs[2];
+  for (auto& frames : runs) {
+    StartEngine();
+    VideoPlayer& player = NewPlayer(path.string(), false);
+    player.loop = true;
+    player.Play();
+    for (int i = 0; i < 80; ++i) {
+      RunFrames();
+      frames.push_back(player.frame());
+    }
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+  EXPECT_EQ(runs[0].front(), 0);
+  EXPECT_THAT(runs[0], testing::IsSupersetOf({0, 1, 2, 3, 4}));
+}
+
 TEST_F(VideoPlayerTest, AFrameThatDoesNotWaitShowsPicturesAsTheyAreDecoded) {
   host().waitsForThreads = false;
   VideoPlayer& player = NewPlayer(WriteClip(MakeClip()));
