@@ -249,6 +249,24 @@ std::string WithSpoiledPictures(std::string clip) {
   return clip;
 }
 
+TEST_F(VideoPlayerTest, ADamagedPictureFurtherOnIsSkippedAndToldOnce) {
+  std::string clip = MakeClip(false);
+  // The last picture's bytes come last, just before the index.
+  const std::size_t end = clip.find("moov") - 4;
+  for (std::size_t i = end - 12; i < end; ++i) clip[i] = static_cast<char>(0xff);
+  VideoPlayer& player = NewPlayer(WriteClip(clip));
+  player.loop = true;
+  player.Play();
+  for (int round = 0; round < 3; ++round) {
+    RunSeconds(0.35);
+    EXPECT_EQ(player.frame(), 3) << "round " << round;
+    EXPECT_TRUE(Near(Shown(), kColours[3])) << Text(Shown());
+    RunSeconds(kClipSeconds - 0.35);
+  }
+  EXPECT_TRUE(player.prepared());
+  EXPECT_EQ(CountLogged("which are skipped"), 1);
+}
+
 TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsToldOnceAndNeverPrepared) {
   const std::string clip = MakeClip(false);
   server.Answer("/cut.mp4", {.body = clip, .delivery = Delivery::CutShort});
