@@ -116,6 +116,7 @@ void VideoPlayer::Open(VideoSource source) {
 
 void VideoPlayer::Fail(const std::string& why) {
   Log::Warning("The video \"{}\" cannot be played: {}", url, why);
+  if (_sound) _sound->Stop();
   if (_session->decoder) _session->cpuSecondsBefore += _session->decoder->cpuSeconds();
   _session->decoder.reset();
   _session->failed = true;
@@ -195,6 +196,11 @@ void VideoPlayer::Advance(double seconds, bool repeatable) {
   VideoDecoder* decoder = session.decoder.get();
   if (!decoder) return;
   if (!session.prepared && !Begin(*decoder, repeatable)) return;
+  // Bytes that stop making sense later on end the clip too.
+  if (decoder->status() == VideoDecoder::Status::Failed) {
+    session.prepared = _playing = false;
+    return Fail(decoder->failure());
+  }
 
   decoder->SetLoop(loop);
   // A new target, or one of another size, needs the picture shown made again at its size.

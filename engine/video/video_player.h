@@ -25,8 +25,9 @@ struct VideoSource;
 /// is due into the target. On a scripted host the frame waits for that picture, so one seed gives one run.
 /// Nothing but the file, or the bytes that `Http` fetched, is read: the decoder opens no address itself.
 ///
-/// A clip that cannot be played, for whatever reason, is logged in one line and never becomes prepared. The
-/// player stops when it is disabled. Main thread only.
+/// A clip that cannot be played, for whatever reason, is logged in one line and never becomes prepared; one
+/// whose bytes stop making sense as it plays stops there in the same way. The player stops when it is
+/// disabled. Main thread only.
 class VideoPlayer final : public Component {
  public:
   /// An address that answers with more than this, or takes longer, fails.
