@@ -74,8 +74,18 @@ class VideoSession {
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
+void VideoPlayer::OnEnabled() {
+  const Wish wish = std::exchange(_wish, Wish::None);
+  if (wish == Wish::Play) Play();
+  if (wish == Wish::Prepare) Prepare();
+}
+
 void VideoPlayer::Prepare() {
-  if (_session || !running()) return;
+  if (!running()) {
+    _wish = std::max(_wish, Wish::Prepare);
+    return;
+  }
+  if (_session) return;
   _session = std::make_unique<VideoSession>();
   _session->serial = ++_sessions;
   PerEngine<VideoSystem>().Join(*this);
@@ -106,6 +116,7 @@ void VideoPlayer::Open(VideoSource source) {
 
 void VideoPlayer::Fail(const std::string& why) {
   Log::Warning("The video \"{}\" cannot be played: {}", url, why);
+  if (_sound) _sound->Stop();
   if (_session->decoder) _session->cpuSecondsBefore += _session->decoder->cpuSeconds();
   _session->decoder.reset();
   _session->failed = true;
@@ -115,7 +126,10 @@ bool VideoPlayer::prepared() const { return _session && _session->prepared; }
 bool VideoPlayer::failed() const { return _session && _session->failed; }
 
 void VideoPlayer::Play() {
-  if (!running()) return;
+  if (!running()) {
+    _wish = Wish::Play;
+    return;
+  }
   Prepare();
   // A clip that has played to its end plays again from the start.
   const VideoDecoder* decoder = _session->decoder.get();
@@ -124,10 +138,14 @@ void VideoPlayer::Play() {
   _playing = true;
 }
 
-void VideoPlayer::Pause() { _playing = false; }
+void VideoPlayer::Pause() {
+  _playing = false;
+  if (_wish == Wish::Play) _wish = Wish::Prepare;
+}
 
 void VideoPlayer::Stop() {
   _playing = false;
+  _wish = Wish::None;
   if (_sound) _sound->Stop();
   if (!_session) return;
   _session.reset();
@@ -172,6 +190,11 @@ void VideoPlayer::Advance(double seconds, bool repeatable) {
   VideoDecoder* decoder = session.decoder.get();
   if (!decoder) return;
   if (!session.prepared && !Begin(*decoder, repeatable)) return;
+  // Bytes that stop making sense later on end the clip too.
+  if (decoder->status() == VideoDecoder::Status::Failed) {
+    session.prepared = _playing = false;
+    return Fail(decoder->failure());
+  }
 
   decoder->SetLoop(loop);
   // A new target, or one of another size, needs the picture shown made again at its size.

@@ -25,8 +25,9 @@ struct VideoSource;
 /// is due into the target. On a scripted host the frame waits for that picture, so one seed gives one run.
 /// Nothing but the file, or the bytes that `Http` fetched, is read: the decoder opens no address itself.
 ///
-/// A clip that cannot be played, for whatever reason, is logged in one line and never becomes prepared. The
-/// player stops when it is disabled. Main thread only.
+/// A clip that cannot be played, for whatever reason, is logged in one line and never becomes prepared; one
+/// whose bytes stop making sense as it plays stops there in the same way. The player stops when it is
+/// disabled. Main thread only.
 class VideoPlayer final : public Component {
  public:
   /// An address that answers with more than this, or takes longer, fails.
@@ -46,7 +47,8 @@ class VideoPlayer final : public Component {
   /// Where the pictures go; with none, the clip plays on unseen.
   std::shared_ptr<RenderTexture> targetTexture;
 
-  /// Opens `url` and decodes the first picture, unless that is under way or done.
+  /// Opens `url` and decodes the first picture, unless that is under way or done. Asked of a player that is
+  /// not running yet, as one in a template that is being built, this and `Play` wait until it is.
   void Prepare();
   /// The clip is open and its first picture is decoded.
   bool prepared() const;
@@ -73,6 +75,7 @@ class VideoPlayer final : public Component {
  private:
   friend class VideoSystem;
 
+  void OnEnabled() override;
   void OnDisabled() override { Stop(); }
   void OnDestroyed() override { Stop(); }
 
@@ -91,6 +94,8 @@ class VideoPlayer final : public Component {
   /// Tells the sessions apart, so that a download that ends after its session does is ignored.
   std::uint64_t _sessions = 0;
   bool _playing = false;
+  /// What was asked before the player ran.
+  enum class Wish { None, Prepare, Play } _wish = Wish::None;
 };
 
 }  // namespace engine

@@ -136,6 +136,45 @@ TEST_F(VideoPlayerTest, ALoopComesBackToFrame0AndPauseHoldsThePicture) {
   EXPECT_EQ(player.frame(), 2);
 }
 
+TEST_F(VideoPlayerTest, WhatATemplateAsksOfItsPlayerWaitsUntilThePlayerWakes) {
+  const auto path = WriteClip(MakeClip(false));
+  VideoPlayer* playing = nullptr;
+  VideoPlayer* paused = nullptr;
+  NewObject().Instantiate({"Players", [&](SceneObject& root) {
+                             for (VideoPlayer** player : {&playing, &paused}) {
+                               *player = &root.AddChild("Player").Add<VideoPlayer>();
+                               (*player)->url = path.string();
+                               (*player)->Play();
+                             }
+                             paused->Pause();
+                             EXPECT_FALSE(playing->prepared());
+                           }});
+  RunSeconds(0.15);
+  EXPECT_TRUE(playing->playing());
+  EXPECT_EQ(playing->frame(), 1);
+  EXPECT_TRUE(paused->prepared());
+  EXPECT_FALSE(paused->playing());
+  EXPECT_EQ(paused->frame(), 0);
+}
+
+TEST_F(VideoPlayerTest, OneSeedGivesOneRunHoweverFastTheDecoderIs) {
+  const auto path = WriteClip(MakeClip());
+  std::vector<std::int64_t> runs[2];
+  for (auto& frames : runs) {
+    StartEngine();
+    VideoPlayer& player = NewPlayer(path.string(), false);
+    player.loop = true;
+    player.Play();
+    for (int i = 0; i < 80; ++i) {
+      RunFrames();
+      frames.push_back(player.frame());
+    }
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+  EXPECT_EQ(runs[0].front(), 0);
+  EXPECT_THAT(runs[0], testing::IsSupersetOf({0, 1, 2, 3, 4}));
+}
+
 TEST_F(VideoPlayerTest, AFrameThatDoesNotWaitShowsPicturesAsTheyAreDecoded) {
   host().waitsForThreads = false;
   VideoPlayer& player = NewPlayer(WriteClip(MakeClip()));
@@ -210,6 +249,24 @@ std::string WithSpoiledPictures(std::string clip) {
   return clip;
 }
 
+TEST_F(VideoPlayerTest, ADamagedPictureFurtherOnIsSkippedAndToldOnce) {
+  std::string clip = MakeClip(false);
+  // The last picture's bytes come last, just before the index.
+  const std::size_t end = clip.find("moov") - 4;
+  for (std::size_t i = end - 12; i < end; ++i) clip[i] = static_cast<char>(0xff);
+  VideoPlayer& player = NewPlayer(WriteClip(clip));
+  player.loop = true;
+  player.Play();
+  for (int round = 0; round < 3; ++round) {
+    RunSeconds(0.35);
+    EXPECT_EQ(player.frame(), 3) << "round " << round;
+    EXPECT_TRUE(Near(Shown(), kColours[3])) << Text(Shown());
+    RunSeconds(kClipSeconds - 0.35);
+  }
+  EXPECT_TRUE(player.prepared());
+  EXPECT_EQ(CountLogged("which are skipped"), 1);
+}
+
 TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsToldOnceAndNeverPrepared) {
   const std::string clip = MakeClip(false);
   server.Answer("/cut.mp4", {.body = clip, .delivery = Delivery::CutShort});
@@ -217,8 +274,9 @@ TEST_F(VideoPlayerTest, AClipThatCannotBePlayedIsToldOnceAndNeverPrepared) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {WriteClip("these bytes are no clip", "text.mp4"), "it is no clip"},
       {(host().dataFolder() / "missing.mp4").string(), "cannot open it"},
-      {WriteClip(clip.substr(0, clip.size() / 3), "half.mp4"), "it is no clip"},
-      {WriteClip(WithSpoiledPictures(clip), "spoiled.mp4"), "its first picture cannot be decoded"},
+      // Where these two fail depends on the codec that the clip was made with.
+      {WriteClip(clip.substr(0, clip.size() / 3), "half.mp4"), "cannot be played"},
+      {WriteClip(WithSpoiledPictures(clip), "spoiled.mp4"), "cannot be played"},
       {"ftp://127.0.0.1/clip.mp4", "neither a file nor an http or https address"},
       {server.url("/missing.mp4"), "404 Not Found"},
       {server.url("/cut.mp4"), "partial"},
