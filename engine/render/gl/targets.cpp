@@ -25,23 +25,13 @@ void BeginWithDepth(const Object& framebuffer, IVec2 size) {
 
 }  // namespace
 
-SmoothTarget::SmoothTarget(IVec2 size) : _capacity(size), _size(size) {
+SmoothTarget::SmoothTarget(IVec2 size) : _size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
   Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
   Attach(_depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
 }
 
-void SmoothTarget::Begin() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
-  BeginTarget(_size);
-  // In the corner of a larger target, what clears the picture clears no more than that.
-  if (_size != _capacity) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, _size.x, _size.y);
-  }
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-}
+void SmoothTarget::Begin() const { BeginWithDepth(_framebuffer, _size); }
 
 void SmoothTarget::ResolveColor() const { Resolve(GL_COLOR_BUFFER_BIT); }
 

@@ -10,13 +10,8 @@ class SmoothTarget {
  public:
   explicit SmoothTarget(IVec2 size);
 
-  /// The size of the picture being drawn, which is no larger than the target and lies at its corner.
   IVec2 size() const { return _size; }
-  IVec2 capacity() const { return _capacity; }
-  bool Fits(IVec2 size) const { return size.x <= _capacity.x && size.y <= _capacity.y; }
-  void UseFor(IVec2 size) { _size = glm::min(size, _capacity); }
-  /// Binds it, with the depth of the picture cleared. Until the next target is bound, clearing clears the
-  /// picture alone.
+  /// Binds it, with its depth cleared.
   void Begin() const;
   /// Averages the samples into the bound target, which is of the same size.
   void ResolveColor() const;
@@ -25,7 +20,6 @@ class SmoothTarget {
  private:
   void Resolve(unsigned buffers) const;
 
-  IVec2 _capacity;
   IVec2 _size;
   Object _framebuffer{Object::Kind::Framebuffer};
   Object _color{Object::Kind::Renderbuffer};

@@ -39,7 +39,7 @@ void ViewPainter::Paint(const Camera& camera) {
     BindWindowUncleared();
     return ClearTo(camera.backgroundColor);
   }
-  const SmoothTarget& picture = SmoothTargetOf(camera.pixelSize(), !camera.target);
+  const SmoothTarget& picture = SmoothTargetOf(camera.pixelSize());
   _world.Paint(camera, picture);
 
   if (camera.target) {
@@ -53,14 +53,7 @@ void ViewPainter::Paint(const Camera& camera) {
   }
 }
 
-// Pictures are drawn one at a time, so a figure filmed for a screen is drawn in the corner of the window's
-// target whenever it fits there: a target with several samples a pixel is large.
-const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size, bool forWindow) {
-  if (forWindow && (!_windowTarget || _windowTarget->capacity() != size)) _windowTarget.emplace(size);
-  if (_windowTarget && _windowTarget->Fits(size)) {
-    _windowTarget->UseFor(size);
-    return *_windowTarget;
-  }
+const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
   const auto found = std::ranges::find(_smoothTargets, size, &SmoothTarget::size);
   if (found != _smoothTargets.end()) {
     std::rotate(found, found + 1, _smoothTargets.end());

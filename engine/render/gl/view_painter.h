@@ -15,12 +15,11 @@ class ViewPainter {
   void Paint(const Camera& camera);
 
  private:
-  const SmoothTarget& SmoothTargetOf(IVec2 size, bool forWindow);
+  const SmoothTarget& SmoothTargetOf(IVec2 size);
   void ShowThrough(const std::vector<const Material*>& passes, const SmoothTarget& picture, bool withDepth);
 
   WorldPainter _world;
-  /// The size of the window, and one for each size lately drawn that does not fit in it, the latest last.
-  std::optional<SmoothTarget> _windowTarget;
+  /// One for each size lately drawn, the latest last.
   std::vector<SmoothTarget> _smoothTargets;
   std::optional<DepthTarget> _depth;
 };

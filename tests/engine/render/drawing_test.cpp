@@ -245,24 +245,6 @@ TEST_F(Drawing, EdgesAreSmoothedAndWhatLiesOffThemIsKeptExactly) {
   }
 }
 
-TEST_F(Drawing, AFigureFilmedForAScreenIsTheSameWhetherOrNotTheWindowWasDrawnFirst) {
-  host().drawFrames = true;
-  AddBox({}, Vec3(2.5f, 2.5f, 1), Flat(kRed)).transform().SetRotation(glm::angleAxis(0.3f, Vec3(0, 0, 1)));
-  Camera& studio = NewObject("Studio").Add<Camera>();
-  studio.transform().SetPosition({0, 0, -10});
-  studio.orthographic = true;
-  studio.orthographicSize = 2;
-  studio.backgroundColor = kClear;
-  studio.target = RenderTexture::Borrow({40, 24});
-  studio.Render();
-  const Bitmap alone = studio.target->bitmap();
-  camera.backgroundColor = kGreen;
-  TakePicture();
-  studio.Render();
-  EXPECT_EQ(PixelsThatDiffer(alone, studio.target->bitmap()), 0);
-  EXPECT_THAT(studio.target->bitmap().Get({0, 0}), Shows(kClear));
-}
-
 TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
   host().drawFrames = true;
   Texture texture(Bitmap({4, 4}, kRed));
