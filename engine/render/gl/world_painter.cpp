@@ -250,8 +250,13 @@ void WorldPainter::PaintSky(const Shot& shot) const {
   program.SetParameters(*shot.list.sky);
   program.Set("viewRight", view.Gaze({1, 0}) - view.forward);
   program.Set("viewUp", view.Gaze({0, 1}) - view.forward);
+  // Enough rows that the bends of its curve are not seen, and columns for the gaze that turns away to the
+  // sides.
+  constexpr IVec2 kCells{4, 40};
+  program.Set("cells", Vec2(kCells));
   SetBlend(Blend::Opaque);
-  DrawFullScreen();
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, kCells.x * kCells.y * 6);
 }
 
 void WorldPainter::SetSurroundings(const Program& program, const Shot& shot) const {

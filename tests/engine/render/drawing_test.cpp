@@ -114,6 +114,37 @@ TEST_F(Drawing, FogHidesWhatIsFarOrLowAndTheSkyFillsTheRest) {
   EXPECT_THAT(SeenAt({-2, -4, 0}), Shows(kBlack));
 }
 
+// The sky is coloured at the corners of a grid: a cell out of place would show as a step, and one left out
+// as what was drawn before.
+TEST_F(Drawing, TheSkyIsWholeAndChangesSmoothly) {
+  host().window = {180, 320};
+  Material& sky = NewObject().Add<Sky>().material();
+  sky.SetColor("_Color2", kBlue).SetFloat("_Intensity", 1.4f).SetFloat("_Exponent", 1.5f);
+  sky.SetFloat("_Vividness", 2.2f);
+
+  // Up, down over the horizon, and rolled.
+  for (const Vec3& angles : {Vec3(-20, 0, 0), Vec3(30, 0, 0), Vec3(5, 40, 35)}) {
+    camera.clear = Camera::Clear::SolidColor;
+    TakePicture();
+    camera.clear = Camera::Clear::Sky;
+    camera.transform().SetRotation(FromEuler(angles));
+    const Bitmap picture = TakePicture();
+    float steepest = 0, darkest = 1;
+    for (int y = 0; y + 1 < picture.size().y; ++y) {
+      for (int x = 0; x + 1 < picture.size().x; ++x) {
+        const Color here = picture.Get({x, y});
+        for (const Color& next : {picture.Get({x + 1, y}), picture.Get({x, y + 1})}) {
+          const Color off = next - here;
+          steepest = std::max({steepest, std::abs(off.r), std::abs(off.g), std::abs(off.b)});
+        }
+        darkest = std::min(darkest, here.r + here.g + here.b);
+      }
+    }
+    EXPECT_LT(steepest, 0.02f) << angles.x << ", " << angles.y << ", " << angles.z;
+    EXPECT_GT(darkest, 0.5f) << angles.x << ", " << angles.y << ", " << angles.z;
+  }
+}
+
 TEST_F(Drawing, LeavingOutTheBackdropUnderAFloorChangesNoPixel) {
   NewObject().Add<Sky>();
   AddBox({0, -20, 40}, {60, 50, 1}, Flat(kRed)).role = Renderer::Role::Backdrop;
