@@ -22,6 +22,8 @@ using Tools::Scenix::StreamingAssets;
 struct Side {
   Catalogue instance;
   std::optional<Promise<Catalogue>> loading;
+  /// Whether `loading` asks the backend alone.
+  bool fetching = false;
 };
 
 Side& SideOf(bool isAdmin) { return engine::PerEngine<std::array<Side, 2>>()[isAdmin ? 1 : 0]; }
@@ -134,12 +136,21 @@ Catalogue AchievementsCatalogue::Instance(bool isAdmin) { return SideOf(isAdmin)
 
 Promise<Catalogue> AchievementsCatalogue::Get(bool isAdmin, bool forceReset, bool isInit) {
   Side& side = SideOf(isAdmin);
-  if (!forceReset) {
-    if (side.instance) return Promise<Catalogue>::Resolved(side.instance);
-    if (side.loading && side.loading->pending()) return *side.loading;
+  if (!forceReset && side.instance) return Promise<Catalogue>::Resolved(side.instance);
+  // Only the back office's forced load asks the backend alone. Any other load reads the copies here, as the
+  // one under way does, and a second would make a catalogue of other records: it shares that one. The
+  // forced load shares only a load of its kind, and otherwise waits for the one under way, lest that one
+  // end later and take the backend's place.
+  const bool fetches = isAdmin && forceReset;
+  if (side.loading && side.loading->pending()) {
+    if (!fetches || side.fetching) return *side.loading;
+    const auto fetch = [] { return Get(true, true, false); };
+    return side.loading->Then([fetch](const Catalogue&) { return fetch(); },
+                              [fetch](const engine::Error&) { return fetch(); });
   }
-  const Promise<Catalogue> load = isAdmin && forceReset ? Fetch(true) : Load(isAdmin, isInit);
+  const Promise<Catalogue> load = fetches ? Fetch(true) : Load(isAdmin, isInit);
   side.loading = load;
+  side.fetching = fetches;
   return load;
 }
 
