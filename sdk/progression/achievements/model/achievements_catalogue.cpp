@@ -24,6 +24,8 @@ struct Side {
   std::optional<Promise<Catalogue>> loading;
   /// Whether `loading` asks the backend alone.
   bool fetching = false;
+  /// How many times the backend was asked: only the latest answer takes the shared catalogue's place.
+  int fetches = 0;
 };
 
 Side& SideOf(bool isAdmin) { return engine::PerEngine<std::array<Side, 2>>()[isAdmin ? 1 : 0]; }
@@ -81,14 +83,17 @@ Catalogue ReadOldFormat(bool isAdmin) {
 
 /// The backend's catalogue, which becomes the side's shared one.
 Promise<Catalogue> Fetch(bool isAdmin) {
+  const int fetch = ++SideOf(isAdmin).fetches;
   return DataLoader::GetOne<JSONObjectClass>(
              {.route = isAdmin ? "/admin/achievements/get" : "/achievements/get", .adminUse = isAdmin})
-      .Then([isAdmin](const std::shared_ptr<JSONObjectClass>& reply) {
+      .Then([isAdmin, fetch](const std::shared_ptr<JSONObjectClass>& reply) {
         // Read here rather than by the loader, which would take a missing member for an empty catalogue.
         if (!reply || !reply->Data["achievements"].IsObject()) {
           throw VelkorError(ERROR_STATUS::UNKNOWN_ERROR, "The backend's \"achievements\" is no object");
         }
         const auto fetched = std::make_shared<AchievementsCatalogue>(reply->Data["achievements"].AsObject());
+        // A refresh that answers after a later request, such as the back office's forced one, is older.
+        if (SideOf(isAdmin).fetches != fetch) return fetched;
         SideOf(isAdmin).instance = fetched;
         fetched->Save(isAdmin);
         return fetched;
