@@ -1,9 +1,7 @@
 #include "content/music/synth/mixdown.h"
 
 #include <algorithm>
-#include <map>
 #include <span>
-#include <tuple>
 #include <vector>
 
 #include "content/music/synth/effects.h"
@@ -17,15 +15,14 @@ using engine::Vec2;
 
 std::size_t SampleAt(double seconds) { return std::lround(seconds * engine::kSampleRate); }
 
-/// A tenth of a second or so: all that is held as floats at once, beside the notes being played.
+/// A tenth of a second or so: all that is held as floats at once, beside the state of the notes that ring.
 constexpr std::size_t kPiece = 4096;
 /// Longer than any note rings.
 constexpr std::size_t kLongestRing = 8 * std::size_t{engine::kSampleRate};
-/// A note's sound is kept while it rings, and for as long as this before the same note is played again.
-constexpr std::size_t kHorizon = engine::kSampleRate;
 
-/// The buses of one loop, mixed a piece at a time as it is read, so that the loop is never held whole.
-/// Whatever sounds past the end wraps round to the beginning, and every lap is the same to the bit.
+/// The buses of one loop, mixed a piece at a time as it is read, so that neither the loop nor a note is ever
+/// held whole. Whatever sounds past the end wraps round to the beginning, and every lap is the same to the
+/// bit.
 class Desk final : public engine::AudioStream {
  public:
   explicit Desk(std::shared_ptr<const Score> score)
@@ -35,7 +32,8 @@ class Desk final : public engine::AudioStream {
         _notes(Notes(*_score)),
         _echoEffect(kDottedQuaver * _beatSeconds),
         _echoAtStart(_echoEffect) {
-    for (const Note& note : _notes) _beginnings[KeyOf(note)].push_back(SampleAt(note.begins));
+    _starts.reserve(_notes.size());
+    for (const Note& note : _notes) _starts.push_back(SampleAt(note.begins));
     RunUp();
   }
 
@@ -50,12 +48,18 @@ class Desk final : public engine::AudioStream {
   }
 
  private:
-  using Key = std::tuple<Instrument, int, std::size_t>;
-
   static constexpr double kDottedQuaver = 0.75;
 
+  /// A note being played, from the lap in which it began.
+  struct Ringing {
+    std::size_t note = 0;
+    /// Counted in samples from the run-up's lap.
+    std::size_t start = 0;
+    std::unique_ptr<NoteSound> sound;
+  };
+
   /// Plays the loop's end into the effects, so that its beginning hears them as on a repeat. The notes that
-  /// ring into that end, or round into the beginning, are made on the way there.
+  /// ring into that end, or round into the beginning, begin on the way there.
   void RunUp() {
     const std::size_t runUp = _length - std::min(kRunUp, _length);
     for (std::size_t from = runUp - std::min(kLongestRing, runUp); from < runUp; from += kPiece) {
@@ -70,11 +74,13 @@ class Desk final : public engine::AudioStream {
     }
     _echoAtStart = _echoEffect;
     _reverbAtStart = _reverbEffect;
+    _next = _length;
   }
 
   void MixNext() {
     if (_next == _length) {
       _next = 0;
+      ++_lap;
       _echoEffect = _echoAtStart;
       _reverbEffect = _reverbAtStart;
     }
@@ -90,13 +96,6 @@ class Desk final : public engine::AudioStream {
     _taken = 0;
   }
 
-  static Key KeyOf(const Note& note) {
-    return {note.channel->instrument, note.pitch, SampleAt(note.seconds)};
-  }
-  static Samples Sound(const Note& note) {
-    return note.channel->instrument(Frequency(static_cast<float>(note.pitch)), note.seconds);
-  }
-
   /// Calls `touch(local, k)` for each sample `k` of an event of `length` from `start` that falls in the
   /// piece, at its place `local` in the piece, in the order of `k`.
   void ForEachInPiece(std::size_t start, std::size_t length, const auto& touch) const {
@@ -105,15 +104,6 @@ class Desk final : public engine::AudioStream {
       const std::size_t low = std::max(start, lap), high = std::min(end, lap + _mix.size());
       for (std::size_t at = low; at < high; ++at) touch(at - lap, at - start);
     }
-  }
-
-  /// Whether an event of `length` from `start` is heard in the `count` samples from `from`.
-  bool Reaches(std::size_t start, std::size_t length, std::size_t from, std::size_t count) const {
-    const std::size_t end = start + length;
-    for (std::size_t lap = from; lap < end; lap += _length) {
-      if (std::max(start, lap) < std::min(end, lap + count)) return true;
-    }
-    return false;
   }
 
   void MixPiece(std::size_t from, std::size_t count) {
@@ -125,22 +115,14 @@ class Desk final : public engine::AudioStream {
     for (const Note& note : _notes) {
       if (note.channel->instrument == Kick) MakeRoomFor(note);
     }
-    for (const Note& note : _notes) Play(note);
-    Forget(from + count);
-  }
-
-  /// Lets go of the sounds that the pieces from `next` on do not hear soon: they are made again when wanted.
-  void Forget(std::size_t next) {
-    const std::size_t soon = kPiece + kHorizon;
-    const auto wanted = [&](const auto& entry) {
-      const std::size_t length = entry.second.size();
-      return std::ranges::any_of(_beginnings.at(entry.first), [&](std::size_t start) {
-        // Past the loop's end, the next lap's notes are wanted as well.
-        return Reaches(start, length, next, soon) ||
-               (next + soon > _length && Reaches(start, length, 0, next + soon - _length));
-      });
-    };
-    std::erase_if(_sounds, [&](const auto& entry) { return !wanted(entry); });
+    for (std::size_t note = 0; note < _notes.size(); ++note) {
+      if (_starts[note] >= from && _starts[note] < from + count) Begin(note);
+    }
+    const std::size_t at = _lap * _length + from;
+    for (Ringing& ringing : _ringing) Play(ringing, at);
+    std::erase_if(_ringing, [&](const Ringing& ringing) {
+      return ringing.start + ringing.sound->length() <= at + count;
+    });
   }
 
   void MakeRoomFor(const Note& kick) {
@@ -154,30 +136,37 @@ class Desk final : public engine::AudioStream {
     });
   }
 
-  void Play(const Note& note) {
-    const std::size_t start = SampleAt(note.begins);
-    // A sound is made in the piece where its first note begins: only then is its length known.
-    const auto made = _sounds.find(KeyOf(note));
-    const bool heard = made == _sounds.end() ? start >= _from && start < _from + _mix.size()
-                                             : Reaches(start, made->second.size(), _from, _mix.size());
-    if (!heard) return;
-    const Samples& sound = made == _sounds.end() ? SoundOf(note) : made->second;
+  void Begin(std::size_t note) {
+    const Note& played = _notes[note];
+    Ringing ringing{
+        .note = note,
+        .start = _lap * _length + _starts[note],
+        .sound = played.channel->instrument(Frequency(static_cast<float>(played.pitch)), played.seconds)};
+    // The buses add the notes up in the score's order, and a note's latest playing before its earlier ones,
+    // which is what makes every lap the same.
+    const auto place = std::ranges::upper_bound(_ringing, ringing, [](const Ringing& a, const Ringing& b) {
+      return a.note != b.note ? a.note < b.note : a.start > b.start;
+    });
+    _ringing.insert(place, std::move(ringing));
+  }
+
+  void Play(Ringing& ringing, std::size_t at) {
+    const std::size_t begin = std::max(ringing.start, at);
+    const std::size_t end = std::min(ringing.start + ringing.sound->length(), at + _mix.size());
+    if (begin >= end) return;
+    const auto sound = std::span(_sound).first(end - begin);
+    ringing.sound->Render(sound);
+    const Note& note = _notes[ringing.note];
     const Channel& channel = *note.channel;
     const Vec2 sides = glm::min(Vec2(1 - channel.pan, 1 + channel.pan), Vec2(1));
-    ForEachInPiece(start, sound.size(), [&](std::size_t local, std::size_t k) {
+    for (std::size_t k = 0; k < sound.size(); ++k) {
+      const std::size_t local = begin - at + k;
       const Vec2 sample = sound[k] * (channel.level * note.force * (channel.ducks ? _ducking[local] : 1));
       const float middle = (sample.x + sample.y) / 2;
       _mix[local] += sample * sides;
       _echo[local] += middle * channel.echo;
       _reverb[local] += middle * channel.reverb;
-    });
-  }
-
-  /// A piece has thousands of notes, but only a hundred or so different ones.
-  const Samples& SoundOf(const Note& note) {
-    Samples& sound = _sounds[KeyOf(note)];
-    if (sound.empty()) sound = Sound(note);
-    return sound;
+    }
   }
 
   std::shared_ptr<const Score> _score;
@@ -185,20 +174,25 @@ class Desk final : public engine::AudioStream {
   std::size_t _length;
   /// Point into the score.
   std::vector<Note> _notes;
-  /// Of each different note, in the loop.
-  std::map<Key, std::vector<std::size_t>> _beginnings;
-  std::map<Key, Samples> _sounds;
+  /// Where each note begins in the loop.
+  std::vector<std::size_t> _starts;
+  /// In the order in which the buses add them up.
+  std::vector<Ringing> _ringing;
   Echo _echoEffect;
   Reverb _reverbEffect;
   /// As the run-up leaves them, for the beginning of every lap.
   Echo _echoAtStart;
   Reverb _reverbAtStart;
+  /// The run-up's is 0.
+  std::size_t _lap = 0;
   /// Where the piece being mixed begins in the loop.
   std::size_t _from = 0;
   Samples _mix;
   std::vector<float> _echo;
   std::vector<float> _reverb;
   std::vector<float> _ducking;
+  /// One note's share of a piece.
+  Samples _sound = Samples(kPiece);
   /// Where the next piece begins.
   std::size_t _next = 0;
   /// The piece being read, and how much of it has been.
