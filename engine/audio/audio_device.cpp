@@ -222,8 +222,12 @@ void AudioVoice::TopUp() {
 }
 
 void AudioVoice::Silence() {
+  if (!_stream) return alSourceStop(_id);
+  // Paused as well, or a top-up that is under way would start it again.
+  const std::lock_guard lock(_stream->playing);
+  _stream->paused = true;
+  _stream->feeder.request_stop();
   alSourceStop(_id);
-  if (_stream) _stream->feeder.request_stop();
 }
 
 bool AudioVoice::finished() const { return !_stream || _stream->finished; }
