@@ -1,5 +1,6 @@
 #include "engine/audio/audio_device.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -100,22 +101,61 @@ struct AudioVoice::Stream {
   Stream& operator=(const Stream&) = delete;
 
   void TopUp(ALuint source, const std::stop_token& stop) {
-    Guarded("an audio stream", [&] { Queue(source, stop); });
-    // A source that has not begun, or has played all it had, stops; it goes on once it has samples again.
+    const ALint before = StateOf(source);
+    if (before == AL_PLAYING || before == AL_PAUSED) TakeBackPlayed(source);
+    if (before == AL_STOPPED) KeepOnlyWaiting(source);
+    std::vector<ALuint> fresh;
+    // A stream that fails is reported once, and plays what it had.
+    if (!broken) {
+      Guarded("an audio stream", [&] {
+        broken = true;
+        Fill(source, stop, fresh);
+        broken = false;
+      });
+    }
+    if (broken) exhausted = true;
+
+    // A source that has not begun, or has played all it had, is started here once it has samples.
     const std::lock_guard lock(playing);
-    ALint state = AL_STOPPED, queued = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
-    if (!paused && queued > 0 && (state == AL_INITIAL || state == AL_STOPPED)) alSourcePlay(source);
+    const ALint now = StateOf(source);
+    if (now == AL_PLAYING || now == AL_PAUSED) return waiting.clear();
+    // What was queued before a source ran dry is played, even if it ran dry during this top-up.
+    waiting.insert(waiting.end(), fresh.begin(), fresh.end());
+    if (now == AL_STOPPED) KeepOnlyWaiting(source);
+    if (paused || waiting.empty()) return;
+    alSourcePlay(source);
+    waiting.clear();
   }
 
-  void Queue(ALuint source, const std::stop_token& stop) {
-    // A voice that begins after the clip's beginning mixes its way there.
-    for (; toSkip > 0 && !stop.stop_requested(); toSkip -= Mix(std::min(toSkip, piece.size()))) {
-    }
+  static ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+  }
+
+  void TakeBackPlayed(ALuint source) {
+    waiting.clear();
     ALint played = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
     for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &idle.emplace_back());
+  }
+
+  /// A stopped source counts every buffer on it as played, even one queued since, and would begin again with
+  /// the first: it is left with those that it has not played.
+  void KeepOnlyWaiting(ALuint source) {
+    ALint queued = 0;
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    std::vector<ALuint> all(static_cast<std::size_t>(queued));
+    alSourceUnqueueBuffers(source, queued, all.data());
+    for (const ALuint buffer : all) {
+      if (std::ranges::find(waiting, buffer) == waiting.end()) idle.push_back(buffer);
+    }
+    alSourceQueueBuffers(source, static_cast<ALsizei>(waiting.size()), waiting.data());
+  }
+
+  void Fill(ALuint source, const std::stop_token& stop, std::vector<ALuint>& fresh) {
+    // A voice that begins after the clip's beginning mixes its way there.
+    while (toSkip > 0 && !stop.stop_requested()) toSkip -= Mix(std::min(toSkip, piece.size()));
     while (!idle.empty() && !stop.stop_requested()) {
       if (position == length && loop) position = 0;
       if (position == length) break;
@@ -123,6 +163,7 @@ struct AudioVoice::Stream {
       alBufferData(idle.back(), AL_FORMAT_STEREO16, piece.data(),
                    static_cast<ALsizei>(count * sizeof(PcmSample)), kSampleRate);
       alSourceQueueBuffers(source, 1, &idle.back());
+      fresh.push_back(idle.back());
       idle.pop_back();
     }
     exhausted = position == length && !loop;
@@ -141,9 +182,12 @@ struct AudioVoice::Stream {
   std::size_t position = 0;
   std::array<ALuint, kBuffers> buffers{};
   std::vector<ALuint> idle;
+  /// Queued since the source was last seen playing, in their order: the source has not played them.
+  std::vector<ALuint> waiting;
   Pcm piece = Pcm(AudioVoice::kStreamPiece);
   std::atomic<bool> loop = false;
   std::atomic<bool> exhausted = false;
+  bool broken = false;
   /// Keeps the main thread's pausing and a top-up's starting from crossing.
   std::mutex playing;
   bool paused = true;
@@ -199,14 +243,12 @@ void AudioVoice::Apply(Controls controls) {
   _paused = controls.paused;
   if (!_stream) return _paused ? alSourcePause(_id) : alSourcePlay(_id);
 
-  // A stream that has run dry, or has nothing queued yet, is started by its next top-up.
+  // A stream that has not begun, or has run dry, is started by its next top-up, which is woken for it.
   const std::lock_guard lock(_stream->playing);
   _stream->paused = _paused;
-  ALint state = AL_STOPPED, queued = 0;
-  alGetSourcei(_id, AL_SOURCE_STATE, &state);
-  alGetSourcei(_id, AL_BUFFERS_QUEUED, &queued);
+  const ALint state = Stream::StateOf(_id);
   if (_paused && state == AL_PLAYING) alSourcePause(_id);
-  if (!_paused && (state == AL_PAUSED || (state == AL_INITIAL && queued > 0))) alSourcePlay(_id);
+  if (!_paused && state == AL_PAUSED) alSourcePlay(_id);
   _stream->woken = true;
   _stream->wake.notify_one();
 }

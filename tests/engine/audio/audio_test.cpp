@@ -169,6 +169,59 @@ TEST_F(Voice, OfAStreamThatBeginsPartWayPlaysOnFromThere) {
   }
 }
 
+TEST_F(Voice, OfAStreamThatRanDryGoesOnFromWhereItWasOnceToppedUp) {
+  const auto device = AudioDevice::OpenLoopback();
+  ASSERT_TRUE(device);
+  // Ten seconds in which the left channel tells the time in tens of seconds.
+  Samples samples(10 * kSampleRate);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = {static_cast<float>(i) / samples.size(), 0};
+  AudioVoice voice(std::make_unique<Looped>(samples), samples.size(), 0, AudioVoice::Feeding::WhenTold);
+  voice.Apply({});
+
+  // The device has a second queued, and is asked for more.
+  Samples heard;
+  voice.TopUp();
+  device->Render(3 * kSampleRate / 2, heard);
+  EXPECT_NEAR(heard[kSampleRate - 1].x, 0.1, 1e-3);
+  EXPECT_EQ(heard.back(), Vec2(0));
+
+  heard.clear();
+  voice.TopUp();
+  device->Render(kSampleRate, heard);
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    ASSERT_NEAR(heard[i].x, 0.1 + static_cast<double>(i) / samples.size(), 1e-3) << "at sample " << i;
+  }
+}
+
+TEST_F(Voice, OfAStreamThatFailsIsReportedOnceAndEndsWithWhatItHad) {
+  /// Half a second of sound, in two pieces, and then a failure.
+  class Failing final : public AudioStream {
+   public:
+    void Read(std::span<PcmSample> samples) override {
+      if (++_reads > 2) throw std::runtime_error("out of breath");
+      std::ranges::fill(samples, ToPcm(Vec2(0.5f)));
+    }
+
+   private:
+    int _reads = 0;
+  };
+
+  ExpectError("out of breath");
+  const auto device = AudioDevice::OpenLoopback();
+  ASSERT_TRUE(device);
+  AudioVoice voice(std::make_unique<Failing>(), 10 * kSampleRate, 0, AudioVoice::Feeding::WhenTold);
+  voice.Apply({.loop = true});
+  Samples heard;
+  for (int piece = 0; piece < 4; ++piece) {
+    voice.TopUp();
+    device->Render(AudioVoice::kStreamPiece, heard);
+  }
+  EXPECT_NEAR(Peak(Samples(heard.begin(), heard.begin() + kSampleRate / 2)), 0.5, 1e-3);
+  EXPECT_EQ(Peak(Samples(heard.begin() + kSampleRate / 2, heard.end())), 0);
+  EXPECT_EQ(CountLogged("out of breath"), 1);
+  EXPECT_FALSE(voice.sounding());
+}
+
 /// On the speakers, a stream is fed by a thread of its own, so that no frame has to.
 class Speakers : public EngineTest {
  protected:
