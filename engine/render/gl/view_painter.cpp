@@ -1,5 +1,7 @@
 #include "engine/render/gl/view_painter.h"
 
+#include "engine/core/memory.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/image_effect.h"
@@ -9,6 +11,9 @@ namespace engine::gl {
 namespace {
 
 constexpr std::size_t kMostSmoothTargets = 5;
+/// A target that no picture has used for some 5 s is let go: a figure's once its screen closes, and the
+/// window's behind a screen that covers it.
+constexpr std::uint64_t kFramesATargetIsKeptUnused = 300;
 
 std::vector<const Material*> PassesOf(const Camera& camera) {
   std::vector<const Material*> passes;
@@ -26,7 +31,7 @@ std::vector<const Material*> PassesOf(const Camera& camera) {
 // shows a 3D preview.
 ViewPainter::ViewPainter() {
   CurrentSurface();
-  const SmoothTarget speck({1, 1});
+  const SmoothTarget speck({1, 1}, std::make_shared<SmoothDepth>(IVec2(1)));
   const RenderTexture texture(speck.size());
   texture.BindAsTarget();
   speck.ResolveColor();
@@ -54,13 +59,33 @@ void ViewPainter::Paint(const Camera& camera) {
 }
 
 const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
-  const auto found = std::ranges::find(_smoothTargets, size, &SmoothTarget::size);
+  const std::uint64_t now = Time::frame();
+  const bool letGo = std::erase_if(_smoothTargets, [now](const Kept& kept) {
+                       return now - kept.lastDrawn > kFramesATargetIsKeptUnused;
+                     }) > 0;
+  KeepDepthFor(size);
+  if (letGo) GiveBackFreeMemory();
+  const auto found =
+      std::ranges::find(_smoothTargets, size, [](const Kept& kept) { return kept.target.size(); });
   if (found != _smoothTargets.end()) {
     std::rotate(found, found + 1, _smoothTargets.end());
-    return _smoothTargets.back();
+  } else {
+    if (_smoothTargets.size() == kMostSmoothTargets) _smoothTargets.erase(_smoothTargets.begin());
+    _smoothTargets.push_back({SmoothTarget(size, _smoothDepth), now});
   }
-  if (_smoothTargets.size() == kMostSmoothTargets) _smoothTargets.erase(_smoothTargets.begin());
-  return _smoothTargets.emplace_back(size);
+  _smoothTargets.back().lastDrawn = now;
+  return _smoothTargets.back().target;
+}
+
+// The depth grows with the largest picture and shrinks once its target is let go. The targets over the old
+// one are made again when next drawn.
+void ViewPainter::KeepDepthFor(IVec2 size) {
+  IVec2 needed = size;
+  for (const Kept& kept : _smoothTargets) needed = glm::max(needed, kept.target.size());
+  if (_smoothDepth && _smoothDepth->size() == needed) return;
+  _smoothTargets.clear();
+  _smoothDepth.reset();
+  _smoothDepth = std::make_shared<SmoothDepth>(needed);
 }
 
 void ViewPainter::ShowThrough(const std::vector<const Material*>& passes, const SmoothTarget& picture,
