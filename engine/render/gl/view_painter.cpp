@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::size_t kMostSmoothTargets = 5;
 /// A target that no picture has used for some 5 s is let go: a figure's once its screen closes, and the
-/// window's behind a screen that covers it.
-constexpr std::uint64_t kFramesATargetIsKeptUnused = 300;
+/// window's and the shadow map behind a screen that covers it.
+constexpr std::uint64_t kFramesKeptUnused = 300;
 
 std::vector<const Material*> PassesOf(const Camera& camera) {
   std::vector<const Material*> passes;
@@ -39,6 +39,7 @@ ViewPainter::ViewPainter() {
 
 void ViewPainter::Paint(const Camera& camera) {
   CurrentSurface();
+  LetGoOfUnused();
   // Behind a screen that covers the window there are no edges to smooth.
   if (!camera.target && camera.cullingMask == 0 && camera.clear == Camera::Clear::SolidColor) {
     BindWindowUncleared();
@@ -58,13 +59,27 @@ void ViewPainter::Paint(const Camera& camera) {
   }
 }
 
+void ViewPainter::LetGoOfUnused() {
+  const std::uint64_t now = Time::frame();
+  if (now < kFramesKeptUnused) return;
+  const std::uint64_t since = now - kFramesKeptUnused;
+  const bool targets =
+      std::erase_if(_smoothTargets, [since](const Kept& kept) { return kept.lastDrawn < since; }) > 0;
+  if (targets) {
+    // A depth larger than what is left is made again at the size of the next picture.
+    IVec2 needed(0);
+    for (const Kept& kept : _smoothTargets) needed = glm::max(needed, kept.target.size());
+    if (needed != _smoothDepth->size()) {
+      _smoothTargets.clear();
+      _smoothDepth.reset();
+    }
+  }
+  if (_world.LetGoOfShadowMapUnusedSince(since) || targets) GiveBackFreeMemory();
+}
+
 const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
   const std::uint64_t now = Time::frame();
-  const bool letGo = std::erase_if(_smoothTargets, [now](const Kept& kept) {
-                       return now - kept.lastDrawn > kFramesATargetIsKeptUnused;
-                     }) > 0;
   KeepDepthFor(size);
-  if (letGo) GiveBackFreeMemory();
   const auto found =
       std::ranges::find(_smoothTargets, size, [](const Kept& kept) { return kept.target.size(); });
   if (found != _smoothTargets.end()) {

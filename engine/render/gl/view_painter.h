@@ -17,6 +17,8 @@ class ViewPainter {
   void Paint(const Camera& camera);
 
  private:
+  /// What no picture has used for some seconds.
+  void LetGoOfUnused();
   const SmoothTarget& SmoothTargetOf(IVec2 size);
   /// Over a depth that holds them all.
   void KeepDepthFor(IVec2 size);

@@ -70,6 +70,10 @@ TEST_F(Drawing, TheSunLightsAFaceUnlessSomethingIsInItsWay) {
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.25f)));
   sun.shadows = false;
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.75f)));
+  // Long enough for the shadow map to be let go.
+  RunFrames(400);
+  sun.shadows = true;
+  EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.25f)));
 }
 
 TEST_F(Drawing, AMirroredObjectStillShowsItsOutside) {
