@@ -92,8 +92,8 @@ const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
   return _smoothTargets.back().target;
 }
 
-// The depth grows with the largest picture and shrinks once its target is let go. The targets over the old
-// one are made again when next drawn.
+// The depth grows with the largest picture, and `LetGoOfUnused` shrinks it. The targets over the old one are
+// made again when next drawn.
 void ViewPainter::KeepDepthFor(IVec2 size) {
   IVec2 needed = size;
   for (const Kept& kept : _smoothTargets) needed = glm::max(needed, kept.target.size());
