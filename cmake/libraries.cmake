@@ -19,8 +19,12 @@ frelto_library(curl libcurl)
 frelto_library(freetype freetype2)
 frelto_library(gles glesv2 egl)
 frelto_library(imgui imgui)
-# Only engine/video/ includes these, because Debian builds them with parts under the GPL.
+# Only engine/video/ includes these, because Debian builds them with parts under the GPL. Their headers alone:
+# the engine loads the libraries when it first shows or makes a clip.
 frelto_library(avcodec libavformat libavcodec libswscale libswresample libavutil)
+add_library(lib::avheaders INTERFACE IMPORTED GLOBAL)
+target_include_directories(lib::avheaders INTERFACE ${avcodec_INCLUDE_DIRS})
+target_link_libraries(lib::avheaders INTERFACE ${CMAKE_DL_LIBS})
 frelto_library(openal openal)
 frelto_library(pugixml pugixml)
 frelto_library(sdl sdl2)

@@ -109,11 +109,11 @@ void LeaveDemoClips() {
     const auto& shape = Velkor::Services::CrossPromotion::FormatOf(format);
     for (const auto& record : ShippedRecords(format)) {
       for (const auto& [creative, unused] : record->Creatives) {
-        const auto file = engine::CurrentHost().dataFolder() / CrossPromotionManager::MEDIAS_FOLDER /
-                          fmt::format("{}${}${}.mp4", record->Slug, record->AdsFormat, creative);
-        if (std::filesystem::exists(file)) continue;
-        std::filesystem::create_directories(file.parent_path());
-        engine::WriteFile(file, EncodePromotionClip(record->Slug, IVec2(shape.width, shape.height)));
+        const auto file =
+            CrossPromotionManager::LocalPathOf(CrossPromotionManager::CrossPromoIdOf(*record, creative));
+        if (!file || std::filesystem::exists(*file)) continue;
+        std::filesystem::create_directories(file->parent_path());
+        engine::WriteFile(*file, EncodePromotionClip(record->Slug, IVec2(shape.width, shape.height)));
       }
     }
   }

@@ -12,7 +12,7 @@ using namespace Velkor::Services::GameTools::Sound;
 IdentifiedAudioClip Effect(const std::string& name, synth::Instrument instrument, float hertz,
                            float seconds) {
   const auto strike = [=](const std::stop_token&) {
-    engine::Samples samples = instrument(hertz, 0);
+    engine::Samples samples = synth::Strike(instrument, hertz, 0);
     for (engine::Vec2& sample : samples) sample *= 0.4f;
     return samples;
   };

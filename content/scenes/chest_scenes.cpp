@@ -1,6 +1,7 @@
 #include "content/scenes/chest_scenes.h"
 
 #include "content/services/chest_templates.h"
+#include "content/services/service_looks.h"
 #include "content/ui/builders.h"
 #include "sdk/progression/chests/chests_shop_template.h"
 #include "sdk/progression/chests/user_chests_template.h"
@@ -16,15 +17,6 @@ using Velkor::Services::MetaGame::Shop::CURRENCY;
 /// The console's button keeps the canvas's left edge.
 constexpr float kListWidth = 434;
 constexpr int kEarnedAtOnce = 100;
-
-Box DeveloperScreen(SceneObject& root, std::string name, const std::string& title, float titleY) {
-  const Box screen = Screen(root, std::move(name), Order::Race);
-  Backdrop(screen, theme::kInk);
-  Text::Literal(screen, "Title", title, theme::kTitle)
-      .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
-      .At(ui::kTop, 0, titleY);
-  return screen;
-}
 
 /// Rows one below the other from the top, after what the list already holds.
 Box List(const Box& screen, float top, float height) {
@@ -53,7 +45,7 @@ void BuildChests(SceneObject& root) {
 }
 
 void BuildChestShop(SceneObject& root) {
-  const Box screen = DeveloperScreen(root, "ChestShopTest", "CHEST SHOP TEST", -96);
+  const Box screen = DeveloperScreen(root, "ChestShopTest", "CHEST SHOP TEST");
   const Panel wallet = Panel(screen, "Wallet", theme::kGlass, Panel::kRound)
                            .Sized(0, 52)
                            .At(ui::kTopRight, -theme::kMargin, -theme::kMargin)

@@ -15,12 +15,12 @@ constexpr float kBadgeInset = 7;
 
 }  // namespace
 
-Box DeveloperScreen(SceneObject& root, const std::string& name, const std::string& title) {
+Box DeveloperScreen(SceneObject& root, const std::string& name, const std::string& title, float titleY) {
   const Box screen = Screen(root, name, Order::Race);
   Backdrop(screen, theme::kInk);
   Text::Literal(screen, "Title", title, theme::kTitle)
       .Sized(theme::kDeveloperTitleWidth, theme::kTitle)
-      .At(ui::kTop, 0, -96);
+      .At(ui::kTop, 0, titleY);
   return screen;
 }
 

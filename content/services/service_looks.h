@@ -10,8 +10,10 @@
 // their corner badges, the marks of what is picked and what is locked, and the developer scenes' own screen.
 namespace content {
 
-/// A developer scene's screen: the ink, with a title in capitals under the wallets' row.
-Box DeveloperScreen(engine::SceneObject& root, const std::string& name, const std::string& title);
+/// A developer scene's screen: the ink, with a title in capitals under the wallets' row, or at `titleY` from
+/// the top on a screen that has no such row.
+Box DeveloperScreen(engine::SceneObject& root, const std::string& name, const std::string& title,
+                    float titleY = -96);
 
 /// The ground of a cell, raised on the ink. It fills the cell.
 Panel CellGround(engine::SceneObject& cell);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -26,16 +27,41 @@ AudioClip::AudioClip(std::string name, double seconds, PcmSynthesis synthesis)
   if (!(seconds > 0)) throw std::invalid_argument("The audio clip \"" + _name + "\" has no length");
 }
 
+AudioClip::AudioClip(std::string name, double seconds, Streaming streaming)
+    : AudioClip(std::move(name), seconds, PcmSynthesis([this](const std::stop_token&) {
+                  Pcm samples(length());
+                  _streaming()->Read(samples);
+                  return samples;
+                })) {
+  _streaming = std::move(streaming);
+}
+
 const std::shared_future<Pcm>& AudioClip::Synthesise() {
   if (_samples.valid()) return _samples;
   std::packaged_task<Pcm(std::stop_token)> work([this](const std::stop_token& stop) {
     Pcm samples = _synthesis(stop);
-    samples.resize(std::lround(_seconds * kSampleRate));
+    samples.resize(length());
     return samples;
   });
   _samples = work.get_future();
   _thread = std::jthread(std::move(work));
   return _samples;
+}
+
+void AudioClip::PrepareStream() {
+  if (_stream.valid()) return;
+  std::packaged_task<std::unique_ptr<AudioStream>()> work(_streaming);
+  _stream = work.get_future();
+  _streamThread = std::jthread(std::move(work));
+}
+
+std::unique_ptr<AudioStream> AudioClip::TakeStream(bool wait) {
+  PrepareStream();
+  if (!wait && _stream.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  auto stream = std::exchange(_stream, {});
+  // The next one is made at once, so that the clip can begin again without a wait.
+  PrepareStream();
+  return stream.get();
 }
 
 }  // namespace engine

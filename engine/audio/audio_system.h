@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -36,16 +37,23 @@ class AudioSystem {
   void Record();
   void RetireEnded();
   void Sound(Playback& playback);
-  /// Null while the clip is being synthesised.
+  /// Null while the clip's samples, or its stream, are being made.
+  std::unique_ptr<AudioVoice> VoiceFor(const AudioSource& source);
   std::shared_ptr<const AudioBuffer> BufferOf(const std::shared_ptr<AudioClip>& clip);
+  std::unique_ptr<AudioStream> StreamOf(const std::shared_ptr<AudioClip>& clip);
+  /// Silences it at once, and destroys it once its stream's thread has ended.
+  void Drop(std::unique_ptr<AudioVoice> voice);
 
   AudioOutput _output = CurrentHost().audioOutput();
   std::unique_ptr<AudioDevice> _device;
   std::map<std::weak_ptr<AudioClip>, std::shared_ptr<const AudioBuffer>, std::owner_less<>> _buffers;
+  /// Streamed clips whose streams could not be made, which stay silent.
+  std::set<std::weak_ptr<AudioClip>, std::owner_less<>> _broken;
   std::deque<std::shared_ptr<AudioClip>> _toPrepare;
   std::vector<Playback> _playbacks;
   /// The device runs a little behind the engine's clock: these finish what their sources think is over.
   std::vector<std::unique_ptr<AudioVoice>> _tails;
+  std::vector<std::unique_ptr<AudioVoice>> _dropped;
   Samples _recording;
   double _samplesOwed = 0;
 };

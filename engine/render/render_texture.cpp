@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/memory.h"
+#include "engine/core/time.h"
 #include "engine/render/gl/device.h"
 
 namespace engine {
@@ -12,9 +14,26 @@ namespace {
 
 struct Pool {
   static constexpr std::size_t kMostKept = 32;
+  /// What nobody borrows again within some 5 s is let go: a figure's texture after its screen closes.
+  static constexpr std::uint64_t kFramesKeptUnused = 300;
+
+  struct Kept {
+    std::shared_ptr<RenderTexture> texture;
+    std::uint64_t givenBack;
+  };
+
+  Pool() {
+    Engine::Current().Every(Phase::Present, [this] {
+      const std::uint64_t now = Time::frame();
+      const auto stale = std::erase_if(kept, [now](const Kept& spare) {
+        return spare.texture.use_count() == 1 && now - spare.givenBack > kFramesKeptUnused;
+      });
+      if (stale > 0) GiveBackFreeMemory();
+    });
+  }
 
   /// The oldest first.
-  std::vector<std::shared_ptr<RenderTexture>> textures;
+  std::vector<Kept> kept;
 };
 
 /// Spares making and sending pixels that are about to be drawn over.
@@ -34,22 +53,23 @@ RenderTexture::RenderTexture(IVec2 size)
     : Texture(glm::max(size, 1), [size] { return Bitmap(glm::max(size, 1)); }) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::Borrow(IVec2 size) {
-  auto& textures = PerEngine<Pool>().textures;
-  const auto spare = std::ranges::find_if(
-      textures, [size](const auto& texture) { return texture.use_count() == 1 && texture->size() == size; });
-  if (spare == textures.end()) return std::make_shared<RenderTexture>(size);
+  auto& kept = PerEngine<Pool>().kept;
+  const auto spare = std::ranges::find_if(kept, [size](const Pool::Kept& one) {
+    return one.texture.use_count() == 1 && one.texture->size() == size;
+  });
+  if (spare == kept.end()) return std::make_shared<RenderTexture>(size);
 
-  auto texture = std::move(*spare);
-  textures.erase(spare);
+  auto texture = std::move(spare->texture);
+  kept.erase(spare);
   texture->Clear();
   return texture;
 }
 
 void RenderTexture::GiveBack(std::shared_ptr<RenderTexture> texture) {
-  auto& textures = PerEngine<Pool>().textures;
-  if (!texture || std::ranges::count(textures, texture) > 0) return;
-  if (textures.size() == Pool::kMostKept) textures.erase(textures.begin());
-  textures.push_back(std::move(texture));
+  auto& kept = PerEngine<Pool>().kept;
+  if (!texture || std::ranges::count(kept, texture, &Pool::Kept::texture) > 0) return;
+  if (kept.size() == Pool::kMostKept) kept.erase(kept.begin());
+  kept.push_back({std::move(texture), Time::frame()});
 }
 
 const Bitmap& RenderTexture::bitmap() const {

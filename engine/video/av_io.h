@@ -18,21 +18,92 @@ extern "C" {
 
 namespace engine::av {
 
+// What engine/video/ calls in the library.
+#define FRELTO_AV_FUNCTIONS(X)       \
+  X(av_channel_layout_copy)          \
+  X(av_channel_layout_default)       \
+  X(av_dict_free)                    \
+  X(av_dict_set)                     \
+  X(av_find_best_stream)             \
+  X(av_frame_alloc)                  \
+  X(av_frame_free)                   \
+  X(av_frame_get_buffer)             \
+  X(av_free)                         \
+  X(av_freep)                        \
+  X(av_interleaved_write_frame)      \
+  X(av_log_set_level)                \
+  X(av_malloc)                       \
+  X(av_packet_alloc)                 \
+  X(av_packet_free)                  \
+  X(av_packet_rescale_ts)            \
+  X(av_packet_unref)                 \
+  X(av_read_frame)                   \
+  X(av_seek_frame)                   \
+  X(av_strdup)                       \
+  X(av_strerror)                     \
+  X(av_write_trailer)                \
+  X(avcodec_alloc_context3)          \
+  X(avcodec_find_decoder)            \
+  X(avcodec_find_encoder)            \
+  X(avcodec_flush_buffers)           \
+  X(avcodec_free_context)            \
+  X(avcodec_open2)                   \
+  X(avcodec_parameters_from_context) \
+  X(avcodec_parameters_to_context)   \
+  X(avcodec_receive_frame)           \
+  X(avcodec_receive_packet)          \
+  X(avcodec_send_frame)              \
+  X(avcodec_send_packet)             \
+  X(avformat_alloc_context)          \
+  X(avformat_alloc_output_context2)  \
+  X(avformat_close_input)            \
+  X(avformat_find_stream_info)       \
+  X(avformat_free_context)           \
+  X(avformat_new_stream)             \
+  X(avformat_open_input)             \
+  X(avformat_seek_file)              \
+  X(avformat_write_header)           \
+  X(avio_alloc_context)              \
+  X(avio_context_free)               \
+  X(avio_flush)                      \
+  X(swr_alloc_set_opts2)             \
+  X(swr_convert)                     \
+  X(swr_free)                        \
+  X(swr_get_out_samples)             \
+  X(swr_init)                        \
+  X(sws_freeContext)                 \
+  X(sws_getCachedContext)            \
+  X(sws_getContext)                  \
+  X(sws_scale)
+
+/// The library's functions. It is loaded when a clip is first opened or made, not with the program: with what
+/// it brings along, some hundred other libraries, it would add 15 MB to every run, and most runs show no
+/// clip.
+struct Library {
+#define FRELTO_AV_POINTER(name) decltype(&::name) name;
+  FRELTO_AV_FUNCTIONS(FRELTO_AV_POINTER)
+#undef FRELTO_AV_POINTER
+};
+
+/// Loads it on the first call, from any thread. Throws `std::runtime_error` when it is not installed, then
+/// and on every call after.
+const Library& Lib();
+
 /// Owners for the library's objects, each freed in its own way.
 struct FreeCodec {
-  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+  void operator()(AVCodecContext* codec) const { av::Lib().avcodec_free_context(&codec); }
 };
 struct FreeFrame {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVFrame* frame) const { av::Lib().av_frame_free(&frame); }
 };
 struct FreePacket {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(AVPacket* packet) const { av::Lib().av_packet_free(&packet); }
 };
 struct FreeScaler {
-  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(SwsContext* scaler) const { av::Lib().sws_freeContext(scaler); }
 };
 struct FreeResampler {
-  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwrContext* resampler) const { av::Lib().swr_free(&resampler); }
 };
 using Codec = std::unique_ptr<AVCodecContext, FreeCodec>;
 using Frame = std::unique_ptr<AVFrame, FreeFrame>;
@@ -40,8 +111,8 @@ using Packet = std::unique_ptr<AVPacket, FreePacket>;
 using Scaler = std::unique_ptr<SwsContext, FreeScaler>;
 using Resampler = std::unique_ptr<SwrContext, FreeResampler>;
 
-inline Frame NewFrame() { return Frame(av_frame_alloc()); }
-inline Packet NewPacket() { return Packet(av_packet_alloc()); }
+inline Frame NewFrame() { return Frame(av::Lib().av_frame_alloc()); }
+inline Packet NewPacket() { return Packet(av::Lib().av_packet_alloc()); }
 
 /// The library's words for an error code.
 std::string Describe(int code);

@@ -38,14 +38,15 @@ int FirstSoundStream(const AVFormatContext& format) {
 }
 
 av::Codec OpenDecoder(const AVStream& stream) {
-  const AVCodec* decoder = avcodec_find_decoder(stream.codecpar->codec_id);
+  const AVCodec* decoder = av::Lib().avcodec_find_decoder(stream.codecpar->codec_id);
   if (!decoder) throw std::runtime_error("its codec is not supported");
-  av::Codec codec(avcodec_alloc_context3(decoder));
+  av::Codec codec(av::Lib().avcodec_alloc_context3(decoder));
   if (!codec) throw std::runtime_error("out of memory");
-  av::Check(avcodec_parameters_to_context(codec.get(), stream.codecpar), "its codec cannot be set up");
+  av::Check(av::Lib().avcodec_parameters_to_context(codec.get(), stream.codecpar),
+            "its codec cannot be set up");
   // One thread a clip is plenty for the sizes that are shown, and it keeps a run repeatable.
   codec->thread_count = 1;
-  av::Check(avcodec_open2(codec.get(), decoder, nullptr), "its codec cannot be opened");
+  av::Check(av::Lib().avcodec_open2(codec.get(), decoder, nullptr), "its codec cannot be opened");
   return codec;
 }
 
@@ -61,8 +62,8 @@ class VideoDecoder::Work {
   Work(VideoDecoder& owner, VideoSource source) : _owner(owner), _source(std::move(source)) {}
 
   void Run(const std::stop_token& stop) {
-    av_log_set_level(AV_LOG_QUIET);
     try {
+      av::Lib().av_log_set_level(AV_LOG_QUIET);
       Open();
       while (WaitForWork(stop)) DecodeNext();
     } catch (const std::exception& error) {
@@ -75,7 +76,7 @@ class VideoDecoder::Work {
   void Open() {
     _input = InputFor(_source);
     _format = _input->Open();
-    _stream = av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    _stream = av::Lib().av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (_stream < 0) throw std::runtime_error("it has no pictures");
     const AVStream& stream = *_format->streams[_stream];
     _codec = OpenDecoder(stream);
@@ -126,10 +127,11 @@ class VideoDecoder::Work {
 
   void SeekTo(double seconds) {
     const auto timestamp = _origin + static_cast<std::int64_t>(seconds / av_q2d(_base));
-    if (av_seek_frame(_format, _stream, timestamp, AVSEEK_FLAG_BACKWARD) < 0) {
-      av::Check(avformat_seek_file(_format, _stream, INT64_MIN, _origin, _origin, 0), "it cannot be rewound");
+    if (av::Lib().av_seek_frame(_format, _stream, timestamp, AVSEEK_FLAG_BACKWARD) < 0) {
+      av::Check(av::Lib().avformat_seek_file(_format, _stream, INT64_MIN, _origin, _origin, 0),
+                "it cannot be rewound");
     }
-    avcodec_flush_buffers(_codec.get());
+    av::Lib().avcodec_flush_buffers(_codec.get());
     _draining = false;
     _candidate.reset();
   }
@@ -188,24 +190,24 @@ class VideoDecoder::Work {
     av::Frame frame = av::NewFrame();
     const av::Packet packet = av::NewPacket();
     while (true) {
-      const int received = avcodec_receive_frame(_codec.get(), frame.get());
+      const int received = av::Lib().avcodec_receive_frame(_codec.get(), frame.get());
       if (received == 0) return frame;
       if (received == AVERROR_EOF) return nullptr;
       if (received != AVERROR(EAGAIN)) Damaged(received);
       if (_draining) return nullptr;
 
-      const int read = av_read_frame(_format, packet.get());
+      const int read = av::Lib().av_read_frame(_format, packet.get());
       if (read < 0) {
         // The end, or bytes that stop making sense: either way, what the decoder holds still comes out.
         _draining = true;
-        avcodec_send_packet(_codec.get(), nullptr);
+        av::Lib().avcodec_send_packet(_codec.get(), nullptr);
         continue;
       }
       if (packet->stream_index == _stream) {
-        const int sent = avcodec_send_packet(_codec.get(), packet.get());
+        const int sent = av::Lib().avcodec_send_packet(_codec.get(), packet.get());
         if (sent < 0 && sent != AVERROR(EAGAIN)) Damaged(sent);
       }
-      av_packet_unref(packet.get());
+      av::Lib().av_packet_unref(packet.get());
     }
   }
 
@@ -237,9 +239,9 @@ class VideoDecoder::Work {
   }
 
   Bitmap Stretched(const AVFrame& frame, IVec2 size) {
-    _scaler.reset(sws_getCachedContext(_scaler.release(), frame.width, frame.height,
-                                       static_cast<AVPixelFormat>(frame.format), size.x, size.y,
-                                       AV_PIX_FMT_RGBA, kScaling, nullptr, nullptr, nullptr));
+    _scaler.reset(av::Lib().sws_getCachedContext(_scaler.release(), frame.width, frame.height,
+                                                 static_cast<AVPixelFormat>(frame.format), size.x, size.y,
+                                                 AV_PIX_FMT_RGBA, kScaling, nullptr, nullptr, nullptr));
     if (!_scaler) throw std::runtime_error("its pictures cannot be converted");
     Bitmap bitmap(size);
     // A bitmap's rows run from the bottom up, so the scaler writes from the last row back.
@@ -247,7 +249,7 @@ class VideoDecoder::Work {
                 static_cast<std::ptrdiff_t>(size.y - 1) * size.x * 4;
     std::uint8_t* target[] = {top};
     const int stride[] = {-size.x * 4};
-    sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, target, stride);
+    av::Lib().sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, target, stride);
     return bitmap;
   }
 
@@ -371,7 +373,7 @@ void VideoDecoder::AwaitDue(double clock) {
 }
 
 Samples DecodeVideoSound(const VideoSource& source, const std::stop_token& stop) {
-  av_log_set_level(AV_LOG_QUIET);
+  av::Lib().av_log_set_level(AV_LOG_QUIET);
   const auto input = InputFor(source);
   AVFormatContext* format = input->Open();
   const int index = FirstSoundStream(*format);
@@ -380,23 +382,23 @@ Samples DecodeVideoSound(const VideoSource& source, const std::stop_token& stop)
 
   SwrContext* made = nullptr;
   AVChannelLayout stereo{};
-  av_channel_layout_default(&stereo, 2);
-  av::Check(swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_FLT, kSampleRate, &codec->ch_layout,
-                                codec->sample_fmt, codec->sample_rate, 0, nullptr),
+  av::Lib().av_channel_layout_default(&stereo, 2);
+  av::Check(av::Lib().swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_FLT, kSampleRate, &codec->ch_layout,
+                                          codec->sample_fmt, codec->sample_rate, 0, nullptr),
             "The clip's sound cannot be converted");
   const av::Resampler resampler(made);
-  av::Check(swr_init(resampler.get()), "The clip's sound cannot be converted");
+  av::Check(av::Lib().swr_init(resampler.get()), "The clip's sound cannot be converted");
 
   Samples samples;
   const auto convert = [&](const AVFrame* frame) {
-    const int room = swr_get_out_samples(resampler.get(), frame ? frame->nb_samples : 0);
+    const int room = av::Lib().swr_get_out_samples(resampler.get(), frame ? frame->nb_samples : 0);
     if (room <= 0) return;
     const std::size_t before = samples.size();
     samples.resize(before + static_cast<std::size_t>(room));
     auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + before);
-    const int made = swr_convert(resampler.get(), &out, room,
-                                 frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
-                                 frame ? frame->nb_samples : 0);
+    const int made = av::Lib().swr_convert(
+        resampler.get(), &out, room, frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
+        frame ? frame->nb_samples : 0);
     samples.resize(before + static_cast<std::size_t>(std::max(made, 0)));
   };
 
@@ -404,20 +406,20 @@ Samples DecodeVideoSound(const VideoSource& source, const std::stop_token& stop)
   const av::Frame frame = av::NewFrame();
   bool draining = false;
   while (!stop.stop_requested()) {
-    const int received = avcodec_receive_frame(codec.get(), frame.get());
+    const int received = av::Lib().avcodec_receive_frame(codec.get(), frame.get());
     if (received == 0) {
       convert(frame.get());
       continue;
     }
     if (received == AVERROR_EOF || draining) break;
-    if (av_read_frame(format, packet.get()) < 0) {
+    if (av::Lib().av_read_frame(format, packet.get()) < 0) {
       draining = true;
-      avcodec_send_packet(codec.get(), nullptr);
+      av::Lib().avcodec_send_packet(codec.get(), nullptr);
       continue;
     }
     // A damaged stretch of sound is left out rather than failing the rest.
-    if (packet->stream_index == index) avcodec_send_packet(codec.get(), packet.get());
-    av_packet_unref(packet.get());
+    if (packet->stream_index == index) av::Lib().avcodec_send_packet(codec.get(), packet.get());
+    av::Lib().av_packet_unref(packet.get());
   }
   convert(nullptr);
   return samples;

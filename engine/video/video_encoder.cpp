@@ -13,14 +13,14 @@ namespace {
 class Output {
  public:
   Output() {
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferBytes));
-    io = avio_alloc_context(buffer, kBufferBytes, 1, this, nullptr, &Write, &Seek);
-    if (!io) av_free(buffer);
+    auto* buffer = static_cast<std::uint8_t*>(av::Lib().av_malloc(kBufferBytes));
+    io = av::Lib().avio_alloc_context(buffer, kBufferBytes, 1, this, nullptr, &Write, &Seek);
+    if (!io) av::Lib().av_free(buffer);
   }
   ~Output() {
     if (!io) return;
-    av_freep(static_cast<void*>(&io->buffer));
-    avio_context_free(&io);
+    av::Lib().av_freep(static_cast<void*>(&io->buffer));
+    av::Lib().avio_context_free(&io);
   }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
@@ -57,7 +57,7 @@ class Output {
 };
 
 struct FreeMuxer {
-  void operator()(AVFormatContext* format) const { avformat_free_context(format); }
+  void operator()(AVFormatContext* format) const { av::Lib().avformat_free_context(format); }
 };
 
 /// One stream of the file, with its encoder.
@@ -70,7 +70,7 @@ class Muxer {
  public:
   explicit Muxer(const VideoRecipe& recipe) : _recipe(recipe) {
     AVFormatContext* format = nullptr;
-    av::Check(avformat_alloc_output_context2(&format, nullptr, "mp4", nullptr), "no MP4 muxer");
+    av::Check(av::Lib().avformat_alloc_output_context2(&format, nullptr, "mp4", nullptr), "no MP4 muxer");
     _format.reset(format);
     if (!_output.io) throw std::runtime_error("out of memory");
     _format->pb = _output.io;
@@ -80,34 +80,36 @@ class Muxer {
   std::string Encode() {
     Track video = AddVideo();
     Track sound = _recipe.sound.empty() ? Track{} : AddSound();
-    av::Check(avformat_write_header(_format.get(), nullptr), "cannot begin the file");
+    av::Check(av::Lib().avformat_write_header(_format.get(), nullptr), "cannot begin the file");
     EncodePictures(video);
     if (sound.codec) EncodeSound(sound);
-    av::Check(av_write_trailer(_format.get()), "cannot end the file");
-    avio_flush(_output.io);
+    av::Check(av::Lib().av_write_trailer(_format.get()), "cannot end the file");
+    av::Lib().avio_flush(_output.io);
     return std::move(_output.bytes);
   }
 
  private:
   Track AddTrack(const AVCodec* encoder) {
     if (!encoder) throw std::runtime_error("no encoder");
-    Track track{avformat_new_stream(_format.get(), nullptr), av::Codec(avcodec_alloc_context3(encoder))};
+    Track track{av::Lib().avformat_new_stream(_format.get(), nullptr),
+                av::Codec(av::Lib().avcodec_alloc_context3(encoder))};
     if (!track.stream || !track.codec) throw std::runtime_error("out of memory");
     if (_format->oformat->flags & AVFMT_GLOBALHEADER) track.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     return track;
   }
 
   void OpenTrack(Track& track, AVDictionary* options) {
-    const int opened = avcodec_open2(track.codec.get(), nullptr, &options);
-    av_dict_free(&options);
+    const int opened = av::Lib().avcodec_open2(track.codec.get(), nullptr, &options);
+    av::Lib().av_dict_free(&options);
     av::Check(opened, "cannot open the encoder");
-    av::Check(avcodec_parameters_from_context(track.stream->codecpar, track.codec.get()), "bad encoder");
+    av::Check(av::Lib().avcodec_parameters_from_context(track.stream->codecpar, track.codec.get()),
+              "bad encoder");
     track.stream->time_base = track.codec->time_base;
   }
 
   Track AddVideo() {
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_H264);
-    if (!encoder) encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const AVCodec* encoder = av::Lib().avcodec_find_encoder(AV_CODEC_ID_H264);
+    if (!encoder) encoder = av::Lib().avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     Track track = AddTrack(encoder);
     AVCodecContext& codec = *track.codec;
     // Pictures of 4:2:0 colour have even sides.
@@ -122,19 +124,19 @@ class Muxer {
     // One thread gives the same bytes every time.
     codec.thread_count = 1;
     AVDictionary* options = nullptr;
-    if (encoder->id == AV_CODEC_ID_H264) av_dict_set(&options, "preset", "veryfast", 0);
+    if (encoder->id == AV_CODEC_ID_H264) av::Lib().av_dict_set(&options, "preset", "veryfast", 0);
     OpenTrack(track, options);
     track.stream->avg_frame_rate = codec.framerate;
     return track;
   }
 
   Track AddSound() {
-    Track track = AddTrack(avcodec_find_encoder(AV_CODEC_ID_AAC));
+    Track track = AddTrack(av::Lib().avcodec_find_encoder(AV_CODEC_ID_AAC));
     AVCodecContext& codec = *track.codec;
     codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
     codec.sample_rate = kSampleRate;
     codec.bit_rate = 96'000;
-    av_channel_layout_default(&codec.ch_layout, 2);
+    av::Lib().av_channel_layout_default(&codec.ch_layout, 2);
     codec.time_base = {1, kSampleRate};
     OpenTrack(track, nullptr);
     return track;
@@ -143,8 +145,9 @@ class Muxer {
   void EncodePictures(Track& track) {
     AVCodecContext& codec = *track.codec;
     const IVec2 size = _recipe.pictures.front().size();
-    const av::Scaler scaler(sws_getContext(size.x, size.y, AV_PIX_FMT_RGBA, codec.width, codec.height,
-                                           codec.pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const av::Scaler scaler(av::Lib().sws_getContext(size.x, size.y, AV_PIX_FMT_RGBA, codec.width,
+                                                     codec.height, codec.pix_fmt, SWS_BILINEAR, nullptr,
+                                                     nullptr, nullptr));
     if (!scaler) throw std::runtime_error("no scaler");
     std::int64_t index = 0;
     for (const Bitmap& picture : _recipe.pictures) {
@@ -152,13 +155,13 @@ class Muxer {
       frame->format = codec.pix_fmt;
       frame->width = codec.width;
       frame->height = codec.height;
-      av::Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
+      av::Check(av::Lib().av_frame_get_buffer(frame.get(), 0), "out of memory");
       // A bitmap's rows run from the bottom up, so the scaler starts at the last row and walks back.
       const auto* top = reinterpret_cast<const std::uint8_t*>(picture.pixels().data()) +
                         static_cast<std::ptrdiff_t>(size.y - 1) * size.x * 4;
       const std::uint8_t* source[] = {top};
       const int stride[] = {-size.x * 4};
-      sws_scale(scaler.get(), source, stride, 0, size.y, frame->data, frame->linesize);
+      av::Lib().sws_scale(scaler.get(), source, stride, 0, size.y, frame->data, frame->linesize);
       frame->pts = index++;
       Send(track, frame.get(), 1);
     }
@@ -174,8 +177,8 @@ class Muxer {
       frame->format = codec.sample_fmt;
       frame->sample_rate = codec.sample_rate;
       frame->nb_samples = count;
-      av::Check(av_channel_layout_copy(&frame->ch_layout, &codec.ch_layout), "out of memory");
-      av::Check(av_frame_get_buffer(frame.get(), 0), "out of memory");
+      av::Check(av::Lib().av_channel_layout_copy(&frame->ch_layout, &codec.ch_layout), "out of memory");
+      av::Check(av::Lib().av_frame_get_buffer(frame.get(), 0), "out of memory");
       auto* left = reinterpret_cast<float*>(frame->data[0]);
       auto* right = reinterpret_cast<float*>(frame->data[1]);
       for (int i = 0; i < count; ++i) {
@@ -190,17 +193,17 @@ class Muxer {
 
   /// Hands a frame to the encoder, or none to flush it, and writes what comes out.
   void Send(Track& track, const AVFrame* frame, std::int64_t duration) {
-    av::Check(avcodec_send_frame(track.codec.get(), frame), "cannot encode");
+    av::Check(av::Lib().avcodec_send_frame(track.codec.get(), frame), "cannot encode");
     const av::Packet packet = av::NewPacket();
     while (true) {
-      const int received = avcodec_receive_packet(track.codec.get(), packet.get());
+      const int received = av::Lib().avcodec_receive_packet(track.codec.get(), packet.get());
       if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
       av::Check(received, "cannot encode");
       // Without its duration, the file's last picture would have none and be lost.
       if (packet->duration == 0) packet->duration = duration;
-      av_packet_rescale_ts(packet.get(), track.codec->time_base, track.stream->time_base);
+      av::Lib().av_packet_rescale_ts(packet.get(), track.codec->time_base, track.stream->time_base);
       packet->stream_index = track.stream->index;
-      av::Check(av_interleaved_write_frame(_format.get(), packet.get()), "cannot write");
+      av::Check(av::Lib().av_interleaved_write_frame(_format.get(), packet.get()), "cannot write");
     }
   }
 
@@ -219,8 +222,8 @@ std::string EncodeVideo(const VideoRecipe& recipe) {
   for (const Bitmap& picture : recipe.pictures) {
     if (picture.size() != size) throw std::invalid_argument("A clip's pictures are all of one size");
   }
-  av_log_set_level(AV_LOG_QUIET);
   try {
+    av::Lib().av_log_set_level(AV_LOG_QUIET);
     return Muxer(recipe).Encode();
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("The clip cannot be encoded: {}", error.what()));

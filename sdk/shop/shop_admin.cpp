@@ -15,10 +15,13 @@ using Category = ShopAdmin::Category;
 using Product = ShopAdmin::Product;
 using Pack = ShopAdmin::Pack;
 
-Load AdminWrite(std::string route, std::string dataKey, JSONObject parameters, const ShopAdmin::File& file) {
+/// The request handler adds the member's device and credentials to what it sends, so it is given a copy:
+/// the caller's record stays as it was given.
+Load AdminWrite(std::string route, std::string dataKey, const JSONObject& parameters,
+                const ShopAdmin::File& file) {
   return {.route = std::move(route),
           .dataKey = std::move(dataKey),
-          .parameters = std::move(parameters),
+          .parameters = parameters ? parameters.ShallowCopy() : JSONObject(),
           .adminUse = true,
           .file = file};
 }

@@ -20,6 +20,8 @@ constexpr const char* kNoCatalogue = "No shop catalogue was found";
 /// The catalogues' loads on their way, which later readers join.
 struct Loads {
   std::optional<Promise<CatalogueRecord>> pending[2];
+  /// Whether the load on its way asks the backend whatever the copies here hold.
+  bool fetching[2] = {false, false};
   /// Counts the resets, which drop the loads that started before them.
   int generation = 0;
 };
@@ -82,11 +84,20 @@ Promise<CatalogueRecord> Overtaken(bool isAdmin, bool forceReset, const Catalogu
 }
 
 /// One load a catalogue at a time: a second would make a second object, replacing the one that the first
-/// reader may have changed.
+/// reader may have changed. Only the back office's forced read asks the backend whatever is here, so it
+/// joins only a load that does the same; behind any other it waits, and then fetches into the object that
+/// load made.
 Promise<CatalogueRecord> LoadCatalogue(bool isAdmin, bool forceReset) {
   auto& pending = loads().pending[isAdmin];
-  if (pending && pending->pending()) return *pending;
+  const bool fetches = isAdmin && forceReset;
+  if (pending && pending->pending()) {
+    if (!fetches || loads().fetching[isAdmin]) return *pending;
+    const auto fetch = [] { return LoadCatalogue(true, true); };
+    return pending->Then([fetch](const CatalogueRecord&) { return fetch(); },
+                         [fetch](const engine::Error&) { return fetch(); });
+  }
   const int generation = loads().generation;
+  loads().fetching[isAdmin] = fetches;
   const auto read = ReadCatalogue(isAdmin, forceReset);
   return pending.emplace(read.Then([isAdmin, forceReset, generation](const CatalogueRecord& catalogue) {
     if (generation == loads().generation) return Promise<CatalogueRecord>::Resolved(catalogue);

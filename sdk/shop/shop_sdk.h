@@ -26,8 +26,9 @@ class ShopSDK {
 
   /// Merges the package's file into the catalogue, keeping the player's counts and flags, and saves.
   static Promise<CatalogueRecord> Init(bool isAdmin = false);
-  /// Reads of a catalogue not yet in memory share one load. An incomplete one is read again once, unless
-  /// `allowIncomplete`; then categories that came without products are asked for.
+  /// Reads of a catalogue not yet in memory share one load; the back office's forced read shares only a
+  /// forced one, and otherwise asks the backend once that load is done. An incomplete one is read again once,
+  /// unless `allowIncomplete`; then categories that came without products are asked for.
   static Promise<CatalogueRecord> GetCatalogue(bool isAdmin = false, bool forceReset = false,
                                                bool allowIncomplete = false);
   static Promise<CatalogueRecord> SyncCatalogue(bool isAdmin = false) {

@@ -17,22 +17,40 @@ struct Envelope {
   float release = 0;
 };
 
-/// Samples `wave`, a function of time that gives one channel or two, and fades it in and out.
-Samples Sound(Envelope envelope, auto wave) {
-  Samples samples(std::lround((envelope.held + envelope.release) * engine::kSampleRate));
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const float time = static_cast<float>(i) * kSampleSeconds;
-    const float fade = Clamp01(1 - (time - envelope.held) / envelope.release);
-    samples[i] = Vec2(wave(time)) * (Clamp01(time / envelope.attack) * fade * fade);
+/// Samples `wave`, a function of time that gives one channel or two and keeps its own state, and fades it in
+/// and out.
+template <class Wave>
+class Shaped final : public NoteSound {
+ public:
+  Shaped(Envelope envelope, Wave wave)
+      : NoteSound(std::lround((envelope.held + envelope.release) * engine::kSampleRate)),
+        _envelope(envelope),
+        _wave(std::move(wave)) {}
+
+  void Render(std::span<Vec2> samples) override {
+    for (Vec2& sample : samples) {
+      const float time = static_cast<float>(_made++) * kSampleSeconds;
+      const float fade = Clamp01(1 - (time - _envelope.held) / _envelope.release);
+      sample = Vec2(_wave(time)) * (Clamp01(time / _envelope.attack) * fade * fade);
+    }
   }
-  return samples;
+
+ private:
+  Envelope _envelope;
+  Wave _wave;
+  std::size_t _made = 0;
+};
+
+template <class Wave>
+std::unique_ptr<NoteSound> Sound(Envelope envelope, Wave wave) {
+  return std::make_unique<Shaped<Wave>>(envelope, std::move(wave));
 }
 
-Samples Cymbal(float ring, float lowestHertz) {
-  Noise noise;
-  Filter body, top;
+std::unique_ptr<NoteSound> Cymbal(float ring, float lowestHertz) {
   return Sound({.held = 2 * ring, .release = 2 * ring},
-               [&](float t) { return top(body(noise(), lowestHertz).high, 12000).low * Decay(t, ring); });
+               [noise = Noise(), body = Filter(), top = Filter(), ring, lowestHertz](float t) mutable {
+                 return top(body(noise(), lowestHertz).high, 12000).low * Decay(t, ring);
+               });
 }
 
 /// Saws tuned a little apart, a pair for each ear.
@@ -51,97 +69,100 @@ class Ensemble {
 
 }  // namespace
 
-Samples Kick(float, float) {
-  Oscillator skin;
-  return Sound({.held = 0.12f, .release = 0.14f}, [&](float t) {
+Samples Strike(Instrument instrument, float hertz, float seconds) {
+  const auto sound = instrument(hertz, seconds);
+  Samples samples(sound->length());
+  sound->Render(samples);
+  return samples;
+}
+
+std::unique_ptr<NoteSound> Kick(float, float) {
+  return Sound({.held = 0.12f, .release = 0.14f}, [skin = Oscillator()](float t) mutable {
     const float hertz = 52 + 130 * Decay(t, 0.028f) + 900 * Decay(t, 0.002f);
     return std::tanh(1.8f * skin.Sine(hertz) * Decay(t, 0.13f));
   });
 }
 
-Samples Snare(float, float) {
-  Oscillator skin;
-  Noise noise;
-  Filter wires(0.5f);
-  return Sound({.held = 0.15f, .release = 0.15f}, [&](float t) {
-    return 0.6f * skin.Sine(185 + 90 * Decay(t, 0.012f)) * Decay(t, 0.05f) +
-           2.2f * wires(noise(), 3000).band * Decay(t, 0.075f);
-  });
+std::unique_ptr<NoteSound> Snare(float, float) {
+  return Sound({.held = 0.15f, .release = 0.15f},
+               [skin = Oscillator(), noise = Noise(), wires = Filter(0.5f)](float t) mutable {
+                 return 0.6f * skin.Sine(185 + 90 * Decay(t, 0.012f)) * Decay(t, 0.05f) +
+                        2.2f * wires(noise(), 3000).band * Decay(t, 0.075f);
+               });
 }
 
-Samples Clap(float, float) {
+std::unique_ptr<NoteSound> Clap(float, float) {
   constexpr float kBetweenHands = 0.009f;
-  Noise noise;
-  Filter palms(1.2f);
-  return Sound({.held = 0.15f, .release = 0.15f}, [&](float t) {
+  return Sound({.held = 0.15f, .release = 0.15f}, [noise = Noise(), palms = Filter(1.2f)](float t) mutable {
     const float sinceLast = t - 2 * kBetweenHands;
     const float burst = sinceLast < 0 ? Decay(std::fmod(t, kBetweenHands), 0.004f) : Decay(sinceLast, 0.06f);
     return 2 * palms(noise(), 1500).band * burst;
   });
 }
 
-Samples ClosedHat(float, float) { return Cymbal(0.018f, 7500); }
-Samples OpenHat(float, float) { return Cymbal(0.07f, 6500); }
-Samples Crash(float, float) { return Cymbal(0.6f, 4000); }
+std::unique_ptr<NoteSound> ClosedHat(float, float) { return Cymbal(0.018f, 7500); }
+std::unique_ptr<NoteSound> OpenHat(float, float) { return Cymbal(0.07f, 6500); }
+std::unique_ptr<NoteSound> Crash(float, float) { return Cymbal(0.6f, 4000); }
 
-Samples Riser(float, float seconds) {
-  Noise noise;
-  Filter left(2), right(2);
-  return Sound({.attack = seconds, .held = seconds, .release = 0.08f}, [&](float t) {
-    const float hertz = 400 * std::exp2(4 * t / seconds);
-    return Vec2{left(noise(), hertz).band, right(noise(), hertz).band};
-  });
+std::unique_ptr<NoteSound> Riser(float, float seconds) {
+  return Sound({.attack = seconds, .held = seconds, .release = 0.08f},
+               [noise = Noise(), left = Filter(2), right = Filter(2), seconds](float t) mutable {
+                 const float hertz = 400 * std::exp2(4 * t / seconds);
+                 return Vec2{left(noise(), hertz).band, right(noise(), hertz).band};
+               });
 }
 
-Samples Bass(float hertz, float seconds) {
+std::unique_ptr<NoteSound> Bass(float hertz, float seconds) {
   // The saw carries the line on small speakers, and the sine on large ones.
-  Oscillator saw(0.5f), sub;
-  Filter filter(1.3f);
-  return Sound({.attack = 0.003f, .held = seconds, .release = 0.04f}, [&](float t) {
-    const float growl = filter(saw.Saw(hertz), 480 + 1700 * Decay(t, 0.06f)).low;
-    return std::tanh(1.1f * growl + 0.45f * sub.Sine(hertz));
-  });
+  return Sound({.attack = 0.003f, .held = seconds, .release = 0.04f},
+               [saw = Oscillator(0.5f), sub = Oscillator(), filter = Filter(1.3f), hertz](float t) mutable {
+                 const float growl = filter(saw.Saw(hertz), 480 + 1700 * Decay(t, 0.06f)).low;
+                 return std::tanh(1.1f * growl + 0.45f * sub.Sine(hertz));
+               });
 }
 
-Samples Pad(float hertz, float seconds) {
-  Ensemble strings;
+std::unique_ptr<NoteSound> Pad(float hertz, float seconds) {
   return Sound({.attack = 0.12f, .held = seconds, .release = 0.35f},
-               [&](float t) { return strings(hertz, 2000 - 1100 * Decay(t, 0.7f)); });
+               [strings = Ensemble(), hertz](float t) mutable {
+                 return strings(hertz, 2000 - 1100 * Decay(t, 0.7f));
+               });
 }
 
-Samples Stab(float hertz, float seconds) {
-  Ensemble brass;
+std::unique_ptr<NoteSound> Stab(float hertz, float seconds) {
   return Sound({.attack = 0.003f, .held = seconds, .release = 0.1f},
-               [&](float t) { return brass(hertz, 1300 + 5500 * Decay(t, 0.08f)) * Decay(t, 0.4f); });
+               [brass = Ensemble(), hertz](float t) mutable {
+                 return brass(hertz, 1300 + 5500 * Decay(t, 0.08f)) * Decay(t, 0.4f);
+               });
 }
 
-Samples Pluck(float hertz, float) {
-  Oscillator string;
-  Filter filter(1.5f);
-  return Sound({.attack = 0.002f, .held = 0.1f, .release = 0.2f}, [&](float t) {
-    return filter(string.Pulse(hertz, 0.3f), hertz * (1.5f + 7 * Decay(t, 0.035f))).low * Decay(t, 0.11f);
-  });
+std::unique_ptr<NoteSound> Pluck(float hertz, float) {
+  return Sound({.attack = 0.002f, .held = 0.1f, .release = 0.2f},
+               [string = Oscillator(), filter = Filter(1.5f), hertz](float t) mutable {
+                 return filter(string.Pulse(hertz, 0.3f), hertz * (1.5f + 7 * Decay(t, 0.035f))).low *
+                        Decay(t, 0.11f);
+               });
 }
 
-Samples Bell(float hertz, float seconds) {
-  Oscillator carrier, modulator, tine;
-  return Sound({.attack = 0.002f, .held = seconds, .release = 0.45f}, [&](float t) {
-    const float brightness = 0.5f + 1.3f * Decay(t, 0.18f);
-    const float body = carrier.Sine(hertz, brightness * modulator.Sine(2 * hertz));
-    return 0.85f * body * Decay(t, 0.7f) + 0.15f * tine.Sine(4 * hertz) * Decay(t, 0.08f);
-  });
+std::unique_ptr<NoteSound> Bell(float hertz, float seconds) {
+  return Sound(
+      {.attack = 0.002f, .held = seconds, .release = 0.45f},
+      [carrier = Oscillator(), modulator = Oscillator(), tine = Oscillator(), hertz](float t) mutable {
+        const float brightness = 0.5f + 1.3f * Decay(t, 0.18f);
+        const float body = carrier.Sine(hertz, brightness * modulator.Sine(2 * hertz));
+        return 0.85f * body * Decay(t, 0.7f) + 0.15f * tine.Sine(4 * hertz) * Decay(t, 0.08f);
+      });
 }
 
-Samples Lead(float hertz, float seconds) {
-  Oscillator pulse, saw, vibrato;
-  Filter filter(0.9f);
-  return Sound({.attack = 0.005f, .held = seconds, .release = 0.09f}, [&](float t) {
-    // Like a singer, it scoops up to the note and wavers only on a long one.
-    const float waver = 0.007f * Clamp01((t - 0.18f) / 0.2f) * vibrato.Sine(5.6f);
-    const float sung = hertz * (1 + waver - 0.03f * Decay(t, 0.012f));
-    const float tone = 0.65f * pulse.Pulse(sung, 0.42f) + 0.35f * saw.Saw(sung * 1.004f);
-    return filter(tone, 2800 + 3500 * Decay(t, 0.12f)).low * (0.7f + 0.3f * Decay(t, 0.12f));
-  });
+std::unique_ptr<NoteSound> Lead(float hertz, float seconds) {
+  return Sound({.attack = 0.005f, .held = seconds, .release = 0.09f},
+               [pulse = Oscillator(), saw = Oscillator(), vibrato = Oscillator(), filter = Filter(0.9f),
+                hertz](float t) mutable {
+                 // Like a singer, it scoops up to the note and wavers only on a long one.
+                 const float waver = 0.007f * Clamp01((t - 0.18f) / 0.2f) * vibrato.Sine(5.6f);
+                 const float sung = hertz * (1 + waver - 0.03f * Decay(t, 0.012f));
+                 const float tone = 0.65f * pulse.Pulse(sung, 0.42f) + 0.35f * saw.Saw(sung * 1.004f);
+                 return filter(tone, 2800 + 3500 * Decay(t, 0.12f)).low * (0.7f + 0.3f * Decay(t, 0.12f));
+               });
 }
 
 }  // namespace content::synth

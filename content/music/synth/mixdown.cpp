@@ -1,8 +1,8 @@
 #include "content/music/synth/mixdown.h"
 
-#include <limits>
-#include <map>
-#include <tuple>
+#include <algorithm>
+#include <span>
+#include <vector>
 
 #include "content/music/synth/effects.h"
 #include "content/music/synth/signal.h"
@@ -15,66 +15,85 @@ using engine::Vec2;
 
 std::size_t SampleAt(double seconds) { return std::lround(seconds * engine::kSampleRate); }
 
-/// A second of sound: all that is held as floats at once, beside the notes being played.
-constexpr std::size_t kPiece = engine::kSampleRate;
+/// A tenth of a second or so: all that is held as floats at once, beside the state of the notes that ring.
+constexpr std::size_t kPiece = 4096;
 /// Longer than any note rings.
 constexpr std::size_t kLongestRing = 8 * std::size_t{engine::kSampleRate};
 
-/// The buses of one loop, mixed a piece at a time, so that the whole loop is only ever held in sixteen bits.
-/// Whatever sounds past the end wraps round to the beginning.
-class Desk {
+/// The buses of one loop, mixed a piece at a time as it is read, so that neither the loop nor a note is ever
+/// held whole. Whatever sounds past the end wraps round to the beginning, and every lap is the same to the
+/// bit.
+class Desk final : public engine::AudioStream {
  public:
-  explicit Desk(const Score& score)
-      : _beatSeconds(score.beatSeconds()), _length(SampleAt(score.seconds())), _notes(Notes(score)) {
-    for (const Note& note : _notes) {
-      std::size_t& last = _lastBeginnings[KeyOf(note)];
-      last = std::max(last, SampleAt(note.begins));
-    }
+  explicit Desk(std::shared_ptr<const Score> score)
+      : _score(std::move(score)),
+        _beatSeconds(_score->beatSeconds()),
+        _length(SampleAt(_score->seconds())),
+        _notes(Notes(*_score)),
+        _echoEffect(kDottedQuaver * _beatSeconds),
+        _echoAtStart(_echoEffect) {
+    _starts.reserve(_notes.size());
+    for (const Note& note : _notes) _starts.push_back(SampleAt(note.begins));
+    RunUp();
   }
 
-  engine::Pcm Master(const std::stop_token& stop) {
-    constexpr double kDottedQuaver = 0.75;
-    Echo echo(kDottedQuaver * _beatSeconds);
-    Reverb reverb;
-    // The loop's end is played into the effects first, so that its beginning hears them as on a repeat. The
-    // notes that ring into that end, or round into the beginning, are made on the way there.
-    const std::size_t runUp = _length - std::min(kRunUp, _length);
-    for (std::size_t from = runUp - std::min(kLongestRing, runUp); from < runUp; from += kPiece)
-      MixPiece(from, std::min(kPiece, runUp - from));
-    for (std::size_t from = runUp; from < _length; from += kPiece) {
-      MixPiece(from, std::min(kPiece, _length - from));
-      for (std::size_t i = 0; i < _mix.size(); ++i) {
-        echo(_echo[i]);
-        reverb(_reverb[i]);
-      }
+  void Read(std::span<engine::PcmSample> samples) override {
+    while (!samples.empty()) {
+      if (_taken == _piece.size()) MixNext();
+      const std::size_t count = std::min(samples.size(), _piece.size() - _taken);
+      std::copy_n(_piece.begin() + static_cast<std::ptrdiff_t>(_taken), count, samples.begin());
+      _taken += count;
+      samples = samples.subspan(count);
     }
-
-    engine::Pcm loop(_length);
-    for (std::size_t from = 0; from < _length; from += kPiece) {
-      if (stop.stop_requested()) return {};
-      MixPiece(from, std::min(kPiece, _length - from));
-      for (std::size_t i = 0; i < _mix.size(); ++i) {
-        Vec2 sample = _mix[i];
-        sample += echo(_echo[i]);
-        sample += reverb(_reverb[i]);
-        loop[from + i] = engine::ToPcm({SoftClip(sample.x), SoftClip(sample.y)});
-      }
-      // Forgets the sounds that no later piece hears.
-      std::erase_if(_sounds, [&](const auto& entry) {
-        return _lastBeginnings.at(entry.first) + entry.second.size() <= from + _mix.size();
-      });
-    }
-    return loop;
   }
 
  private:
-  using Key = std::tuple<Instrument, int, std::size_t>;
+  static constexpr double kDottedQuaver = 0.75;
 
-  static Key KeyOf(const Note& note) {
-    return {note.channel->instrument, note.pitch, SampleAt(note.seconds)};
+  /// A note being played, from the lap in which it began.
+  struct Ringing {
+    std::size_t note = 0;
+    /// Counted in samples from the run-up's lap.
+    std::size_t start = 0;
+    std::unique_ptr<NoteSound> sound;
+  };
+
+  /// Plays the loop's end into the effects, so that its beginning hears them as on a repeat. The notes that
+  /// ring into that end, or round into the beginning, begin on the way there.
+  void RunUp() {
+    const std::size_t runUp = _length - std::min(kRunUp, _length);
+    for (std::size_t from = runUp - std::min(kLongestRing, runUp); from < runUp; from += kPiece) {
+      MixPiece(from, std::min(kPiece, runUp - from));
+    }
+    for (std::size_t from = runUp; from < _length; from += kPiece) {
+      MixPiece(from, std::min(kPiece, _length - from));
+      for (std::size_t i = 0; i < _mix.size(); ++i) {
+        _echoEffect(_echo[i]);
+        _reverbEffect(_reverb[i]);
+      }
+    }
+    _echoAtStart = _echoEffect;
+    _reverbAtStart = _reverbEffect;
+    _next = _length;
   }
-  static Samples Sound(const Note& note) {
-    return note.channel->instrument(Frequency(static_cast<float>(note.pitch)), note.seconds);
+
+  void MixNext() {
+    if (_next == _length) {
+      _next = 0;
+      ++_lap;
+      _echoEffect = _echoAtStart;
+      _reverbEffect = _reverbAtStart;
+    }
+    MixPiece(_next, std::min(kPiece, _length - _next));
+    _piece.resize(_mix.size());
+    for (std::size_t i = 0; i < _mix.size(); ++i) {
+      Vec2 sample = _mix[i];
+      sample += _echoEffect(_echo[i]);
+      sample += _reverbEffect(_reverb[i]);
+      _piece[i] = engine::ToPcm({SoftClip(sample.x), SoftClip(sample.y)});
+    }
+    _next += _mix.size();
+    _taken = 0;
   }
 
   /// Calls `touch(local, k)` for each sample `k` of an event of `length` from `start` that falls in the
@@ -87,14 +106,6 @@ class Desk {
     }
   }
 
-  bool Reaches(std::size_t start, std::size_t length) const {
-    const std::size_t end = start + length;
-    for (std::size_t lap = _from; lap < end; lap += _length) {
-      if (std::max(start, lap) < std::min(end, lap + _mix.size())) return true;
-    }
-    return false;
-  }
-
   void MixPiece(std::size_t from, std::size_t count) {
     _from = from;
     _mix.assign(count, Vec2(0));
@@ -104,7 +115,14 @@ class Desk {
     for (const Note& note : _notes) {
       if (note.channel->instrument == Kick) MakeRoomFor(note);
     }
-    for (const Note& note : _notes) Play(note);
+    for (std::size_t note = 0; note < _notes.size(); ++note) {
+      if (_starts[note] >= from && _starts[note] < from + count) Begin(note);
+    }
+    const std::size_t at = _lap * _length + from;
+    for (Ringing& ringing : _ringing) Play(ringing, at);
+    std::erase_if(_ringing, [&](const Ringing& ringing) {
+      return ringing.start + ringing.sound->length() <= at + count;
+    });
   }
 
   void MakeRoomFor(const Note& kick) {
@@ -118,53 +136,79 @@ class Desk {
     });
   }
 
-  void Play(const Note& note) {
-    const std::size_t start = SampleAt(note.begins);
-    // A sound is made in the piece where its first note begins: only then is its length known.
-    const auto made = _sounds.find(KeyOf(note));
-    const bool heard = made == _sounds.end() ? start >= _from && start < _from + _mix.size()
-                                             : Reaches(start, made->second.size());
-    if (!heard) return;
-    const Samples& sound = made == _sounds.end() ? SoundOf(note) : made->second;
+  void Begin(std::size_t note) {
+    const Note& played = _notes[note];
+    Ringing ringing{
+        .note = note,
+        .start = _lap * _length + _starts[note],
+        .sound = played.channel->instrument(Frequency(static_cast<float>(played.pitch)), played.seconds)};
+    // The buses add the notes up in the score's order, and a note's latest playing before its earlier ones,
+    // which is what makes every lap the same.
+    const auto place = std::ranges::upper_bound(_ringing, ringing, [](const Ringing& a, const Ringing& b) {
+      return a.note != b.note ? a.note < b.note : a.start > b.start;
+    });
+    _ringing.insert(place, std::move(ringing));
+  }
+
+  void Play(Ringing& ringing, std::size_t at) {
+    const std::size_t begin = std::max(ringing.start, at);
+    const std::size_t end = std::min(ringing.start + ringing.sound->length(), at + _mix.size());
+    if (begin >= end) return;
+    const auto sound = std::span(_sound).first(end - begin);
+    ringing.sound->Render(sound);
+    const Note& note = _notes[ringing.note];
     const Channel& channel = *note.channel;
     const Vec2 sides = glm::min(Vec2(1 - channel.pan, 1 + channel.pan), Vec2(1));
-    ForEachInPiece(start, sound.size(), [&](std::size_t local, std::size_t k) {
+    for (std::size_t k = 0; k < sound.size(); ++k) {
+      const std::size_t local = begin - at + k;
       const Vec2 sample = sound[k] * (channel.level * note.force * (channel.ducks ? _ducking[local] : 1));
       const float middle = (sample.x + sample.y) / 2;
       _mix[local] += sample * sides;
       _echo[local] += middle * channel.echo;
       _reverb[local] += middle * channel.reverb;
-    });
+    }
   }
 
-  /// A piece has thousands of notes, but only a hundred or so different ones.
-  const Samples& SoundOf(const Note& note) {
-    Samples& sound = _sounds[KeyOf(note)];
-    if (sound.empty()) sound = Sound(note);
-    return sound;
-  }
-
+  std::shared_ptr<const Score> _score;
   double _beatSeconds;
   std::size_t _length;
+  /// Point into the score.
   std::vector<Note> _notes;
-  std::map<Key, std::size_t> _lastBeginnings;
-  std::map<Key, Samples> _sounds;
-  /// Where the piece begins in the loop.
+  /// Where each note begins in the loop.
+  std::vector<std::size_t> _starts;
+  /// In the order in which the buses add them up.
+  std::vector<Ringing> _ringing;
+  Echo _echoEffect;
+  Reverb _reverbEffect;
+  /// As the run-up leaves them, for the beginning of every lap.
+  Echo _echoAtStart;
+  Reverb _reverbAtStart;
+  /// The run-up's is 0.
+  std::size_t _lap = 0;
+  /// Where the piece being mixed begins in the loop.
   std::size_t _from = 0;
   Samples _mix;
   std::vector<float> _echo;
   std::vector<float> _reverb;
   std::vector<float> _ducking;
+  /// One note's share of a piece.
+  Samples _sound = Samples(kPiece);
+  /// Where the next piece begins.
+  std::size_t _next = 0;
+  /// The piece being read, and how much of it has been.
+  engine::Pcm _piece;
+  std::size_t _taken = 0;
 };
 
 }  // namespace
 
 std::shared_ptr<engine::AudioClip> LoopOf(std::string name, Score score) {
   const double seconds = score.seconds();
+  // Shared with the streams, whose notes point into it and which may outlive the clip.
+  auto shared = std::make_shared<const Score>(std::move(score));
   return std::make_shared<engine::AudioClip>(
       std::move(name), seconds,
-      engine::AudioClip::PcmSynthesis(
-          [score = std::move(score)](const std::stop_token& stop) { return Desk(score).Master(stop); }));
+      engine::AudioClip::Streaming([shared = std::move(shared)] { return std::make_unique<Desk>(shared); }));
 }
 
 }  // namespace content::synth

@@ -35,7 +35,7 @@ std::string Preamble(std::string_view defines) {
   return preamble;
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
   const std::string source = Preamble(defines) + WithIncludes(file);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
@@ -46,9 +46,10 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
   std::array<char, kLongestMessage> message{};
   glGetShaderInfoLog(shader, kLongestMessage, nullptr, message.data());
   glAttachShader(program, shader);
-  // It lasts for as long as the program does.
+  // It lasts for as long as it is attached.
   glDeleteShader(shader);
   if (!compiled) throw AssetError(fmt::format("The shader {} does not compile: {}", file, message.data()));
+  return shader;
 }
 
 }  // namespace
@@ -56,9 +57,12 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
 Program::Program(std::string_view name, std::string_view defines) {
   const std::string vertexFile = fmt::format("{}.vert", name);
   const bool fullScreen = !std::filesystem::exists(CurrentHost().assetsFolder() / "shaders" / vertexFile);
-  Attach(_program.name(), GL_VERTEX_SHADER, fullScreen ? "full_screen.vert" : vertexFile, defines);
-  Attach(_program.name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines);
+  const std::array shaders{
+      Attach(_program.name(), GL_VERTEX_SHADER, fullScreen ? "full_screen.vert" : vertexFile, defines),
+      Attach(_program.name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines)};
   glLinkProgram(_program.name());
+  // The linked program keeps what it needs: detached, each shader's source and compiled form are let go.
+  for (const GLuint shader : shaders) glDetachShader(_program.name(), shader);
 
   GLint linked = GL_FALSE;
   glGetProgramiv(_program.name(), GL_LINK_STATUS, &linked);

@@ -23,6 +23,7 @@ class Program {
   Program(std::string_view name, std::string_view defines);
 
   void Use() const;
+  bool Has(std::string_view uniform) const { return Find(uniform) != nullptr; }
 
   /// A vector is cut to the size of the uniform.
   void Set(std::string_view uniform, Vec4 value) const;

@@ -10,10 +10,9 @@ namespace {
 constexpr GLsizei kSamples = 4;
 constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
 
-void Attach(const Object& buffer, GLenum attachment, GLenum format, IVec2 size) {
+void Store(const Object& buffer, GLenum format, IVec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
 }
 
 void BeginWithDepth(const Object& framebuffer, IVec2 size) {
@@ -25,10 +24,16 @@ void BeginWithDepth(const Object& framebuffer, IVec2 size) {
 
 }  // namespace
 
-SmoothTarget::SmoothTarget(IVec2 size) : _size(size) {
+SmoothDepth::SmoothDepth(IVec2 size) : _size(size) { Store(_buffer, kDepthFormat, size); }
+
+// A framebuffer draws, clears and resolves only where all its attachments are, so a larger depth changes
+// nothing but memory.
+SmoothTarget::SmoothTarget(IVec2 size, std::shared_ptr<const SmoothDepth> depth)
+    : _size(size), _depth(std::move(depth)) {
+  Store(_color, GL_RGBA8, size);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
-  Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-  Attach(_depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth->buffer().name());
 }
 
 void SmoothTarget::Begin() const { BeginWithDepth(_framebuffer, _size); }

@@ -1,14 +1,31 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/math.h"
 #include "engine/render/gl/object.h"
 
 namespace engine::gl {
 
-/// Colour and depth with several samples a pixel, which is what makes edges smooth.
+/// Depth with as many samples a pixel as a `SmoothTarget`. Pictures are drawn one at a time, so targets of
+/// several sizes share one that is as large as each of them: at four samples a pixel it is large.
+class SmoothDepth {
+ public:
+  explicit SmoothDepth(IVec2 size);
+
+  IVec2 size() const { return _size; }
+  const Object& buffer() const { return _buffer; }
+
+ private:
+  IVec2 _size;
+  Object _buffer{Object::Kind::Renderbuffer};
+};
+
+/// Colour with several samples a pixel, which is what makes edges smooth, over a depth that may be larger.
 class SmoothTarget {
  public:
-  explicit SmoothTarget(IVec2 size);
+  /// `depth` must be at least as large.
+  SmoothTarget(IVec2 size, std::shared_ptr<const SmoothDepth> depth);
 
   IVec2 size() const { return _size; }
   /// Binds it, with its depth cleared.
@@ -23,7 +40,7 @@ class SmoothTarget {
   IVec2 _size;
   Object _framebuffer{Object::Kind::Framebuffer};
   Object _color{Object::Kind::Renderbuffer};
-  Object _depth{Object::Kind::Renderbuffer};
+  std::shared_ptr<const SmoothDepth> _depth;
 };
 
 /// Depth alone, as a texture.

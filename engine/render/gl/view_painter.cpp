@@ -1,5 +1,7 @@
 #include "engine/render/gl/view_painter.h"
 
+#include "engine/core/memory.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/image_effect.h"
@@ -9,6 +11,9 @@ namespace engine::gl {
 namespace {
 
 constexpr std::size_t kMostSmoothTargets = 5;
+/// A target that no picture has used for some 5 s is let go: a figure's once its screen closes, and the
+/// window's and the shadow map behind a screen that covers it.
+constexpr std::uint64_t kFramesKeptUnused = 300;
 
 std::vector<const Material*> PassesOf(const Camera& camera) {
   std::vector<const Material*> passes;
@@ -26,7 +31,7 @@ std::vector<const Material*> PassesOf(const Camera& camera) {
 // shows a 3D preview.
 ViewPainter::ViewPainter() {
   CurrentSurface();
-  const SmoothTarget speck({1, 1});
+  const SmoothTarget speck({1, 1}, std::make_shared<SmoothDepth>(IVec2(1)));
   const RenderTexture texture(speck.size());
   texture.BindAsTarget();
   speck.ResolveColor();
@@ -34,6 +39,7 @@ ViewPainter::ViewPainter() {
 
 void ViewPainter::Paint(const Camera& camera) {
   CurrentSurface();
+  LetGoOfUnused();
   // Behind a screen that covers the window there are no edges to smooth.
   if (!camera.target && camera.cullingMask == 0 && camera.clear == Camera::Clear::SolidColor) {
     BindWindowUncleared();
@@ -53,14 +59,48 @@ void ViewPainter::Paint(const Camera& camera) {
   }
 }
 
+void ViewPainter::LetGoOfUnused() {
+  const std::uint64_t now = Time::frame();
+  if (now < kFramesKeptUnused) return;
+  const std::uint64_t since = now - kFramesKeptUnused;
+  const bool targets =
+      std::erase_if(_smoothTargets, [since](const Kept& kept) { return kept.lastDrawn < since; }) > 0;
+  if (targets) {
+    // A depth larger than what is left is made again at the size of the next picture.
+    IVec2 needed(0);
+    for (const Kept& kept : _smoothTargets) needed = glm::max(needed, kept.target.size());
+    if (needed != _smoothDepth->size()) {
+      _smoothTargets.clear();
+      _smoothDepth.reset();
+    }
+  }
+  if (_world.LetGoOfShadowMapUnusedSince(since) || targets) GiveBackFreeMemory();
+}
+
 const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
-  const auto found = std::ranges::find(_smoothTargets, size, &SmoothTarget::size);
+  const std::uint64_t now = Time::frame();
+  KeepDepthFor(size);
+  const auto found =
+      std::ranges::find(_smoothTargets, size, [](const Kept& kept) { return kept.target.size(); });
   if (found != _smoothTargets.end()) {
     std::rotate(found, found + 1, _smoothTargets.end());
-    return _smoothTargets.back();
+  } else {
+    if (_smoothTargets.size() == kMostSmoothTargets) _smoothTargets.erase(_smoothTargets.begin());
+    _smoothTargets.push_back({SmoothTarget(size, _smoothDepth), now});
   }
-  if (_smoothTargets.size() == kMostSmoothTargets) _smoothTargets.erase(_smoothTargets.begin());
-  return _smoothTargets.emplace_back(size);
+  _smoothTargets.back().lastDrawn = now;
+  return _smoothTargets.back().target;
+}
+
+// The depth grows with the largest picture, and `LetGoOfUnused` shrinks it. The targets over the old one are
+// made again when next drawn.
+void ViewPainter::KeepDepthFor(IVec2 size) {
+  IVec2 needed = size;
+  for (const Kept& kept : _smoothTargets) needed = glm::max(needed, kept.target.size());
+  if (_smoothDepth && _smoothDepth->size() == needed) return;
+  _smoothTargets.clear();
+  _smoothDepth.reset();
+  _smoothDepth = std::make_shared<SmoothDepth>(needed);
 }
 
 void ViewPainter::ShowThrough(const std::vector<const Material*>& passes, const SmoothTarget& picture,

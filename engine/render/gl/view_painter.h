@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,12 +17,22 @@ class ViewPainter {
   void Paint(const Camera& camera);
 
  private:
+  /// What no picture has used for some seconds.
+  void LetGoOfUnused();
   const SmoothTarget& SmoothTargetOf(IVec2 size);
+  /// Over a depth that holds them all.
+  void KeepDepthFor(IVec2 size);
   void ShowThrough(const std::vector<const Material*>& passes, const SmoothTarget& picture, bool withDepth);
 
+  struct Kept {
+    SmoothTarget target;
+    std::uint64_t lastDrawn;
+  };
+
   WorldPainter _world;
-  /// One for each size lately drawn, the latest last.
-  std::vector<SmoothTarget> _smoothTargets;
+  /// One for each size drawn in the last few seconds, the latest last.
+  std::vector<Kept> _smoothTargets;
+  std::shared_ptr<const SmoothDepth> _smoothDepth;
   std::optional<DepthTarget> _depth;
 };
 

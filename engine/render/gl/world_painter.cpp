@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/render/frustum.h"
@@ -144,6 +145,18 @@ void WorldPainter::Paint(const Camera& camera, const SmoothTarget& target) {
   PaintItems(shot, passes.blended, shot.shadows);
 }
 
+bool WorldPainter::LetGoOfShadowMapUnusedSince(std::uint64_t frame) {
+  if (!_shadowMap || _shadowMapUsed >= frame) return false;
+  _shadowMap.reset();
+  return true;
+}
+
+const DepthTarget& WorldPainter::ShadowMap() {
+  _shadowMapUsed = Time::frame();
+  if (!_shadowMap) _shadowMap.emplace(IVec2(1024, 1024), DepthTarget::Use::ShadowMap);
+  return *_shadowMap;
+}
+
 WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withShadows) {
   const Material& material = *item.material;
   const Texture* texture = material.mainTexture();
@@ -196,7 +209,7 @@ void WorldPainter::Rehearse(const Shot& shot, const SmoothTarget& target) {
 }
 
 void WorldPainter::PaintShadowMap(const Shot& shot, std::span<const Item* const> casters) {
-  _shadowMap.Begin();
+  ShadowMap().Begin();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // With only the far side of each caster in the map, no lit face can shade itself.
@@ -242,7 +255,7 @@ void WorldPainter::PaintItems(const Shot& shot, std::span<const Item* const> ite
   }
 }
 
-void WorldPainter::PaintSky(const Shot& shot) const {
+void WorldPainter::PaintSky(const Shot& shot) {
   const View& view = shot.list.view();
   const Program& program = ProgramNamed(shot.list.sky->shader);
   program.Use();
@@ -259,7 +272,7 @@ void WorldPainter::PaintSky(const Shot& shot) const {
   glDrawArrays(GL_TRIANGLES, 0, kCells.x * kCells.y * 6);
 }
 
-void WorldPainter::SetSurroundings(const Program& program, const Shot& shot) const {
+void WorldPainter::SetSurroundings(const Program& program, const Shot& shot) {
   constexpr float kShadowsBeginToFade = 0.8f;
   const DrawList& list = shot.list;
   program.Set("worldToClip", shot.worldToClip);
@@ -272,7 +285,7 @@ void WorldPainter::SetSurroundings(const Program& program, const Shot& shot) con
   program.Set("groundColor", shot.colors.ground);
   program.Set("worldToShadow", shot.worldToShadow);
   program.Set("shadowFade", Ramp(shot.shadowDistance * kShadowsBeginToFade, shot.shadowDistance));
-  program.Set("shadowMap", _shadowMap.texture());
+  if (program.Has("shadowMap")) program.Set("shadowMap", ShadowMap().texture());
 
   const Fog& fog = Fog::Current();
   const bool heightFog = shot.foggy && list.heightFogColor.a > 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,6 +21,8 @@ namespace engine::gl {
 class WorldPainter {
  public:
   void Paint(const Camera& camera, const SmoothTarget& target);
+  /// Lets go of the shadow map if no picture has had shadows since `frame`. Says whether it did.
+  bool LetGoOfShadowMapUnusedSince(std::uint64_t frame);
 
  private:
   using Item = DrawList::Item;
@@ -42,11 +45,14 @@ class WorldPainter {
   void Rehearse(const Shot& shot, const SmoothTarget& target);
   void PaintShadowMap(const Shot& shot, std::span<const Item* const> casters);
   void PaintItems(const Shot& shot, std::span<const Item* const> items, bool withShadows);
-  void PaintSky(const Shot& shot) const;
-  void SetSurroundings(const Program& program, const Shot& shot) const;
+  void PaintSky(const Shot& shot);
+  void SetSurroundings(const Program& program, const Shot& shot);
+  /// Made when first needed.
+  const DepthTarget& ShadowMap();
 
   Batches _batches;
-  DepthTarget _shadowMap{{1024, 1024}, DepthTarget::Use::ShadowMap};
+  std::optional<DepthTarget> _shadowMap;
+  std::uint64_t _shadowMapUsed = 0;
   std::set<Technique> _rehearsed;
   std::map<Technique, const Program*> _programs;
   /// For rigid and for skinned casters.

@@ -153,15 +153,24 @@ std::optional<std::string> CrossPromotionManager::GetConcatenateCrossPromoIdBefo
     const CrossPromotionModel& record) {
   const std::string* creative = State().currentCreatives.Find(record.AdsFormat);
   if (!creative) return std::nullopt;
-  return fmt::format("{}${}${}", record.Slug, record.AdsFormat, *creative);
+  return CrossPromoIdOf(record, *creative);
 }
 
 std::optional<std::filesystem::path> CrossPromotionManager::GetCrossPromoLocalPath(
     const CrossPromotionModel& record) {
   const auto id = GetConcatenateCrossPromoIdBeforeInit(record);
+  return id ? LocalPathOf(*id) : std::nullopt;
+}
+
+std::string CrossPromotionManager::CrossPromoIdOf(const CrossPromotionModel& record,
+                                                  std::string_view creativeId) {
+  return fmt::format("{}${}${}", record.Slug, record.AdsFormat, creativeId);
+}
+
+std::optional<std::filesystem::path> CrossPromotionManager::LocalPathOf(const std::string& crossPromoId) {
   // The backend's slug and creative id make the name, which must stay one name in the folder.
-  if (!id || id->find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return std::nullopt;
-  return MediasFolder() / (*id + ".mp4");
+  if (crossPromoId.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return std::nullopt;
+  return MediasFolder() / (crossPromoId + ".mp4");
 }
 
 std::optional<std::string> CrossPromotionManager::GetRandomLocalCrossPromo(

@@ -61,6 +61,10 @@ class CrossPromotionManager final : public engine::Behaviour {
   static std::optional<std::string> GetConcatenateCrossPromoIdBeforeInit(const CrossPromotionModel& record);
   /// None without a promotion id, or for one that is no plain file name.
   static std::optional<std::filesystem::path> GetCrossPromoLocalPath(const CrossPromotionModel& record);
+  /// The promotion id of one of the record's creatives, and where its video is kept: none for an id that is
+  /// no plain file name.
+  static std::string CrossPromoIdOf(const CrossPromotionModel& record, std::string_view creativeId);
+  static std::optional<std::filesystem::path> LocalPathOf(const std::string& crossPromoId);
   /// One prepared promotion id of the format, drawn at random; none when there is none.
   static std::optional<std::string> GetRandomLocalCrossPromo(CROSSPROMOTION_FORMAT crossPromoFormat);
   /// Leaves out what cannot be played: no file, no network, no such creative.

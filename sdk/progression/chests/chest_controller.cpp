@@ -1,5 +1,6 @@
 #include "sdk/progression/chests/chest_controller.h"
 
+#include <limits>
 #include <set>
 
 #include "engine/core/engine.h"
@@ -175,6 +176,11 @@ Promise<Controller::Opened> ChestControllerOffline::OpenWithCurrency(
         [chest](const ApplicationController::Record& app) {
           const double price = chest->IsActivated() ? chest->GetNbCurrencyToAccelerate(*app)
                                                     : chest->GetNbCurrencyToOpen(*app);
+          // A wait far longer than a unit of currency buys, or a negative one, is no price to pay.
+          if (!(price >= 0 && price <= std::numeric_limits<int>::max())) {
+            throw std::out_of_range(
+                fmt::format("Opening the chest {} early would cost {} premium currency", chest->Name, price));
+          }
           return PayAndOpen(chest, 1, CURRENCY::PREMIUM, static_cast<int>(price))
               .Then([chest](const Opened& opened) {
                 ChestSlots::RemoveChest(GetMine(), chest);

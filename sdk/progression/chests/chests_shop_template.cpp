@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "foundation/core/event_dispatcher.h"
 #include "sdk/core/account/account.h"
-#include "sdk/progression/templates/shop_template.h"
+#include "sdk/progression/ui/loaded_sprite.h"
 #include "sdk/shop/money/money_controller.h"
 #include "sdk/shop/scenix/shop_components.h"
 
@@ -19,7 +19,7 @@ using Velkor::Services::MetaGame::Chest::ChestControllerOffline;
 using Velkor::Services::MetaGame::Money::MoneyController;
 using Velkor::Services::MetaGame::Money::TransactionSource;
 using Velkor::Services::MetaGame::Money::WalletView;
-using Velkor::Template::Shop::LogFailure;
+using Velkor::Services::UI::Scenix::LogFailure;
 
 /// "soft".
 std::string LowerName(CURRENCY currency) {
@@ -48,7 +48,7 @@ void ChestShopComponent::Init(const std::shared_ptr<ChestProduct>& chest, CURREN
   if (!chest) return;
   if (Name) Name->SetText(chest->Name);
   if (Price) Price->SetText(fmt::format("Buy for {} {}", chest->GetPrice(currency), LowerName(currency)));
-  Velkor::Template::Shop::ShowIcon(*chest, Icon, nullptr);
+  Velkor::Services::UI::Scenix::ShowWhenLoaded(chest->GetIcon(), Icon);
 }
 
 void ChestShopComponent::BuyChest() {

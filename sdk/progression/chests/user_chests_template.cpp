@@ -8,14 +8,14 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "sdk/progression/templates/shop_template.h"
+#include "sdk/progression/ui/loaded_sprite.h"
 
 namespace Hullan::Template::Chests::UserChests {
 namespace {
 
 using Velkor::ApplicationController;
 using Velkor::Services::MetaGame::Chest::ChestControllerOffline;
-using Velkor::Template::Shop::LogFailure;
+using Velkor::Services::UI::Scenix::LogFailure;
 namespace chrono = std::chrono;
 
 struct Parts {
@@ -80,7 +80,7 @@ void CustomChestComponent::ShowChest(const ApplicationController::Record& applic
   } else {
     DisplayDefaultChestUi();
   }
-  Velkor::Template::Shop::ShowIcon(*_userChest, icon, nullptr);
+  Velkor::Services::UI::Scenix::ShowWhenLoaded(_userChest->GetIcon(), icon);
 }
 
 std::string CustomChestComponent::Price(double (UserChest::*price)(const Velkor::Application&) const) const {

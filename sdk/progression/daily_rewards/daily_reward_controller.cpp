@@ -1,5 +1,8 @@
 #include "sdk/progression/daily_rewards/daily_reward_controller.h"
 
+#include <optional>
+
+#include "engine/core/engine.h"
 #include "foundation/core/hullan_log.h"
 #include "sdk/core/account/account.h"
 #include "sdk/core/application/application_controller.h"
@@ -51,6 +54,12 @@ void ComputeStates(const Controller::Rewards& rewards, const sdk::SelfUser& prof
   }
 }
 
+/// The list's load on its way. Reads made before it has answered share it: each load of the file makes a list
+/// of its own, and the one cached last would drop the tickets that a check-in gave the other.
+struct ListLoad {
+  std::optional<Promise<Controller::Rewards>> pending;
+};
+
 void CacheRewards(const Controller::Rewards& rewards) {
   DataCache::CacheList(Controller::CACHE_KEY, rewards, 3, TIME_UNIT::Hours);
 }
@@ -95,17 +104,20 @@ Promise<std::shared_ptr<Controller::DailyRewardResetResponse>> ResetFrom(
 }  // namespace
 
 Promise<Controller::Rewards> DailyRewardController::GetList(bool forceReset, bool /*needSDKInitialized*/) {
-  return DataLoader::GetList<DailyRewardProduct>({.route = "/daily_reward/get",
-                                                  .dataKey = "daily_reward",
-                                                  .cacheKey = CACHE_KEY,
-                                                  .pathInStreamingAssets = FILE_PATH,
-                                                  .forceReset = forceReset,
-                                                  .needSDKInitialized = false})
-      .Then([](const Rewards& rewards) {
-        ComputeStates(rewards, *Me());
-        CacheRewards(rewards);
-        return rewards;
-      });
+  // A player's forced read answers from the cache all the same, so it may share a load too.
+  auto& pending = engine::PerEngine<ListLoad>().pending;
+  if (pending && pending->pending()) return *pending;
+  return pending.emplace(DataLoader::GetList<DailyRewardProduct>({.route = "/daily_reward/get",
+                                                                  .dataKey = "daily_reward",
+                                                                  .cacheKey = CACHE_KEY,
+                                                                  .pathInStreamingAssets = FILE_PATH,
+                                                                  .forceReset = forceReset,
+                                                                  .needSDKInitialized = false})
+                             .Then([](const Rewards& rewards) {
+                               ComputeStates(rewards, *Me());
+                               CacheRewards(rewards);
+                               return rewards;
+                             }));
 }
 
 Promise<Controller::Rewards> DailyRewardController::Get(bool forceReset, bool /*needSDKInitialized*/) {
@@ -122,6 +134,8 @@ Promise<bool> DailyRewardController::Checkin(bool /*needSDKInitialized*/) {
   return GetList(false).Then([today](const Rewards& rewards) {
     if (rewards.empty()) return false;
     const Profile profile = Me();
+    // Another check-in that waited for the same list may have been first.
+    if (!IsNever(profile->LastCheckin) && DateOf(profile->LastCheckin) >= today) return false;
     const int index = SeriesIndex(*profile, static_cast<int>(rewards.size()));
     if (index < 0) return false;
     const auto& reward = rewards[static_cast<std::size_t>(index)];

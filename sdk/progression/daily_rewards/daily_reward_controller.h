@@ -34,7 +34,7 @@ class DailyRewardController {
   static Promise<Rewards> Get(bool forceReset = false, bool needSDKInitialized = true);
   /// Always answers false: the outcome is in the list and in `GetCheckinResponse`.
   static Promise<bool> Checkin(bool needSDKInitialized = true);
-  /// The list with its states, without a check-in.
+  /// The list with its states, without a check-in. Reads made while it loads share that load.
   static Promise<Rewards> GetList(bool forceReset = false, bool needSDKInitialized = true);
 
   static Promise<int> GetUserNbConsecutiveDays();

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "sdk/progression/templates/shop_template.h"
+#include "sdk/progression/ui/loaded_sprite.h"
 #include "sdk/shop/shop_category.h"
 #include "sdk/shop/shop_controller.h"
 
@@ -111,7 +111,7 @@ void CustomInventoryProductComponent::Init(const std::shared_ptr<ShopProduct>& p
   const auto category = product->Category.lock();
   if (product->IsOwned() && category && category->MultiOwnership) ShowBadge();
   if (ProductTitle) ProductTitle->SetText(product->ProductId);
-  Shop::ShowIcon(*product, ProductImage, ProductPlaceHolder);
+  Services::UI::Scenix::ShowWhenLoaded(product->GetIcon(), ProductImage, ProductPlaceHolder);
 }
 
 void CustomInventoryProductComponent::SetSelected() {

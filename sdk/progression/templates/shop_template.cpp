@@ -2,41 +2,27 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "sdk/progression/ui/loaded_sprite.h"
 #include "sdk/shop/shop_controller.h"
 
 namespace Velkor::Template::Shop {
 namespace {
 
-using engine::Error;
 using engine::Ref;
 using Services::MetaGame::Shop::EmptyContainer;
 using Services::MetaGame::Shop::MakeCell;
 using Services::MetaGame::Shop::ShopCategory;
 using Services::MetaGame::Shop::ShopController;
 using Services::MetaGame::Shop::ShopProductComponent;
+using Services::UI::Scenix::LogFailure;
+using Services::UI::Scenix::ShowWhenLoaded;
 
 constexpr const char* kNoProductComponent =
     "The ShopProduct Prefab does not have a ShopProductComponent script attached";
 
 }  // namespace
-
-void LogFailure(const Error& error) { engine::Log::Warning("{}", error.message()); }
-
-void ShowIcon(const ShopProduct& product, const Ref<engine::ui::Image>& image,
-              const Ref<engine::ui::Image>& placeholder) {
-  product.GetIcon()
-      .Then([image, placeholder](const std::shared_ptr<engine::Sprite>& icon) {
-        if (placeholder) placeholder->object().SetActive(false);
-        if (image) {
-          image->SetSprite(icon);
-          image->object().SetActive(true);
-        }
-      })
-      .Catch(LogFailure);
-}
 
 void CustomShopShelvesComponent::OnFirstFrame() {
   if (!DefaultShopShelfPrefab) throw std::runtime_error("ShopProduct Prefab was not defined");
@@ -73,7 +59,7 @@ Promise<RecordList<ShopProduct>> CustomShopShelfComponent::GetProducts() {
 void CustomShopProductComponent::Init(const std::shared_ptr<ShopProduct>& product) {
   ShopProductComponent::Init(product);
   if (ProductTitle) ProductTitle->SetText(product->ProductId);
-  ShowIcon(*product, ProductImage, ProductPlaceHolder);
+  ShowWhenLoaded(product->GetIcon(), ProductImage, ProductPlaceHolder);
   if (!PurchaseButtonPrefab || !PurchaseButtonsContainer) return;
   EmptyContainer(*PurchaseButtonsContainer);
   for (const auto& [currency, price] : product->GetPrices()) {

@@ -69,10 +69,4 @@ class CustomPurchaseButtonComponent final : public Services::MetaGame::Shop::Pur
   void Init(engine::SceneObject& parent, CURRENCY currency) override;
 };
 
-/// Where both templates log what they cannot show: the engine's log.
-void LogFailure(const engine::Error& error);
-/// Shows `icon` in `image` in place of `placeholder`, once it has loaded.
-void ShowIcon(const ShopProduct& product, const engine::Ref<engine::ui::Image>& image,
-              const engine::Ref<engine::ui::Image>& placeholder);
-
 }  // namespace Velkor::Template::Shop

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "tests/support/engine_test.h"
@@ -7,17 +11,48 @@ namespace engine {
 namespace {
 
 /// One second in which the left channel tells the time, rising from 0 to 1, and the right one stays at 0.5.
-std::shared_ptr<AudioClip> Ramp() {
-  return std::make_shared<AudioClip>("Ramp", 1, [](const std::stop_token&) {
-    Samples samples(kSampleRate);
-    for (int i = 0; i < kSampleRate; ++i) samples[i] = {static_cast<float>(i) / kSampleRate, 0.5f};
-    return samples;
-  });
+Samples RampSamples() {
+  Samples samples(kSampleRate);
+  for (int i = 0; i < kSampleRate; ++i) samples[i] = {static_cast<float>(i) / kSampleRate, 0.5f};
+  return samples;
 }
 
-class Sound : public EngineTest {
+/// Gives a clip's samples over and over, a piece at a time, and counts them.
+class Looped final : public AudioStream {
+ public:
+  explicit Looped(const Samples& samples, std::atomic<std::size_t>* read = nullptr)
+      : _samples(ToPcm(samples)), _read(read) {}
+
+  void Read(std::span<PcmSample> samples) override {
+    for (PcmSample& sample : samples) {
+      sample = _samples[_next];
+      _next = (_next + 1) % _samples.size();
+    }
+    if (_read) *_read += samples.size();
+  }
+
+ private:
+  Pcm _samples;
+  std::atomic<std::size_t>* _read;
+  std::size_t _next = 0;
+};
+
+/// A clip is held whole by the device, or streamed to it.
+enum class Kind { Whole, Streamed };
+
+class Sound : public EngineTest, public testing::WithParamInterface<Kind> {
  protected:
   Sound() { host().audio = AudioOutput::Loopback; }
+
+  static std::shared_ptr<AudioClip> Clip(std::string name, double seconds, std::function<Samples()> make) {
+    if (GetParam() == Kind::Whole) {
+      return std::make_shared<AudioClip>(
+          std::move(name), seconds, AudioClip::Synthesis([make](const std::stop_token&) { return make(); }));
+    }
+    return std::make_shared<AudioClip>(
+        std::move(name), seconds, AudioClip::Streaming([make] { return std::make_unique<Looped>(make()); }));
+  }
+  static std::shared_ptr<AudioClip> Ramp() { return Clip("Ramp", 1, RampSamples); }
 
   AudioSource& Play(std::shared_ptr<AudioClip> clip = Ramp()) {
     auto& source = NewObject().Add<AudioSource>();
@@ -32,7 +67,7 @@ class Sound : public EngineTest {
   }
 };
 
-TEST_F(Sound, ASourcePausesResumesAndEndsOnRealTime) {
+TEST_P(Sound, ASourcePausesResumesAndEndsOnRealTime) {
   Time::SetScale(0);
   AudioSource& source = Play();
   const Vec2 heard = LastHeardAfter(0.25);
@@ -55,7 +90,7 @@ TEST_F(Sound, ASourcePausesResumesAndEndsOnRealTime) {
   EXPECT_EQ(source.time(), 0);
 }
 
-TEST_F(Sound, ALoopHasNoGapAndStopsWithItsObject) {
+TEST_P(Sound, ALoopHasNoGapAndStopsWithItsObject) {
   AudioSource& source = Play();
   source.loop = true;
   LastHeardAfter(0.5);
@@ -69,7 +104,7 @@ TEST_F(Sound, ALoopHasNoGapAndStopsWithItsObject) {
   EXPECT_EQ(HeardPeak(*this), 0);
 }
 
-TEST_F(Sound, SourceGroupsAndMasterAllScaleWhatIsHeard) {
+TEST_P(Sound, SourceGroupsAndMasterAllScaleWhatIsHeard) {
   const auto all = std::make_shared<AudioMixerGroup>("All");
   AudioSource& source = Play();
   source.loop = true;
@@ -86,9 +121,9 @@ TEST_F(Sound, SourceGroupsAndMasterAllScaleWhatIsHeard) {
   EXPECT_TRUE(source.playing());
 }
 
-TEST_F(Sound, WithNoOutputNothingIsSynthesisedYetSourcesKeepTime) {
+TEST_P(Sound, WithNoOutputNothingIsSynthesisedYetSourcesKeepTime) {
   host().audio = AudioOutput::None;
-  AudioSource& source = Play(std::make_shared<AudioClip>("Unheard", 1, [](const std::stop_token&) {
+  AudioSource& source = Play(Clip("Unheard", 1, [] {
     ADD_FAILURE() << "synthesised";
     return Samples();
   }));
@@ -99,13 +134,134 @@ TEST_F(Sound, WithNoOutputNothingIsSynthesisedYetSourcesKeepTime) {
   EXPECT_FALSE(source.playing());
 }
 
-TEST_F(Sound, AFailedSynthesisIsReportedOnceAndSilencesNothingElse) {
+TEST_P(Sound, AFailedSynthesisIsReportedOnceAndSilencesNothingElse) {
   ExpectError("out of tune");
-  Play(std::make_shared<AudioClip>(
-      "Broken", 1, [](const std::stop_token&) -> Samples { throw std::runtime_error("out of tune"); }));
+  Play(Clip("Broken", 1, []() -> Samples { throw std::runtime_error("out of tune"); }));
   Play();
   EXPECT_NEAR(LastHeardAfter(0.1).y, 0.5, 1e-4);
   EXPECT_EQ(CountLogged("out of tune"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Sound, testing::Values(Kind::Whole, Kind::Streamed),
+                         [](const auto& kind) { return kind.param == Kind::Whole ? "Whole" : "Streamed"; });
+
+using Voice = EngineTest;
+
+TEST_F(Voice, OfAStreamThatBeginsPartWayPlaysOnFromThere) {
+  const auto device = AudioDevice::OpenLoopback();
+  ASSERT_TRUE(device);
+  for (const bool loop : {true, false}) {
+    SCOPED_TRACE(loop);
+    AudioVoice voice(std::make_unique<Looped>(RampSamples()), kSampleRate, 0.75,
+                     AudioVoice::Feeding::WhenTold);
+    voice.Apply({.loop = loop});
+    Samples heard;
+    for (int piece = 0; piece < 6; ++piece) {
+      voice.TopUp();
+      device->Render(AudioVoice::kStreamPiece, heard);
+    }
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      const double time = 0.75 + static_cast<double>(i) / kSampleRate;
+      const double left = time < 1 ? time : loop ? std::fmod(time, 1.0) : 0;
+      ASSERT_NEAR(heard[i].x, left, 1e-3) << "at " << time << " s";
+    }
+    EXPECT_EQ(voice.sounding(), loop);
+  }
+}
+
+TEST_F(Voice, OfAStreamThatRanDryGoesOnFromWhereItWasOnceToppedUp) {
+  const auto device = AudioDevice::OpenLoopback();
+  ASSERT_TRUE(device);
+  // Ten seconds in which the left channel tells the time in tens of seconds.
+  Samples samples(10 * kSampleRate);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = {static_cast<float>(i) / samples.size(), 0};
+  AudioVoice voice(std::make_unique<Looped>(samples), samples.size(), 0, AudioVoice::Feeding::WhenTold);
+  voice.Apply({});
+
+  // The device has a second queued, and is asked for more.
+  Samples heard;
+  voice.TopUp();
+  device->Render(3 * kSampleRate / 2, heard);
+  EXPECT_NEAR(heard[kSampleRate - 1].x, 0.1, 1e-3);
+  EXPECT_EQ(heard.back(), Vec2(0));
+
+  heard.clear();
+  voice.TopUp();
+  device->Render(kSampleRate, heard);
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    ASSERT_NEAR(heard[i].x, 0.1 + static_cast<double>(i) / samples.size(), 1e-3) << "at sample " << i;
+  }
+}
+
+TEST_F(Voice, OfAStreamThatFailsIsReportedOnceAndEndsWithWhatItHad) {
+  /// Half a second of sound, in two pieces, and then a failure.
+  class Failing final : public AudioStream {
+   public:
+    void Read(std::span<PcmSample> samples) override {
+      if (++_reads > 2) throw std::runtime_error("out of breath");
+      std::ranges::fill(samples, ToPcm(Vec2(0.5f)));
+    }
+
+   private:
+    int _reads = 0;
+  };
+
+  ExpectError("out of breath");
+  const auto device = AudioDevice::OpenLoopback();
+  ASSERT_TRUE(device);
+  AudioVoice voice(std::make_unique<Failing>(), 10 * kSampleRate, 0, AudioVoice::Feeding::WhenTold);
+  voice.Apply({.loop = true});
+  Samples heard;
+  for (int piece = 0; piece < 4; ++piece) {
+    voice.TopUp();
+    device->Render(AudioVoice::kStreamPiece, heard);
+  }
+  EXPECT_NEAR(Peak(Samples(heard.begin(), heard.begin() + kSampleRate / 2)), 0.5, 1e-3);
+  EXPECT_EQ(Peak(Samples(heard.begin() + kSampleRate / 2, heard.end())), 0);
+  EXPECT_EQ(CountLogged("out of breath"), 1);
+  EXPECT_FALSE(voice.sounding());
+}
+
+/// On the speakers, a stream is fed by a thread of its own, so that no frame has to.
+class Speakers : public EngineTest {
+ protected:
+  Speakers() {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    host().audio = AudioOutput::Device;
+  }
+
+  /// Waits for the device, as it plays, to take that much more of the stream, with no frame run.
+  bool Takes(std::size_t samples) {
+    const std::size_t target = _read + samples;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (_read < target && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return _read >= target;
+  }
+
+  std::atomic<std::size_t> _read = 0;
+};
+
+TEST_F(Speakers, KeepAStreamFedWhileNoFrameRunsAndLetItGoWhenItStops) {
+  auto& source = NewObject().Add<AudioSource>();
+  source.loop = true;
+  source.SetClip(std::make_shared<AudioClip>("Counted", 1, AudioClip::Streaming([this] {
+                                               return std::make_unique<Looped>(RampSamples(), &_read);
+                                             })));
+  source.Play();
+  WaitUntil([&] { return _read > 0 || CountLogged("No sound device") > 0; });
+  if (_read == 0) GTEST_SKIP() << "no sound device";
+
+  // Much more than the device's queue holds.
+  EXPECT_TRUE(Takes(3 * kSampleRate));
+  EXPECT_TRUE(source.playing());
+
+  source.Stop();
+  RunFrames(2);
+  const std::size_t stopped = _read;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(_read, stopped);
 }
 
 }  // namespace

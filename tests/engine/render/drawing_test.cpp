@@ -70,6 +70,10 @@ TEST_F(Drawing, TheSunLightsAFaceUnlessSomethingIsInItsWay) {
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.25f)));
   sun.shadows = false;
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.75f)));
+  // Long enough for the shadow map to be let go.
+  RunFrames(400);
+  sun.shadows = true;
+  EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.25f)));
 }
 
 TEST_F(Drawing, AMirroredObjectStillShowsItsOutside) {
@@ -246,9 +250,17 @@ TEST_F(Drawing, ACameraRendersItsOwnLayersOnDemandOverAClearBackground) {
   RenderTexture::GiveBack(camera.target);
   EXPECT_NE(RenderTexture::Borrow({16, 16}).get(), lent) << "the camera still holds it";
   camera.target = nullptr;
-  const auto again = RenderTexture::Borrow({16, 16});
+  auto again = RenderTexture::Borrow({16, 16});
   EXPECT_EQ(again.get(), lent);
   EXPECT_THAT(again->bitmap().Get({8, 12}), Shows(kClear));
+
+  // One that nobody borrows for some seconds is let go.
+  const std::weak_ptr<RenderTexture> spare = again;
+  RenderTexture::GiveBack(std::move(again));
+  RunFrames(100);
+  EXPECT_FALSE(spare.expired());
+  RunFrames(300);
+  EXPECT_TRUE(spare.expired());
 }
 
 TEST_F(Drawing, EdgesAreSmoothedAndWhatLiesOffThemIsKeptExactly) {
@@ -274,6 +286,41 @@ TEST_F(Drawing, EdgesAreSmoothedAndWhatLiesOffThemIsKeptExactly) {
     // The square's edges are some 200 pixels long, and most of the pixels that they cross are part covered.
     EXPECT_GT(between, 100) << ground.a;
   }
+}
+
+// Pictures of every size share one depth buffer, as large as the largest, and a target that some seconds
+// leave unused is let go.
+TEST_F(Drawing, AFigureFilmedForAScreenIsTheSameWhateverWasDrawnBeforeIt) {
+  host().drawFrames = true;
+  AddBox({}, Vec3(2.5f, 2.5f, 1), Flat(kRed)).transform().SetRotation(glm::angleAxis(0.3f, Vec3(0, 0, 1)));
+  // Only the window sees it, nearer than the box: a depth left over from the window would hide the box.
+  AddBox({0, 0, -5}, Vec3(1), Flat(kBlue)).object().SetLayer(5);
+  Camera& studio = NewObject("Studio").Add<Camera>();
+  studio.transform().SetPosition({0, 0, -10});
+  studio.orthographic = true;
+  studio.orthographicSize = 2;
+  studio.backgroundColor = kClear;
+  studio.cullingMask = ~MaskOf(5);
+  const auto film = [&](IVec2 size) {
+    studio.target = RenderTexture::Borrow(size);
+    studio.Render();
+    return studio.target->bitmap();
+  };
+  const Bitmap alone = film({40, 24});
+  EXPECT_THAT(alone.Get({20, 12}), Shows(kRed));
+  EXPECT_THAT(alone.Get({0, 0}), Shows(kClear));
+
+  const auto filmedAgain = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(PixelsThatDiffer(alone, film({40, 24})), 0);
+    EXPECT_THAT(TakePicture().Get({48, 64}), Shows(kBlue));
+  };
+  TakePicture();
+  filmedAgain("the window");
+  EXPECT_THAT(film({200, 300}).Get({100, 150}), Shows(kRed));
+  filmedAgain("a figure larger than the window");
+  RunFrames(400);
+  filmedAgain("some seconds without it");
 }
 
 TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {

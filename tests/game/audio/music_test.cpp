@@ -36,6 +36,36 @@ TEST_F(Music, EachTrackIsALongLoudLoopThatNeitherClipsNorClicks) {
   }
 }
 
+TEST_F(Music, EveryLapOfATrackIsTheSameToTheBitWhateverPiecesItIsReadIn) {
+  const SoundController& player = Player(engine::AudioOutput::Loopback);
+  const auto& track = player._audioClipDaily;
+  const engine::Pcm& whole = track->Synthesise().get();
+  const auto stream = track->TakeStream(true);
+  engine::Pcm laps(2 * whole.size());
+  // Pieces of every size up to a few seconds, crossing the joint at a different place each lap.
+  for (std::size_t at = 0, size = 1; at < laps.size(); at += size, size = size * 7 % 150001 + 1) {
+    stream->Read(std::span(laps).subspan(at, std::min(size, laps.size() - at)));
+  }
+  EXPECT_TRUE(std::ranges::equal(whole, std::span(laps).first(whole.size())));
+  EXPECT_TRUE(std::ranges::equal(whole, std::span(laps).last(whole.size())));
+}
+
+TEST_F(Music, SwitchingTracksSilencesOneAndPlaysTheOtherFromItsBeginningAtOnce) {
+  SoundController& player = Player(engine::AudioOutput::Loopback);
+  player.Init();
+  RunSeconds(1);
+  engine::Audio::TakeRecording();
+  player.PlayBgm(daily);
+  RunSeconds(0.5);
+  const engine::Samples heard = engine::Audio::TakeRecording();
+  const engine::Pcm& daily = player._audioClipDaily->Synthesise().get();
+  ASSERT_GE(heard.size(), engine::kSampleRate / 2);
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    const engine::Vec2 expected = engine::FromPcm(daily[i]) * player._audioSourceBgm->volume;
+    ASSERT_LT(glm::distance(heard[i], expected), 1e-3) << "at sample " << i;
+  }
+}
+
 TEST_F(Music, AskingForATrackPlaysItFromTheBeginningForEver) {
   SoundController& player = Player(engine::AudioOutput::None);
   const engine::AudioSource& source = *player._audioSourceBgm;

@@ -111,6 +111,30 @@ TEST_F(AchievementRecords, LoadsAskedForBeforeTheFirstHasAnsweredShareIt) {
   EXPECT_EQ(AchievementsCatalogue::Instance(), Await(first));
 }
 
+TEST_F(AchievementRecords, APlayersForcedLoadAskedForMeanwhileSharesItToo) {
+  const auto first = AchievementsSDK::GetAll(false, false);
+  const auto forced = AchievementsSDK::GetAll(false, true);
+  ASSERT_TRUE(first.pending());
+  Await(first)->Find("races")->UserValue = 40;
+  Await(first)->Save(false);
+  EXPECT_EQ(Await(forced), Await(first));
+  EXPECT_EQ(AchievementsCatalogue::Instance(), Await(first));
+  EXPECT_EQ(One("races")->UserValue, 40);
+  Restart();
+  EXPECT_EQ(One("races")->UserValue, 40);
+
+  // The back office's forced load waits for the load under way, and then the backend's catalogue stays.
+  OpenMemberSessions();
+  AnswerData("/stage/frelto/admin/achievements/get",
+             R"({"achievements": {"races": {"name": "Back office"}}})");
+  const auto read = AchievementsAdmin::GetAll(false);
+  const auto fetched = AchievementsAdmin::GetAll(true);
+  ASSERT_TRUE(read.pending());
+  EXPECT_EQ(Await(fetched)->Find("races")->Name, "Back office");
+  RunFrames(5);
+  EXPECT_EQ(AchievementsCatalogue::Instance(true), Await(fetched));
+}
+
 TEST_F(AchievementRecords, AnOldSingleEntryIsStoredRecordByRecordAndLeftInPlace) {
   DataCache::CacheJSONObject(
       AchievementsCatalogue::CACHE_KEY,

@@ -292,6 +292,18 @@ TEST_F(Chests, AChestCanBeOpenedOnlyOnce) {
   EXPECT_EQ(Owned("cap"), 1);
 }
 
+TEST_F(Chests, AnOpeningPricedBeyondAnyWalletIsRefusedAndTakesNothing) {
+  Hold("wooden", 1);
+  Hold(CURRENCY::PREMIUM, 10);
+  Ship("application.json", R"([{"slug": "frelto", "modules": {"chests": {"timePerCurrency": 0.0001}}}])");
+  DataCache::RemoveOne(ApplicationController::CACHE_KEY);
+  Restart();
+  EXPECT_EQ(AwaitError(ChestController::OpenWithCurrency(First())),
+            "Opening the chest Wooden early would cost 36000000000 premium currency");
+  EXPECT_EQ(Premium(), 10);
+  EXPECT_EQ(Held().size(), 1u);
+}
+
 TEST_F(Chests, WithoutTheModuleNothingIsAddedAndNothingIsPaid) {
   Hold("wooden", 1);
   Hold(CURRENCY::PREMIUM, 10);

@@ -88,6 +88,19 @@ TEST_F(DailyRewards, TheFirstVisitOfADayHandsOutOneTicketThatOutlivesARestart) {
   EXPECT_EQ(Await(Controller::GetCurrentIndexNoCheckIn()), 0);
 }
 
+TEST_F(DailyRewards, TwoVisitsBeforeTheSeriesHasLoadedShareOneListAndOneTicket) {
+  const auto first = Controller::Get();
+  const auto second = Controller::Get();
+  EXPECT_EQ(Await(first), Await(second));
+  EXPECT_EQ(Letters(Await(first)), "A----");
+  const std::string ticket = TicketOf(Await(first), 0);
+  EXPECT_EQ(Controller::GetCheckinResponse()->ActionToken->action_token, ticket);
+  Restart();
+  EXPECT_EQ(TicketOf(Await(Controller::GetList()), 0), ticket);
+  Await(Controller::Claim(Await(Controller::GetList())[0]));
+  EXPECT_EQ(Look(), "C----");
+}
+
 TEST_F(DailyRewards, DaysAreTheWallClocksDates) {
   struct Moment {
     int day;

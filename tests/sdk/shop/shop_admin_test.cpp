@@ -40,18 +40,20 @@ class ShopAdministration : public ShopTest {
 
 TEST_F(ShopAdministration, WritesAreMergedIntoTheAdministratorsCatalogueAlone) {
   AnswerNinja("/admin/shop/product/update");
-  const auto updated =
-      Await(ShopAdmin::UpdateProduct(Json(R"({"category_id": "skins", "product_id": "ninja"})")));
+  const JSONObject ninja = Json(R"({"category_id": "skins", "product_id": "ninja"})");
+  const auto updated = Await(ShopAdmin::UpdateProduct(ninja));
   EXPECT_EQ(updated, AdminNinja());
   EXPECT_EQ(updated->Name, "Ninja 2");
   AnswerData("/stage/frelto/admin/shop/category/create",
              R"({"category": {"category_id": "hats", "name": "Hats"}})");
-  EXPECT_EQ(Await(ShopAdmin::CreateCategory(Json(R"({"category_id": "hats"})")))->Name, "Hats");
+  const JSONObject hats = Json(R"({"category_id": "hats"})");
+  EXPECT_EQ(Await(ShopAdmin::CreateCategory(hats))->Name, "Hats");
   EXPECT_TRUE(Await(ShopAdmin::GetCatalogue())->Catalogue.contains("hats"));
 
   AnswerData("/stage/frelto/admin/product_packs/create",
              R"({"product_packs": {"category_id": "product_packs", "product_id": "duo", "content": []}})");
-  const auto pack = ShopAdmin::CreateProductPack(Json(R"({"product_id": "duo"})"));
+  const JSONObject duo = Json(R"({"product_id": "duo"})");
+  const auto pack = ShopAdmin::CreateProductPack(duo);
   EXPECT_EQ(Await(pack)->ProductId, "duo");
   WaitUntil([&] {
     return Await(ShopAdmin::GetCatalogue())->Catalogue.at("product_packs")->Products.contains("duo");
@@ -63,6 +65,10 @@ TEST_F(ShopAdministration, WritesAreMergedIntoTheAdministratorsCatalogueAlone) {
     EXPECT_THAT(LastSent(route).body, HasSubstr("&id=member&token=PRODUCTION-secret")) << route;
   }
   EXPECT_THAT(LastSent("/admin/product_packs/create").body, testing::StartsWith("product_id=duo&"));
+  // The member's device and credentials went out, and stayed out of the objects given.
+  EXPECT_THAT(ninja.Keys(), ElementsAre("category_id", "product_id"));
+  EXPECT_THAT(hats.Keys(), ElementsAre("category_id"));
+  EXPECT_THAT(duo.Keys(), ElementsAre("product_id"));
   EXPECT_EQ(Product("skins", "ninja")->Name, "Ninja");
 }
 

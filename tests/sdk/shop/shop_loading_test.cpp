@@ -239,6 +239,25 @@ TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwnWithTheirSession) {
   EXPECT_FALSE(Stored()["hats"]);
 }
 
+TEST_F(ShopLoading, AnAdministratorsForcedReadAsksTheBackendEvenWhileAnotherLoadIsOnItsWay) {
+  OpenMemberSessions();
+  Catalogue(true)->Save(true);
+  Restart();
+  OpenMemberSessions();
+  const JSONObject renamed = BackendCatalogue();
+  renamed["skins"][1].AsObject().Set("name", "Ninja 2");
+  AnswerData(Route("/admin/shop/product/get/all"), JSONObject{{"products", renamed}}.ToString());
+
+  // The stored copy is read on another thread, so the first read is still on its way.
+  const auto read = ShopSDK::GetCatalogue(true);
+  ASSERT_TRUE(read.pending());
+  const auto synced = ShopSDK::SyncCatalogue(true);
+  EXPECT_EQ(Await(synced), Await(read));
+  EXPECT_EQ(Await(synced)->Catalogue.at("skins")->Products.at("ninja")->Name, "Ninja 2");
+  EXPECT_EQ(Sent("/admin/shop/product/get/all").size(), 1u);
+  EXPECT_EQ(Product("skins", "ninja")->Name, "Ninja");
+}
+
 TEST_F(ShopLoading, ResetForgetsBothCataloguesAndALoadOnItsWay) {
   Product("skins", "ninja")->Quantity = 1;
   Catalogue()->Save(false);

@@ -22,6 +22,10 @@ using Tools::Scenix::StreamingAssets;
 struct Side {
   Catalogue instance;
   std::optional<Promise<Catalogue>> loading;
+  /// Whether `loading` asks the backend alone.
+  bool fetching = false;
+  /// How many times the backend was asked: only the latest answer takes the shared catalogue's place.
+  int fetches = 0;
 };
 
 Side& SideOf(bool isAdmin) { return engine::PerEngine<std::array<Side, 2>>()[isAdmin ? 1 : 0]; }
@@ -79,14 +83,17 @@ Catalogue ReadOldFormat(bool isAdmin) {
 
 /// The backend's catalogue, which becomes the side's shared one.
 Promise<Catalogue> Fetch(bool isAdmin) {
+  const int fetch = ++SideOf(isAdmin).fetches;
   return DataLoader::GetOne<JSONObjectClass>(
              {.route = isAdmin ? "/admin/achievements/get" : "/achievements/get", .adminUse = isAdmin})
-      .Then([isAdmin](const std::shared_ptr<JSONObjectClass>& reply) {
+      .Then([isAdmin, fetch](const std::shared_ptr<JSONObjectClass>& reply) {
         // Read here rather than by the loader, which would take a missing member for an empty catalogue.
         if (!reply || !reply->Data["achievements"].IsObject()) {
           throw VelkorError(ERROR_STATUS::UNKNOWN_ERROR, "The backend's \"achievements\" is no object");
         }
         const auto fetched = std::make_shared<AchievementsCatalogue>(reply->Data["achievements"].AsObject());
+        // A refresh that answers after a later request, such as the back office's forced one, is older.
+        if (SideOf(isAdmin).fetches != fetch) return fetched;
         SideOf(isAdmin).instance = fetched;
         fetched->Save(isAdmin);
         return fetched;
@@ -134,12 +141,21 @@ Catalogue AchievementsCatalogue::Instance(bool isAdmin) { return SideOf(isAdmin)
 
 Promise<Catalogue> AchievementsCatalogue::Get(bool isAdmin, bool forceReset, bool isInit) {
   Side& side = SideOf(isAdmin);
-  if (!forceReset) {
-    if (side.instance) return Promise<Catalogue>::Resolved(side.instance);
-    if (side.loading && side.loading->pending()) return *side.loading;
+  if (!forceReset && side.instance) return Promise<Catalogue>::Resolved(side.instance);
+  // Only the back office's forced load asks the backend alone. Any other load reads the copies here, as the
+  // one under way does, and a second would make a catalogue of other records: it shares that one. The
+  // forced load shares only a load of its kind, and otherwise waits for the one under way, lest that one
+  // end later and take the backend's place.
+  const bool fetches = isAdmin && forceReset;
+  if (side.loading && side.loading->pending()) {
+    if (!fetches || side.fetching) return *side.loading;
+    const auto fetch = [] { return Get(true, true, false); };
+    return side.loading->Then([fetch](const Catalogue&) { return fetch(); },
+                              [fetch](const engine::Error&) { return fetch(); });
   }
-  const Promise<Catalogue> load = isAdmin && forceReset ? Fetch(true) : Load(isAdmin, isInit);
+  const Promise<Catalogue> load = fetches ? Fetch(true) : Load(isAdmin, isInit);
   side.loading = load;
+  side.fetching = fetches;
   return load;
 }
 

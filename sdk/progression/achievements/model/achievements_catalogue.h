@@ -12,7 +12,8 @@ namespace Velkor::Services::MetaGame::Achievements::Model {
 ///
 /// Loading is cache-first: the stored records answer, and the shipped file when there are none. The backend
 /// is asked whenever a record is missing or old, and its catalogue then takes the place of the shared one. A
-/// load asked for while another of the same side is under way shares it, unless forced. Main thread only.
+/// load asked for while another of the same side is under way shares it; the back office's forced load, which
+/// asks the backend alone, shares only another such load, and otherwise waits for it. Main thread only.
 class AchievementsCatalogue final : public JSONBasedClass {
  public:
   using Catalogue = std::shared_ptr<AchievementsCatalogue>;

@@ -5,8 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "sdk/progression/achievements/template/custom_achievement_popup_component.h"
-#include "sdk/progression/achievements/template/prize_icon.h"
+#include "sdk/progression/ui/loaded_sprite.h"
 #include "sdk/progression/ui/progress_bar_component.h"
+#include "sdk/shop/shop_product_ref.h"
 
 namespace Velkor::Template::Achievements {
 
@@ -25,7 +26,8 @@ void CustomAchievementComponent::Init(AchievementRecord achievement,
   if (ProgressBar) {
     if (auto* bar = ProgressBar->Get<Services::UI::Scenix::ProgressBarComponent>()) bar->Init(threshold);
   }
-  if (threshold) ShowPrizeIcon(*threshold, RewardIcon);
+  if (threshold && threshold->Prize)
+    Services::UI::Scenix::ShowWhenLoaded(threshold->Prize->GetIcon(false), RewardIcon);
 }
 
 void CustomAchievementComponent::OnClick() {

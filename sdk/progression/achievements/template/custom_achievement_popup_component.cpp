@@ -4,7 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "sdk/progression/achievements/achievements_controller.h"
-#include "sdk/progression/achievements/template/prize_icon.h"
+#include "sdk/progression/ui/loaded_sprite.h"
+#include "sdk/shop/shop_product_ref.h"
 
 namespace Velkor::Template::Achievements {
 
@@ -19,7 +20,8 @@ Promise<> CustomAchievementPopupComponent::Show(Threshold threshold) {
   const auto achievement = _threshold ? _threshold->Achievement.lock() : nullptr;
   if (Title) Title->SetText(achievement ? achievement->Name : "");
   if (Description) Description->SetText(_threshold ? _threshold->Description : "");
-  if (_threshold) ShowPrizeIcon(*_threshold, RewardIcon);
+  if (_threshold && _threshold->Prize)
+    Services::UI::Scenix::ShowWhenLoaded(_threshold->Prize->GetIcon(false), RewardIcon);
   object().SetActive(true);
   return *_claim;
 }

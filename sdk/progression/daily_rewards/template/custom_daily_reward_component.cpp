@@ -6,25 +6,18 @@
 #include "engine/ui/label.h"
 #include "sdk/core/media/media.h"
 #include "sdk/progression/daily_rewards/daily_reward_controller.h"
+#include "sdk/progression/ui/loaded_sprite.h"
 
 namespace Velkor::Template::DailyRewards {
 namespace {
 
 using Services::MetaGame::DailyRewards::DailyRewardController;
+using Services::UI::Scenix::ShowWhenLoaded;
 using STATE = Services::MetaGame::DailyRewards::Model::DailyRewardProduct::STATE;
 
 constexpr engine::Color kClaimable = engine::Color::Hex(0x20bf6b);
 constexpr engine::Color kClaimed{.5f, .5f, .5f, 1};
 constexpr engine::Color kMissed = engine::Color::Hex(0xb33939);
-
-/// Sets the sprite when it comes, on an image that is still there; a picture that cannot be had leaves it.
-void ShowSprite(const Promise<sdk::Media::SpritePointer>& sprite, engine::Ref<engine::ui::Image> image) {
-  sprite
-      .Then([image](const sdk::Media::SpritePointer& loaded) {
-        if (image && loaded) image->SetSprite(loaded);
-      })
-      .Catch([](const engine::Error& error) { engine::Log::Info("{}", error.message()); });
-}
 
 }  // namespace
 
@@ -50,9 +43,9 @@ void CustomDailyRewardComponent::ShowName() {
 
 void CustomDailyRewardComponent::ShowIcon() {
   if (DailyRewardProduct->State == STATE::UNAVAILABLE) {
-    ShowSprite(sdk::Media::GetSprite(UNAVAILABLE_PICTURE_URL), RewardIcon);
+    ShowWhenLoaded(sdk::Media::GetSprite(UNAVAILABLE_PICTURE_URL), RewardIcon);
   } else {
-    ShowSprite(DailyRewardProduct->Product->GetIcon(false), RewardIcon);
+    ShowWhenLoaded(DailyRewardProduct->Product->GetIcon(false), RewardIcon);
   }
 }
 
