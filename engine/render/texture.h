@@ -50,6 +50,9 @@ class Texture {
   mutable Bitmap _bitmap;
   mutable gl::Object _gpu;
 
+  /// Whether it has no pixels yet but those that its recipe would paint.
+  bool unpainted() const { return !_hasPixels && _paint; }
+
  private:
   void Upload(const Bitmap& bitmap) const;
 
