@@ -95,6 +95,20 @@ TEST_F(Widgets, AChineseGlyphIsDrawnAndIsSharpInEveryWindow) {
   }
 }
 
+TEST_F(Widgets, GlyphsThatAPageGainsAfterItIsFirstDrawnWithShowToo) {
+  const TextStyle large{.size = 80};
+  Label& first = NewWidget(canvas, "First", {0, 0, 200, 100}).Add<Label>("I", large, kRed);
+  EXPECT_GT(CountRed(TakePicture(), {0, 0, 200, 100}), 100);
+
+  // In one frame, on either side of a picture, so that the page is drawn with twice.
+  first.SetText("IM");
+  NewImage(canvas, "Between", {300, 300, 10, 10}, kBlue);
+  NewWidget(canvas, "Second", {200, 0, 200, 100}).Add<Label>("W", large, kRed);
+  const Bitmap picture = TakePicture();
+  EXPECT_GT(CountRed(picture, {100, 0, 100, 100}), 100) << "the M";
+  EXPECT_GT(CountRed(picture, {200, 0, 200, 100}), 100) << "the W";
+}
+
 TEST_F(Widgets, ImagesAreRoundedFilledSlicedClippedAndFaded) {
   NewImage(canvas, "Disc", {0, 0, 100, 100}, kRed).SetContour({.cornerRadius = 1000});
   NewImage(canvas, "Ring", {100, 0, 100, 100}, kRed).SetContour({.ringWidth = 10});
