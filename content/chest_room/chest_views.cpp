@@ -133,13 +133,7 @@ void AddTiles(SceneObject& root) {
   FadedOut(prizeTile);
 }
 
-/// The layers of a chest, from the back to the front.
-struct ChestLayers {
-  std::shared_ptr<engine::Sprite> openLid = ChestOpenLidPicture(), body = ChestBodyPicture(),
-                                  lid = ChestLidPicture();
-};
-
-void BuildChest(SceneObject& root, const engine::SharedAnimatorGraph& graph, const ChestLayers& layers) {
+void BuildChest(SceneObject& root, const engine::SharedAnimatorGraph& graph) {
   AddTiles(Box(root).Sized(kChestTileSize, kChestTileSize));
   Icon(root, Symbol::Rays, kChestTileSize * 1.5f, engine::Color::Hex(0xfff0a0)).Named("Flash").Hidden();
 
@@ -147,9 +141,9 @@ void BuildChest(SceneObject& root, const engine::SharedAnimatorGraph& graph, con
   const Box chest(root, "Chest");
   const Vec2 size(kChestTileSize * .88f);
   view.chestHolder = chest.Add<ui::CanvasGroup>();
-  SpriteImage(chest, "OpenLid", layers.openLid, size).Hidden();
-  SpriteImage(chest, "Body", layers.body, size).Solid();
-  SpriteImage(chest, "Lid", layers.lid, size);
+  SpriteImage(chest, "OpenLid", ChestOpenLidPicture(), size).Hidden();
+  SpriteImage(chest, "Body", ChestBodyPicture(), size).Solid();
+  SpriteImage(chest, "Lid", ChestLidPicture(), size);
   AddRewardLayers(view, kChestTileSize);
   for (int i = 0; i < kSparks; ++i) {
     const Panel spark = i % 2 ? Icon(root, Symbol::Star, 26, theme::kYellow) : Icon(root, Symbol::Coin, 28);
@@ -175,12 +169,8 @@ void BuildKey(SceneObject& root) {
 
 }  // namespace
 
-// The layers are painted as the template is made, with the room behind the loading screen: painted as the
-// room first filled its grid, they cost that frame 24 ms.
 engine::Template ChestTemplate() {
-  return {"ChestTile", [graph = ChestGraph(), layers = ChestLayers()](SceneObject& root) {
-            BuildChest(root, graph, layers);
-          }};
+  return {"ChestTile", [graph = ChestGraph()](SceneObject& root) { BuildChest(root, graph); }};
 }
 
 engine::Template ChestKeyTemplate() { return {"KeySlot", BuildKey}; }
