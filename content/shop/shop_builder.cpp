@@ -1,6 +1,7 @@
 #include "content/shop/shop_builder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/runner/wardrobe.h"
 #include "content/shop/item_table.h"
@@ -12,7 +13,9 @@
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/render/software_drawing.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
 #include "game/flow/game_controller.h"
 #include "game/meta/preview/shop_preview_manager.h"
 #include "game/meta/preview/skin_preview.h"
@@ -122,17 +125,43 @@ void PaceCells(SubShopController& shop) {
   shop.renderer3D().nbDispatch = engine::DrawsInSoftware() ? kTurns : 1;
 }
 
-/// Painting a figure's face, modelling its body and sending them to the card are most of what the frame that
-/// first shows it costs, so the figures are prepared one a frame while the menu is up, before anyone opens
-/// the shop. A race, whose frames have no time to spare, holds it up; a run that does not draw never paints
-/// them.
-class FigurePreparer final : public engine::Behaviour {
+/// The pictures that show when the screen opens on its active category, each once.
+std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const SceneObject& screen) {
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  for (const auto& image : screen.GetAllInChildren<ui::Image>()) {
+    const auto& sprite = image->sprite();
+    if (sprite && sprite->texture && std::ranges::count(pictures, sprite->texture) == 0)
+      pictures.push_back(sprite->texture);
+  }
+  return pictures;
+}
+
+/// Painting a figure's face, modelling its body and sending them to the card were half of what the shop's
+/// first frame cost, and sending the pictures of its screen much of what was left (painting them too, where
+/// the screen was built while the run did not draw). So while the menu is up, before anyone opens the shop,
+/// the figures are prepared one a frame, and then the pictures that the menu has not sent already. A race,
+/// whose frames have no time to spare, holds it up; a run that does not draw never paints them.
+class ShopPreparer final : public engine::Behaviour {
+ public:
+  // Set by the scene.
+  engine::Ref<SceneObject> screen;
+
  private:
   void OnFrame() override {
     const game::GameController* game = game::GameController::Instance();
-    if (_ids.empty() || !engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
-    PrepareSkin(_ids.back());
-    _ids.pop_back();
+    if (!engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
+    if (!_ids.empty()) {
+      PrepareSkin(_ids.back());
+      _ids.pop_back();
+      return;
+    }
+    // Listed late, so that the cells have the looks of their items' latest states.
+    if (!_pictures) _pictures = PicturesOf(*screen);
+    while (!_pictures->empty()) {
+      const bool sent = _pictures->back()->Prepare();
+      _pictures->pop_back();
+      if (sent) return;
+    }
   }
 
   // From the back, so the first page's figures come first.
@@ -141,6 +170,7 @@ class FigurePreparer final : public engine::Behaviour {
     std::ranges::reverse(ids);
     return ids;
   }();
+  std::optional<std::vector<std::shared_ptr<engine::Texture>>> _pictures;
 };
 
 void Wire(SubShopController& shop) {
@@ -173,7 +203,7 @@ SubShopController& BuildShop(SceneObject& parent, const engine::Template& dailyB
   shop.categoryScrollviewOffset = kShopTabHeight;
   shop.shopViewCanvas = BuildScreen(root, shop);
   Wire(shop);
-  root.Add<FigurePreparer>();
+  root.Add<ShopPreparer>().screen = shop.shopViewCanvas->object();
   return shop;
 }
 

@@ -17,6 +17,8 @@ class RenderTexture final : public Texture {
   /// Returns one to the pool; null is ignored. It is lent again only once nobody else holds it.
   static void GiveBack(std::shared_ptr<RenderTexture> texture);
 
+  /// Whether nothing has been drawn or written into it yet, so that it is wholly clear.
+  bool blank() const { return !_framebuffer && unpainted(); }
   /// Reads back what was drawn.
   const Bitmap& bitmap() const override;
   /// Has what follows drawn into it. Only while drawing.

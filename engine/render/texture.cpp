@@ -99,10 +99,11 @@ void Texture::Bind(int unit) const {
   }
 }
 
-void Texture::Prepare() const {
-  if (_gpu || !Engine::Current().host().drawing()) return;
+bool Texture::Prepare() const {
+  if (_gpu || !Engine::Current().host().drawing()) return false;
   gl::CurrentSurface();
   Bind(0);
+  return true;
 }
 
 void Texture::Upload(const Bitmap& bitmap) const {

@@ -36,8 +36,9 @@ class Texture {
   /// Binds it to a texture unit, where its colours are multiplied by their alpha. Only while drawing.
   virtual void Bind(int unit) const;
   /// Paints it and sends it to the card now, if the host draws and that is still to do, so that the frame
-  /// that first shows it has nothing more to pay. Set `repeats` and `mipmaps` first.
-  void Prepare() const;
+  /// that first shows it has nothing more to pay. Set `repeats` and `mipmaps` first. Answers whether there
+  /// was anything to do.
+  bool Prepare() const;
 
   std::string name;
   // Both are read when the texture is first drawn.
@@ -49,6 +50,9 @@ class Texture {
   IVec2 _size;
   mutable Bitmap _bitmap;
   mutable gl::Object _gpu;
+
+  /// Whether it has no pixels yet but those that its recipe would paint.
+  bool unpainted() const { return !_hasPixels && _paint; }
 
  private:
   void Upload(const Bitmap& bitmap) const;

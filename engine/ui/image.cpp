@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/paint/figures.h"
 
@@ -42,7 +43,10 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
 }
 
 void TextureImage::Paint(Painter& painter, const Rect& rect) const {
-  if (!_texture || color().a <= 0) return;
+  // One that nothing has drawn into yet shows nothing, but would have a texture made and sent for it: a
+  // screen is apt to open before its previews are first filmed.
+  const auto* target = dynamic_cast<const RenderTexture*>(_texture.get());
+  if (!_texture || color().a <= 0 || (target && target->blank())) return;
   const Rect area = _keepsAspect ? FitInto(rect, _texture->size()) : rect;
   if (HasArea(area)) PaintContour(painter, area, _contour, {area, color(), color(), _texture.get()});
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/text/glyph_atlas.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/engine.h"
@@ -23,10 +26,13 @@ std::uint64_t KeyOf(const GlyphRequest& request) {
   return key << 4 | steps(request.shift, GlyphAtlas::kShifts);
 }
 
-/// Sends rows of single bytes, which need not begin on a word.
-void SendCoverage(IVec2 origin, IVec2 size, const std::uint8_t* bytes) {
+/// Sends part of a page's rows of single bytes, which need not begin on a word.
+void SendCoverage(IVec2 origin, IVec2 size, const std::vector<std::uint8_t>& page) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, bytes);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, kPageSize);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                  page.data() + static_cast<std::ptrdiff_t>(origin.y) * kPageSize + origin.x);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -34,22 +40,24 @@ void SendCoverage(IVec2 origin, IVec2 size, const std::uint8_t* bytes) {
 
 /// Glyphs are white, and only their coverage is kept: a byte a pixel here and on the graphics card, where it
 /// is read as white multiplied by its alpha.
+///
+/// New glyphs go to the card together, when the page is next drawn with. Written one at a time, each made a
+/// software renderer finish all that it had been given to draw first, since that could have read the page:
+/// some forty times in the frame that first shows a screen.
 class GlyphPage : public Texture {
  public:
   GlyphPage() : Texture(IVec2(kPageSize), nullptr), _coverage(std::size_t{kPageSize} * kPageSize) {}
 
   void Write(IVec2 origin, const Bitmap& glyph) {
-    std::vector<std::uint8_t> patch;
-    patch.reserve(glyph.pixels().size());
-    for (const Pixel& pixel : glyph.pixels()) patch.push_back(pixel.a);
-    for (int y = 0; y < glyph.size().y; ++y) {
-      std::ranges::copy_n(
-          patch.begin() + static_cast<std::ptrdiff_t>(y) * glyph.size().x, glyph.size().x,
-          _coverage.begin() + static_cast<std::ptrdiff_t>(origin.y + y) * kPageSize + origin.x);
+    const IVec2 size = glyph.size();
+    for (int y = 0; y < size.y; ++y) {
+      std::ranges::transform(
+          glyph.pixels().subspan(static_cast<std::size_t>(y) * size.x, size.x),
+          _coverage.begin() + static_cast<std::ptrdiff_t>(origin.y + y) * kPageSize + origin.x,
+          [](const Pixel& pixel) { return pixel.a; });
     }
-    if (!_gpu) return;
-    glBindTexture(GL_TEXTURE_2D, _gpu.name());
-    SendCoverage(origin, glyph.size(), patch.data());
+    _unsentMin = glm::min(_unsentMin, origin);
+    _unsentMax = glm::max(_unsentMax, origin + size);
   }
 
   const Bitmap& bitmap() const override {
@@ -63,9 +71,15 @@ class GlyphPage : public Texture {
     if (!uploaded) _gpu = gl::Object(gl::Object::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
-    if (uploaded) return;
+    const IVec2 unsentMin = std::exchange(_unsentMin, IVec2(kPageSize)),
+                unsentMax = std::exchange(_unsentMax, {});
+    if (uploaded) {
+      if (glm::all(glm::lessThan(unsentMin, unsentMax)))
+        SendCoverage(unsentMin, unsentMax - unsentMin, _coverage);
+      return;
+    }
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kPageSize, kPageSize);
-    SendCoverage({}, IVec2(kPageSize), _coverage.data());
+    SendCoverage({}, IVec2(kPageSize), _coverage);
     for (GLenum channel :
          {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -77,6 +91,8 @@ class GlyphPage : public Texture {
 
  private:
   std::vector<std::uint8_t> _coverage;
+  /// The corners of what is yet to be sent.
+  mutable IVec2 _unsentMin{kPageSize}, _unsentMax{};
 };
 
 GlyphAtlas::GlyphAtlas() = default;

@@ -365,13 +365,13 @@ TEST_F(Drawing, WhatIsPreparedIsPaintedAndModelledOnceAheadAndDrawnAsAnythingEls
     ++modelled;
     builder.Box({}, Vec3(1));
   });
-  texture->Prepare();
+  EXPECT_FALSE(texture->Prepare());
   mesh->Prepare();
   EXPECT_EQ(painted + modelled, 0) << "A run that does not draw prepares nothing";
 
   host().drawFrames = true;
   for (int twice = 0; twice < 2; ++twice) {
-    texture->Prepare();
+    EXPECT_EQ(texture->Prepare(), twice == 0) << "whether there was anything to do";
     mesh->Prepare();
   }
   EXPECT_EQ(painted, 1);

@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/language.h"
@@ -93,6 +95,20 @@ TEST_F(Widgets, AChineseGlyphIsDrawnAndIsSharpInEveryWindow) {
   }
 }
 
+TEST_F(Widgets, GlyphsThatAPageGainsAfterItIsFirstDrawnWithShowToo) {
+  const TextStyle large{.size = 80};
+  Label& first = NewWidget(canvas, "First", {0, 0, 200, 100}).Add<Label>("I", large, kRed);
+  EXPECT_GT(CountRed(TakePicture(), {0, 0, 200, 100}), 100);
+
+  // In one frame, on either side of a picture, so that the page is drawn with twice.
+  first.SetText("IM");
+  NewImage(canvas, "Between", {300, 300, 10, 10}, kBlue);
+  NewWidget(canvas, "Second", {200, 0, 200, 100}).Add<Label>("W", large, kRed);
+  const Bitmap picture = TakePicture();
+  EXPECT_GT(CountRed(picture, {100, 0, 100, 100}), 100) << "the M";
+  EXPECT_GT(CountRed(picture, {200, 0, 200, 100}), 100) << "the W";
+}
+
 TEST_F(Widgets, ImagesAreRoundedFilledSlicedClippedAndFaded) {
   NewImage(canvas, "Disc", {0, 0, 100, 100}, kRed).SetContour({.cornerRadius = 1000});
   NewImage(canvas, "Ring", {100, 0, 100, 100}, kRed).SetContour({.ringWidth = 10});
@@ -123,6 +139,21 @@ TEST_F(Widgets, ImagesAreRoundedFilledSlicedClippedAndFaded) {
     host().window = odd;
     EXPECT_EQ(TakePicture().size(), odd);
   }
+}
+
+TEST_F(Widgets, AnImageOfARenderTextureShowsWhatLiesBehindUntilSomethingIsDrawnOrWrittenIntoIt) {
+  host().drawFrames = true;
+  NewImage(canvas, "Ground", {0, 0, 200, 100}, kRed);
+  const auto drawnLater = std::make_shared<RenderTexture>(IVec2(8, 8));
+  const auto written = std::make_shared<RenderTexture>(IVec2(8, 8));
+  written->Replace(Bitmap({8, 8}, kBlue));
+  NewWidget(canvas, "DrawnLater", {0, 0, 100, 100}).Add<TextureImage>(drawnLater);
+  NewWidget(canvas, "Written", {100, 0, 100, 100}).Add<TextureImage>(written);
+  EXPECT_EQ(CountRed(TakePicture(), {0, 0, 100, 100}), 100 * 100);
+  EXPECT_EQ(CountRed(TakePicture(), {100, 0, 100, 100}), 0);
+
+  Blit(Texture(Bitmap({8, 8}, kBlue)), *drawnLater);
+  EXPECT_EQ(CountRed(TakePicture(), {0, 0, 100, 100}), 0);
 }
 
 TEST_F(Widgets, WorldTextShrinksWithDistanceAndHidesBehindTheCamera) {

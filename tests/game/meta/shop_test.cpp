@@ -1,7 +1,9 @@
 #include "content/shop/item_table.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/paged_scroller.h"
 #include "engine/ui/probe.h"
 #include "game/meta/preview/shop_preview_manager.h"
@@ -10,6 +12,7 @@
 #include "game/race/player_controller.h"
 #include "game/race/runner/player_behaviour.h"
 #include "kits/shop/render/shop_renderer_controller.h"
+#include "kits/shop/screen/shop_view_canvas_referencer.h"
 #include "tests/game/game_test.h"
 
 namespace game {
@@ -185,6 +188,20 @@ TEST_F(Shop, FilmsOnlyTheCellsOnShowAndNothingOnceClosed) {
   EXPECT_NE(engine::Camera::Main()->cullingMask, 0u);
   for (const auto& render : shop().renderer3D().GetAllRenderers()) {
     EXPECT_FALSE(render->renderTexture || render->rootObject()->active()) << render->id;
+  }
+}
+
+TEST_F(Shop, HasThePicturesThatItOpensWithSentToTheCardWhileTheMenuIsUp) {
+  // Built while nothing was drawn, so that nothing was painted either.
+  Start(0);
+  host().drawFrames = true;
+  RunSeconds(1.5);
+  const SceneObject& screen = shop().shopViewCanvas->object();
+  ASSERT_FALSE(screen.activeInHierarchy());
+  for (const auto& image : screen.GetAllInChildren<engine::ui::Image>()) {
+    if (const auto& sprite = image->sprite()) {
+      EXPECT_FALSE(sprite->texture->Prepare()) << sprite->texture->name << " on " << image->object().name();
+    }
   }
 }
 
