@@ -36,8 +36,9 @@ using Amounts = std::map<std::string, std::int64_t>;
 const std::string kProfileKey = std::string(sdk::User::CACHE_KEY) + "LOCAL";
 const std::string kCoins = CURRENCY_METHODS::GetString(CURRENCY::COINS);
 const std::string kPremium = CURRENCY_METHODS::GetString(CURRENCY::PREMIUM);
-/// The testers' buttons that put money in a wallet or take it out, with nothing bought.
-constexpr std::array kMoneyButtons{"\"Earn\"", "\"Add\""};
+/// The testers' buttons that put money in a wallet, and that put it in or take it out, with nothing bought.
+constexpr std::string_view kEarn = "\"Earn\"";
+constexpr std::string_view kWalletModifier = "\"Add\"";
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
@@ -137,9 +138,11 @@ class Explanation {
     }
     for (const auto& [currency, amount] : after.wallets)
       _money[currency] = amount - (before.wallets.contains(currency) ? before.wallets.at(currency) : 0);
-    _testerMovedMoney = std::ranges::any_of(events, [](const std::string& event) {
-      return std::ranges::any_of(kMoneyButtons, [&](const char* button) { return event.ends_with(button); });
-    });
+    const auto tapped = [&](std::string_view button) {
+      return std::ranges::any_of(events, [&](const std::string& event) { return event.ends_with(button); });
+    };
+    _testerDebited = tapped(kWalletModifier);
+    _testerCredited = _testerDebited || tapped(kEarn);
     // A broken series mended is paid for with no goods.
     _restored = before.shouldRestore && !after.shouldRestore;
     for (const auto& [id, kind] : before.slots) {
@@ -275,9 +278,9 @@ class Explanation {
         return Unexplained(fmt::format("{} of {} arrived, neither bought nor granted", count, key));
     }
     for (const auto& [currency, change] : _money) {
-      if (change == 0 || _testerMovedMoney) continue;
       // Money that comes with nothing paid is no loss; a tap anywhere may have earned it.
-      if (change > 0 && _payments[currency] == 0) continue;
+      if (change == 0 || (change > 0 && (_testerCredited || _payments[currency] == 0))) continue;
+      if (change < 0 && _testerDebited) continue;
       if (change < 0 && currency == kPremium && change + _slotPremium >= 0) continue;
       if (change < 0 && _restored) continue;
       return Unexplained(change < 0 ? fmt::format("{} {} left with nothing for it", -change, currency)
@@ -297,7 +300,8 @@ class Explanation {
   Amounts _money;
   /// How many of the payments being tried are in each currency.
   std::map<std::string, int> _payments;
-  bool _testerMovedMoney = false;
+  bool _testerCredited = false;
+  bool _testerDebited = false;
   bool _restored = false;
   std::vector<std::string> _opened;
   std::vector<Holdings::Grant> _prizes;

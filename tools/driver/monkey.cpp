@@ -191,7 +191,10 @@ void Monkey::TapControlTwice() {
 
 void Monkey::TapAnywhere() {
   const Vec2 point = AnyPoint();
-  Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
+  // What it hits is named, so that a journal of the store can tell a tester's button from a fault.
+  const std::string control = ControlAt(point);
+  Note(control.empty() ? fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y)
+                       : fmt::format("tap at {:.0f}, {:.0f} on \"{}\"", point.x, point.y, control));
   _run.Tap(point);
 }
 
