@@ -12,10 +12,14 @@ export XDG_DATA_HOME=$(mktemp -d)
 save=$XDG_DATA_HOME/frelto/preferences.json
 journal=$XDG_DATA_HOME/journal
 monkey=
-trap '[ -z "$monkey" ] || kill -KILL "$monkey" 2>/dev/null; rm -rf "$XDG_DATA_HOME"' EXIT
+kept=
+trap '[ -z "$monkey" ] || kill -KILL "$monkey" 2>/dev/null; [ -n "$kept" ] || rm -rf "$XDG_DATA_HOME"' EXIT
 fail() {
   echo "$scene, after $round kills: $1" >&2
   cat "$XDG_DATA_HOME/said" >&2
+  # The save and the journal, to look into.
+  kept=1
+  echo "The save and the journal are kept in $XDG_DATA_HOME" >&2
   exit 1
 }
 play() { exec "$autoplay" --monkey "$1" --scene "$scene" --keep-save --seed "$round" --journal "$journal"; }

@@ -163,7 +163,8 @@ class Explanation {
       if (count < 0) return fmt::format("{} of {} went missing", -count, key);
     }
     Days(0);
-    return _found ? std::string() : _unexplained;
+    return _found ? std::string()
+                  : fmt::format("{}, in a step of {}", _unexplained, fmt::join(Changes(), ", "));
   }
 
  private:
@@ -287,6 +288,21 @@ class Explanation {
                                     : fmt::format("{} {} came from nowhere", change, currency));
     }
     _found = true;
+  }
+
+  /// What the step changed, for the message of one that does not balance.
+  std::vector<std::string> Changes() const {
+    std::vector<std::string> changes;
+    for (const auto& [currency, change] : _money) {
+      if (change != 0) changes.push_back(fmt::format("{:+} {}", change, currency));
+    }
+    for (const auto& [key, count] : _arrived) {
+      if (count != 0) changes.push_back(fmt::format("{:+} {}", count, key));
+    }
+    for (const std::string& kind : _opened) changes.push_back(kind + " gone from the slots");
+    for (const Holdings::Grant& day : _claimed) changes.push_back("a day of " + day.product + " claimed");
+    for (const Holdings::Grant& prize : _prizes) changes.push_back("a ticket for " + prize.product + " gone");
+    return changes;
   }
 
   void Unexplained(std::string what) {
