@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ const std::string kPremium = CURRENCY_METHODS::GetString(CURRENCY::PREMIUM);
 /// The testers' buttons that put money in a wallet, and that put it in or take it out, with nothing bought.
 constexpr std::string_view kEarn = "\"Earn\"";
 constexpr std::string_view kWalletModifier = "\"Add\"";
+constexpr std::int64_t kFullWallet = std::numeric_limits<int>::max();
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
@@ -183,7 +185,9 @@ class Explanation {
     if (!product->multiOwnership && _held[grant.product] + grant.quantity > 1) {
       const std::int64_t compensation = compensated ? grant.quantity * product->compensation : 0;
       _money[kCoins] -= compensation;
+      _credits[kCoins] += compensation;
       next();
+      _credits[kCoins] -= compensation;
       _money[kCoins] += compensation;
       return;
     }
@@ -282,6 +286,8 @@ class Explanation {
       // Money that comes with nothing paid is no loss; a tap anywhere may have earned it.
       if (change == 0 || (change > 0 && (_testerCredited || _payments[currency] == 0))) continue;
       if (change < 0 && _testerDebited) continue;
+      // A full wallet takes no more: what it was credited beyond an int is not kept.
+      if (change < 0 && _after.wallets.at(currency) == kFullWallet && -change <= _credits[currency]) continue;
       if (change < 0 && currency == kPremium && change + _slotPremium >= 0) continue;
       if (change < 0 && _restored) continue;
       return Unexplained(change < 0 ? fmt::format("{} {} left with nothing for it", -change, currency)
@@ -314,6 +320,8 @@ class Explanation {
   std::map<std::string, std::int64_t> _arrived;
   std::map<std::string, std::int64_t> _held;
   Amounts _money;
+  /// What the grants being tried credit to each wallet.
+  Amounts _credits;
   /// How many of the payments being tried are in each currency.
   std::map<std::string, int> _payments;
   bool _testerCredited = false;

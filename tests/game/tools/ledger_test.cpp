@@ -1,5 +1,7 @@
 #include "tools/driver/ledger.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -133,6 +135,18 @@ TEST(Ledger, AStepBalancesOnlyThroughWholeOperations) {
                   ThrowsMessage<std::runtime_error>(HasSubstr(step.fault)));
     }
   }
+}
+
+TEST(Ledger, AFullWalletKeepsWhatItCanOfACompensation) {
+  Holdings before = Shop();
+  before.wallets["coins"] = std::numeric_limits<int>::max() - 10;
+  Holdings after = before;
+  after.wallets["premium_currency"] -= 6, after.products["spells/dash"].count += 1;
+  after.wallets["coins"] = std::numeric_limits<int>::max();
+  EXPECT_NO_THROW(CheckStep(before, after, {}));
+  // A wallet short of full keeps all of it.
+  after.wallets["coins"] -= 1;
+  EXPECT_THAT([&] { CheckStep(before, after, {}); }, ThrowsMessage<std::runtime_error>(HasSubstr("coins")));
 }
 
 /// A store of one wallet and the slots, as the data cache writes it.
