@@ -91,13 +91,14 @@ void ReadCatalogue(const StoreTexts& store, Holdings& holdings) {
         // What a refused copy is worth is the shop's to say, by the level.
         ShopProduct record;
         record.Level = static_cast<ShopProduct::LEVELS>(product["level"].ToInt());
-        holdings.products[ProductKey(product)] = {.category = product["category_id"].ToText(),
-                                                  .level = product["level"].ToInt(),
-                                                  .compensation = record.CompensationFor(1),
-                                                  .count = product["quantity"].ToLong(),
-                                                  .prices = Prices(product),
-                                                  .buyable = category["buyable"].ToBool(),
-                                                  .multiOwnership = category["multiOwnership"].ToBool()};
+        holdings.products[ProductKey(product)] = {
+            .category = product["category_id"].ToText(),
+            .level = product["level"].ToInt(),
+            .compensation = record.CompensationFor(1),
+            .count = product["quantity"].ToLong(),
+            .prices = Prices(product),
+            .buyable = category["buyable"].ToBool() && !product["notBuyable"].ToBool(),
+            .multiOwnership = category["multiOwnership"].ToBool()};
         if (product.Has("probabilities")) holdings.chestKinds[ProductKey(product)] = ReadChestKind(product);
       }
     }

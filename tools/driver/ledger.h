@@ -27,6 +27,7 @@ struct Holdings {
     std::int64_t count = 0;
     /// By the currency's key in the store, such as "premium_currency".
     std::map<std::string, std::int64_t> prices;
+    /// On sale: its category sells, and it is not one that only a grant gives.
     bool buyable = false;
     bool multiOwnership = false;
   };

@@ -14,13 +14,15 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// A hoodie on sale for 250 coins or 20 premium, stacked spells, flags held once each, and a chest that
-/// gives two spells or a flag and then one spell, for 6 premium.
+/// A hoodie on sale for 250 coins or 20 premium, a suit that is not, stacked spells, flags held once each,
+/// and a chest that gives two spells or a flag and then one spell, for 6 premium.
 Holdings Shop() {
   Holdings shop;
   shop.wallets = {{"coins", 1000}, {"premium_currency", 100}, {"soft_currency", 0}};
   shop.products["outfits/hoodie"] = {
       .category = "outfits", .prices = {{"coins", 250}, {"premium_currency", 20}}, .buyable = true};
+  // A prize's, priced though not for sale.
+  shop.products["outfits/suit"] = {.category = "outfits", .prices = {{"coins", 500}}};
   shop.products["spells/dash"] = {.category = "spells", .count = 3, .multiOwnership = true};
   shop.products["spells/magnet"] = {.category = "spells", .level = 1, .multiOwnership = true};
   shop.products["flags/comet"] = {.category = "flags", .level = 1, .compensation = 50, .count = 1};
@@ -60,6 +62,10 @@ const Step kSteps[] = {
      [](Holdings& h) { h.wallets["coins"] -= 200, h.products["outfits/hoodie"].count = 1; },
      {},
      "came from nowhere"},
+    {"a purchase of what is not for sale",
+     [](Holdings& h) { h.wallets["coins"] -= 500, h.products["outfits/suit"].count = 1; },
+     {},
+     "outfits/suit"},
     {"a tester's debit", [](Holdings& h) { h.wallets["coins"] -= 100; }, {"aim at \"Add\""}, ""},
     {"an earning", [](Holdings& h) { h.wallets["premium_currency"] += 100; }, {"aim at \"Earn\""}, ""},
     {"an earning that took money",
