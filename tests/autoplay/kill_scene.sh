@@ -27,6 +27,8 @@ play() { exec "$autoplay" --monkey "$1" --scene "$scene" --keep-save --seed "$ro
 inWrites=0
 for ((round = 0; round < kills; ++round)); do
   scene=${scenes[round % ${#scenes[@]}]}
+  rm -f "$journal" "$XDG_DATA_HOME/began"
+  [ ! -e "$save" ] || cp "$save" "$XDG_DATA_HOME/began"
   (play 1000000 >/dev/null 2>"$XDG_DATA_HOME/said") &
   monkey=$!
   sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
@@ -43,7 +45,12 @@ for ((round = 0; round < kills; ++round)); do
   monkey=
   [ -e "$save.new" ] && ((++inWrites))
   compgen -G "$XDG_DATA_HOME/frelto/*unreadable*" >/dev/null && fail "a save was unreadable"
-  "$autoplay" --audit "$journal" >/dev/null 2>"$XDG_DATA_HOME/said" || fail "the save that the kill left does not balance"
+  if [ -e "$journal" ]; then
+    "$autoplay" --audit "$journal" >/dev/null 2>"$XDG_DATA_HOME/said" || fail "the save that the kill left does not balance"
+  elif [ -e "$save" ] || [ -e "$XDG_DATA_HOME/began" ]; then
+    # Killed before its journal began, the run had not started the game.
+    cmp -s "$save" "$XDG_DATA_HOME/began" || fail "the save changed before the run began its journal"
+  fi
 done
 (play 300 >/dev/null 2>"$XDG_DATA_HOME/said") || fail "the save that the kills left is not sound"
 echo "${scenes[*]}: $kills kills, $inWrites of them inside a write"

@@ -11,8 +11,8 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_file.h"
 #include "foundation/cache/data_cache.h"
 #include "sdk/core/account/user.h"
 #include "sdk/core/money/currency.h"
@@ -22,6 +22,7 @@
 #include "sdk/progression/daily_rewards/daily_reward_controller.h"
 #include "sdk/shop/shop_catalogue.h"
 #include "sdk/shop/shop_product.h"
+#include "tools/driver/soundness.h"
 
 namespace driver {
 namespace {
@@ -381,8 +382,8 @@ StoreTexts CacheEntries(const std::function<std::optional<std::string>(const std
   return store;
 }
 
-void WriteLine(std::ofstream& file, const std::vector<std::string>& events, const StoreTexts& last,
-               const StoreTexts& store) {
+std::string JournalLine(const std::vector<std::string>& events, const StoreTexts& last,
+                        const StoreTexts& store) {
   nlohmann::json line{
       {"events", events}, {"changed", nlohmann::json::object()}, {"removed", nlohmann::json::array()}};
   for (const auto& [key, text] : store) {
@@ -392,7 +393,7 @@ void WriteLine(std::ofstream& file, const std::vector<std::string>& events, cons
   for (const auto& [key, text] : last) {
     if (!store.contains(key)) line["removed"].push_back(key);
   }
-  file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace
@@ -415,14 +416,12 @@ Holdings Holdings::Read(const StoreTexts& store) {
 }
 
 StoreTexts Holdings::ReadSave(const std::filesystem::path& folder) {
-  const auto text = engine::ReadFile(folder / "preferences.json");
-  if (!text) return {};
-  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-  if (!document.is_object()) Fail("The store does not read back whole");
   StoreTexts store;
-  for (const auto& [key, value] : document.items()) {
-    if (value.is_string()) store[key] = value.get<std::string>();
+  for (const auto& [key, value] : engine::SaveFile(folder).Read()) {
+    if (const auto* text = std::get_if<engine::StoredText>(&value)) store[key] = text->str();
   }
+  // A file that the engine could not read it has set aside.
+  CheckStore(folder, false);
   return store;
 }
 
@@ -449,22 +448,25 @@ bool Holdings::SameAs(const Holdings& other) const {
          tickets(*this) == tickets(other);
 }
 
-StoreJournal::StoreJournal(const std::filesystem::path& path, const std::filesystem::path& folder)
-    : _file(path, std::ios::trunc) {
-  if (!_file) Fail("The journal cannot be written at " + path.string());
+StoreJournal::StoreJournal(const std::filesystem::path& path, const std::filesystem::path& folder) {
   const StoreTexts saved = Holdings::ReadSave(folder);
   _last = CacheEntries([&](const std::string& key) -> std::optional<std::string> {
     const auto text = saved.find(key);
     return text == saved.end() ? std::nullopt : std::optional(text->second);
   });
-  WriteLine(_file, {}, {}, _last);
+  // The first line arrives whole or not at all, so that a journal always says what its run began on.
+  const std::filesystem::path draft = path.string() + ".new";
+  std::ofstream(draft, std::ios::trunc) << JournalLine({}, {}, _last);
+  std::filesystem::rename(draft, path);
+  _file.open(path, std::ios::app);
+  if (!_file) Fail("The journal cannot be written at " + path.string());
 }
 
 void StoreJournal::Record(const std::vector<std::string>& events) {
   _events.insert(_events.end(), events.begin(), events.end());
   StoreTexts store = CacheEntries([](const std::string& key) { return engine::Preferences::GetText(key); });
   if (store == _last) return;
-  WriteLine(_file, _events, _last, store);
+  _file << JournalLine(_events, _last, store) << std::flush;
   _last = std::move(store);
   _events.clear();
 }

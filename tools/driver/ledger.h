@@ -66,7 +66,9 @@ struct Holdings {
 
   /// Throws `std::runtime_error` when an entry of the SDK's does not read as its kind.
   static Holdings Read(const StoreTexts& store);
-  /// The same, from the save in a data folder; throws too when the file is not whole.
+  /// The store that the next start will find in a data folder, by the engine's own reader: the previous file
+  /// when the current one is missing, as between the two renames of a write. Throws when a file had to be set
+  /// aside as unreadable.
   static StoreTexts ReadSave(const std::filesystem::path& folder);
 
   /// The same money and goods, terms aside.

@@ -187,10 +187,17 @@ TEST(Ledger, ASaveIsProvenByTheStepsOfItsJournal) {
   save(Store(60, chest));
   EXPECT_THAT([&] { AuditSave(folder.path(), journal); },
               ThrowsMessage<std::runtime_error>(HasSubstr("none of the states")));
+  // A kill between the two renames of a write leaves the previous file alone, which the next start reads.
+  std::filesystem::rename(folder.path() / "preferences.json", folder.path() / "preferences.previous.json");
+  EXPECT_THAT([&] { AuditSave(folder.path(), journal); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("none of the states")));
+  save(Store(100, ""));
+  std::filesystem::rename(folder.path() / "preferences.json", folder.path() / "preferences.previous.json");
+  EXPECT_NO_THROW(AuditSave(folder.path(), journal));
   // A save that does not read back whole.
   engine::WriteFile(folder.path() / "preferences.json", R"({"UserAccount_LOCAL":)");
   EXPECT_THAT([&] { AuditSave(folder.path(), journal); },
-              ThrowsMessage<std::runtime_error>(HasSubstr("whole")));
+              ThrowsMessage<std::runtime_error>(HasSubstr("unreadable")));
 }
 
 }  // namespace
