@@ -1,9 +1,9 @@
 #include "tools/driver/ledger.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <span>
 #include <stdexcept>
 
@@ -67,7 +67,7 @@ Amounts Prices(const JSONNode& json) {
 }
 
 Holdings::ChestKind ReadChestKind(const JSONNode& chest) {
-  Holdings::ChestKind kind{.prices = Prices(chest), .activationTime = chest["activationTime"].ToDouble()};
+  Holdings::ChestKind kind{.prices = Prices(chest)};
   for (const JSONNode& element : chest["probabilities"].Children()) {
     std::vector<int> levels;
     const std::vector<JSONNode> weights = element["level"].Children();
@@ -140,8 +140,9 @@ class Explanation {
       _arrived[key] = old == before.products.end() ? 0 : product.count - old->second.count;
       _held[key] = product.count - _arrived[key];
     }
-    for (const auto& [currency, amount] : after.wallets)
-      _money[currency] = amount - (before.wallets.contains(currency) ? before.wallets.at(currency) : 0);
+    // A wallet that is gone counts as emptied.
+    for (const auto& [currency, amount] : before.wallets) _money[currency] = -amount;
+    for (const auto& [currency, amount] : after.wallets) _money[currency] += amount;
     const auto tapped = [&](std::string_view button) {
       return std::ranges::any_of(events, [&](const std::string& event) { return event.ends_with(button); });
     };
@@ -289,7 +290,10 @@ class Explanation {
       if (change == 0 || (change > 0 && (_testerCredited || _payments[currency] == 0))) continue;
       if (change < 0 && _testerDebited) continue;
       // A full wallet takes no more: what it was credited beyond an int is not kept.
-      if (change < 0 && _after.wallets.at(currency) == kFullWallet && -change <= _credits[currency]) continue;
+      const auto balance = _after.wallets.find(currency);
+      if (change < 0 && balance != _after.wallets.end() && balance->second == kFullWallet &&
+          -change <= _credits[currency])
+        continue;
       if (change < 0 && currency == kPremium && change + _slotPremium >= 0) continue;
       if (change < 0 && _restored) continue;
       return Unexplained(change < 0 ? fmt::format("{} {} left with nothing for it", -change, currency)

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +37,6 @@ struct Holdings {
   };
   struct ChestKind {
     std::map<std::string, std::int64_t> prices;
-    double activationTime = 0;
     /// A list of alternatives for each draw.
     std::vector<std::vector<Draw>> draws;
   };

@@ -125,6 +125,7 @@ const Step kSteps[] = {
      {},
      "magnet"},
     {"goods lost", [](Holdings& h) { h.products["spells/dash"].count = 1; }, {}, "went missing"},
+    {"the wallets lost", [](Holdings& h) { h.wallets.clear(); }, {}, "left with nothing"},
     {"a wallet below zero", [](Holdings& h) { h.wallets["soft_currency"] = -1; }, {}, "holds -1"},
     {"a flag held twice", [](Holdings& h) { h.products["flags/comet"].count = 2; }, {}, "may be held once"},
 };
