@@ -15,6 +15,10 @@ void PlayMonkey(const Options& options);
 /// Plays each stage of the range once, from a fresh save at that stage, and goes on to the menu.
 void PlayStages(const Options& options);
 
+/// Proves the save in the player's data folder by the monkey's journal of the run that left it, and prints
+/// one line on what it holds.
+void AuditSave(const Options& options);
+
 /// Plays the daily race of that many days after the first launch, from a fresh save.
 void PlayDaily(const Options& options);
 

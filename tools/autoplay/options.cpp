@@ -60,6 +60,11 @@ Options Options::Parse(std::span<char*> arguments) {
       options.scene = value();
     } else if (name == "--keep-save") {
       options.keepSave = true;
+    } else if (name == "--journal") {
+      options.journal = value();
+    } else if (name == "--audit") {
+      options.mode = AuditSave;
+      options.journal = value();
     } else if (name == "--zone") {
       options.timeZone = value();
     } else if (name == "--draw") {
@@ -75,8 +80,10 @@ Options Options::Parse(std::span<char*> arguments) {
     }
   }
   if (!options.mode) throw std::invalid_argument("Nothing to play");
-  if ((!options.scene.empty() || options.keepSave) && options.mode != PlayMonkey)
-    throw std::invalid_argument("--scene and --keep-save are for the monkey");
+  if ((!options.scene.empty() || options.keepSave ||
+       (!options.journal.empty() && options.mode != AuditSave)) &&
+      options.mode != PlayMonkey)
+    throw std::invalid_argument("--scene, --keep-save and --journal are for the monkey");
   return options;
 }
 

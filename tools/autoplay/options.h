@@ -19,6 +19,8 @@ inline constexpr std::string_view kUsage =
     "  --monkey N          N random events on a fresh save, with checks in between\n"
     "  --scene NAME        lets the monkey loose on that scene alone, on a staff device\n"
     "  --keep-save         the monkey plays on the save in the data folder, and leaves it there\n"
+    "  --journal FILE      the monkey notes there each change of the SDK's store, to prove its save by\n"
+    "  --audit FILE        proves the save in the data folder by the journal of the run that left it\n"
     "options:\n"
     "  --pilot steer|idle  how the player runs\n"
     "  --seed N            the same seed gives the same run\n"
@@ -42,6 +44,8 @@ struct Options {
   std::string scene;
   /// That the monkey play on the save in the player's data folder rather than a fresh one.
   bool keepSave = false;
+  /// Of the monkey's changes to the store; empty for none.
+  std::filesystem::path journal;
   /// Of races or of events.
   int count = 0;
   driver::Pilot pilot = driver::Pilot::Steer;

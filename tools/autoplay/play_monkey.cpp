@@ -3,6 +3,7 @@
 #include "desktop/device_facts.h"
 #include "tools/autoplay/modes.h"
 #include "tools/autoplay/playthrough.h"
+#include "tools/driver/ledger.h"
 #include "tools/driver/monkey.h"
 #include "tools/driver/soundness.h"
 
@@ -30,8 +31,9 @@ void PlayMonkey(const Options& options) {
   if (!options.scene.empty()) playthrough.run().host().deviceInfo.installSource = "developer";
   playthrough.Play([&](driver::GameDriver& game) {
     if (!options.scene.empty()) game.AllowErrors(kSceneErrors);
-    const driver::Monkey::Tally tally =
-        driver::Monkey(playthrough.run(), game, options.seed, options.scene).Play(options.count);
+    driver::Monkey monkey(playthrough.run(), game, options.seed, options.scene);
+    if (!options.journal.empty()) monkey.KeepJournal(options.journal);
+    const driver::Monkey::Tally tally = monkey.Play(options.count);
     const Velkor::JSONObject taps;
     for (const auto& [control, count] : tally.taps) taps.Add(control, count);
     Print(Velkor::JSONObject{{"events", options.count},
@@ -41,6 +43,20 @@ void PlayMonkey(const Options& options) {
                              {"taps", taps}});
   });
   driver::CheckStore(playthrough.run().host().dataFolder(), true);
+  if (!options.journal.empty()) driver::AuditSave(playthrough.run().host().dataFolder(), options.journal);
+}
+
+void AuditSave(const Options& options) {
+  const std::filesystem::path folder = desktop::DataFolder("frelto");
+  driver::CheckStore(folder, true);
+  driver::AuditSave(folder, options.journal);
+  const driver::Holdings left = driver::Holdings::Read(driver::Holdings::ReadSave(folder));
+  const Velkor::JSONObject wallets;
+  for (const auto& [currency, amount] : left.wallets) wallets.Add(currency, amount);
+  std::int64_t owned = 0;
+  for (const auto& [key, product] : left.products) owned += product.count;
+  Print(Velkor::JSONObject{
+      {"wallets", wallets}, {"owned", owned}, {"chests", static_cast<int>(left.slots.size())}});
 }
 
 }  // namespace autoplay

@@ -75,6 +75,7 @@ Monkey::Tally Monkey::Play(int events) {
       _run.RunFrames();
       _sceneHasControls = SceneOffersAControl();
     }
+    if (_journal) _journal->Record({});
     while (event < events) {
       ++event;
       DoSomething();
@@ -134,6 +135,7 @@ void Monkey::Check() {
   }
   _game.CheckAndClearLog();
   CheckSoundness();
+  if (_journal) _journal->Record(std::exchange(_unrecorded, {}));
   if (const auto* game = GameController::Instance()) {
     if (std::exchange(_tally.stage, game->GetCurrentStage()) > game->GetCurrentStage())
       throw std::runtime_error("The stage went down");
@@ -174,6 +176,7 @@ void Monkey::CheckWayBack() {
 void Monkey::Note(std::string_view event) {
   if (_lastEvents.size() == kEventsRemembered) _lastEvents.pop_front();
   _lastEvents.push_back(fmt::format("frame {}: {}", engine::Time::frame(), event));
+  if (_journal) _unrecorded.emplace_back(event);
 }
 
 void Monkey::TapControl() { _run.Tap(Aim()); }
@@ -188,7 +191,10 @@ void Monkey::TapControlTwice() {
 
 void Monkey::TapAnywhere() {
   const Vec2 point = AnyPoint();
-  Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
+  // What it hits is named, so that a journal of the store can tell a tester's button from a fault.
+  const std::string control = ControlAt(point);
+  Note(control.empty() ? fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y)
+                       : fmt::format("tap at {:.0f}, {:.0f} on \"{}\"", point.x, point.y, control));
   _run.Tap(point);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "tools/driver/game_driver.h"
+#include "tools/driver/ledger.h"
 
 namespace driver {
 
@@ -26,6 +29,10 @@ class Monkey {
 
   /// At the first fault it throws `std::runtime_error`, with the last events in the message.
   Tally Play(int events);
+
+  /// Has each change of the store written to that file, with the events before it, from the save in the data
+  /// folder on. Before `Play`.
+  void KeepJournal(const std::filesystem::path& path) { _journal.emplace(path, _run.host().dataFolder()); }
 
  private:
   void DoSomething();
@@ -63,6 +70,9 @@ class Monkey {
   bool _sceneHasControls = false;
   Tally _tally;
   std::deque<std::string> _lastEvents;
+  std::optional<StoreJournal> _journal;
+  /// Those since the journal's last line.
+  std::vector<std::string> _unrecorded;
 };
 
 }  // namespace driver

@@ -22,4 +22,10 @@ std::vector<Target> ControlsInReach() {
   return targets;
 }
 
+std::string ControlAt(engine::Vec2 point) {
+  const auto hits = engine::ui::EventSystem::HitsAt(point);
+  const auto* control = hits.empty() ? nullptr : hits.front()->GetInParents<engine::ui::Control>();
+  return control ? control->object().name() : std::string();
+}
+
 }  // namespace driver

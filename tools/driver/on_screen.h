@@ -17,4 +17,7 @@ struct Target {
 /// The controls that a tap on their centre would land on, usable or not.
 std::vector<Target> ControlsInReach();
 
+/// The name of the control that a tap there would land on; empty for none.
+std::string ControlAt(engine::Vec2 point);
+
 }  // namespace driver

@@ -20,8 +20,10 @@ double TimePerCurrency(const Application& app) {
 
 }  // namespace
 
+// A clock put back leaves the chest started in the device's future: it waits its whole time, and no more.
 double UserChest::GetTimeRemaining() const {
-  return std::max(ActivationTime - (DataCache::GetTimeStamp() - ActivatedAt), 0.0);
+  return std::clamp(ActivationTime - (DataCache::GetTimeStamp() - ActivatedAt), 0.0,
+                    std::max<double>(ActivationTime, 0));
 }
 
 double UserChest::GetNbCurrencyToOpen(const Application& app) const {

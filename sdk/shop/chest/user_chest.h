@@ -23,7 +23,7 @@ class UserChest final : public ChestProduct {
   std::optional<RecordList<Shop::ShopProductRef>> Products;
 
   bool IsActivated() const { return ActivatedAt > 0; }
-  /// 0 once the time is over, and for a chest that is not activated.
+  /// 0 once the time is over, and for a chest that is not activated; never more than the whole wait.
   double GetTimeRemaining() const;
   bool IsActivationTimeOver() const { return GetTimeRemaining() == 0; }
   /// The whole wait of a chest not yet activated.

@@ -135,6 +135,18 @@ TEST_F(Chests, OpeningEarlyCostsTheWaitThatIsLeftInPremiumCurrency) {
   EXPECT_EQ(Owned("cap"), 3);
 }
 
+// A device whose clock goes back leaves a running chest started in its future: its wait is still no more than
+// the whole of it, and opening it never costs more than a closed one.
+TEST_F(Chests, AClockPutBackNeverLengthensAWait) {
+  Hold("wooden", 1);
+  Hold(CURRENCY::PREMIUM, 100);
+  ChestController::ActivateOne(First());
+  host().utcSeconds -= 24 * 3600;
+  EXPECT_EQ(First()->GetTimeRemaining(), 3'600'000);
+  Await(ChestController::OpenWithCurrency(First()));
+  EXPECT_EQ(Premium(), 94);
+}
+
 TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
   Hold("cursed", 1);
   Hold(CURRENCY::PREMIUM, 10);
