@@ -1,4 +1,5 @@
 // The figures here belong to the whole process, so each benchmark means something only when it is run alone.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -25,6 +26,14 @@ double SecondsSinceProcessStart() {
   clock_gettime(CLOCK_BOOTTIME, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
          std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// What the process holds at this moment, as the system counts it.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 double PeakMegabytes() {
@@ -57,15 +66,23 @@ void PlayedSession(benchmark::State& state) {
   constexpr int kFramesPerPicture = 30;
   // The music is made and played, but to no speaker.
   setenv("ALSOFT_DRIVERS", "null", 1);
+  double racing = 0;
   for (auto _ : state) {
     engine::ScriptedRun run;
     run.host().audio = engine::AudioOutput::Device;
     driver::GameDriver game(run);
-    game.OnFrame.Add([&] { run.host().drawFrames = engine::Time::frame() % kFramesPerPicture == 0; });
+    bool inRace = false;
+    game.OnFrame.Add([&] {
+      const bool drawn = engine::Time::frame() % kFramesPerPicture == 0;
+      run.host().drawFrames = drawn;
+      if (inRace && drawn) racing = std::max(racing, ResidentMegabytes());
+    });
     game.Boot();
     game.ReachMenu();
     for (int race = 0; race < kRaces; ++race) {
+      inRace = true;
       game.Race(driver::Pilot::Steer);
+      inRace = false;
       game.ReachMenu();
     }
 
@@ -78,6 +95,8 @@ void PlayedSession(benchmark::State& state) {
     }
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  // The most that the process held at a drawn frame of any race.
+  state.counters["race_MB"] = racing;
 }
 BENCHMARK(PlayedSession)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -1,6 +1,8 @@
 #include "content/screens/logos.h"
 
 #include "content/ui/theme.h"
+#include "engine/core/engine.h"
+#include "engine/host/host.h"
 #include "engine/render/builders/picture.h"
 
 namespace content {
@@ -26,9 +28,15 @@ Shape Runner() {
          Shape::Line({hip, {66, 38}, {61, 17}}, 10) | Shape::Line({hip, {31, 28}, {10, 31}}, 10);
 }
 
+// Only the screens of the start show them, so they are not kept among the assets: they go with those
+// screens, where they would hold 1.2 MB to the end of the run.
 std::shared_ptr<engine::Sprite> Mark(std::string_view name, void (*paint)(Picture&)) {
-  return engine::PaintSprite(name, kMarkPixels,
-                             [paint](Picture& picture) { paint(picture.SetExtent(kExtent)); });
+  auto texture =
+      engine::PaintTexture(kMarkPixels, [paint](Picture& picture) { paint(picture.SetExtent(kExtent)); });
+  texture->name = name;
+  // Painted as the screen is built, as the assets are, so that its first frame has nothing more to do.
+  if (engine::Engine::Current().host().drawing()) texture->bitmap();
+  return engine::Sprite::Of(std::move(texture));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
 #include <cstddef>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -105,11 +107,28 @@ std::size_t Mesh::FirstIndexOf(std::size_t subMesh) const {
   return first;
 }
 
+unsigned Mesh::indexType() const { return _shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
+
+namespace {
+
+template <typename Index>
+void FillIndices(const gl::Object& buffer, const MeshData& data) {
+  std::vector<Index> indices;
+  for (const auto& subMesh : data.subMeshes) indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+  gl::FillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer, std::as_bytes(std::span(indices)));
+}
+
+}  // namespace
+
 void Mesh::Upload() const {
-  std::vector<std::uint32_t> indices;
-  for (const auto& subMesh : data().subMeshes) indices.insert(indices.end(), subMesh.begin(), subMesh.end());
-  gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(_data.vertices)));
-  gl::FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(indices)));
+  const MeshData& mesh = data();
+  gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(mesh.vertices)));
+  _shortIndices = mesh.vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+  if (_shortIndices) {
+    FillIndices<std::uint16_t>(_indexBuffer, mesh);
+  } else {
+    FillIndices<std::uint32_t>(_indexBuffer, mesh);
+  }
   _gpuIsStale = false;
 }
 

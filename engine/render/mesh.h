@@ -63,6 +63,9 @@ class Mesh {
   void Prepare() const;
   /// Where a sub-mesh begins among the bound indices.
   std::size_t FirstIndexOf(std::size_t subMesh) const;
+  /// How the bound indices are stored: in 16 bits where they all fit, which halves them on the card.
+  unsigned indexType() const;
+  std::size_t indexSize() const { return _shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t); }
 
  private:
   void Upload() const;
@@ -74,6 +77,7 @@ class Mesh {
   mutable Bounds _bounds;
   mutable bool _boundsAreStale = true;
   mutable bool _gpuIsStale = true;
+  mutable bool _shortIndices = false;
   mutable gl::Object _vertexBuffer, _indexBuffer;
 };
 

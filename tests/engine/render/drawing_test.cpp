@@ -217,6 +217,32 @@ TEST_F(Drawing, ASkinFollowsItsBonesInEachOfItsMaterials) {
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kBlack));
 }
 
+// Indices are sent in 16 bits where they all fit; past that, a sub-mesh must still find its own vertices.
+TEST_F(Drawing, EachMaterialDrawsItsOwnTrianglesWhateverTheNumberOfVertices) {
+  for (const std::size_t unused : {std::size_t{0}, std::size_t{70'000}}) {
+    MeshData data;
+    const auto square = [&data](Vec3 centre) {
+      const auto first = static_cast<std::uint32_t>(data.vertices.size());
+      for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+        data.vertices.push_back({.position = centre + Vec3(corner, 0)});
+      data.subMeshes.push_back({first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    square({-2, 0, 0});
+    data.vertices.resize(data.vertices.size() + unused);
+    square({2, 0, 0});
+    SceneObject& object = NewObject();
+    auto& renderer = object.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(data)));
+    renderer.materials = {Flat(kRed), Flat(kGreen)};
+    for (const auto& material : renderer.materials) material->doubleSided = true;
+
+    SCOPED_TRACE(unused);
+    EXPECT_THAT(SeenAt({-2, 0, 0}), Shows(kRed));
+    EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(SeenAt({0, 0, 0}), Shows(kBlack));
+    object.DestroyNow();
+  }
+}
+
 TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMesh) {
   auto& skin = NewObject().Add<SkinnedMeshRenderer>(ModelMesh([](MeshBuilder& mesh) { mesh.Sphere({}, 1); }));
   const auto meshSubmittedAt = [&](float distance) {
