@@ -65,7 +65,7 @@ void PlayedSession(benchmark::State& state) {
   constexpr int kRaces = 6;
   constexpr int kFramesPerPicture = 30;
   // The music is made and played, but to no speaker.
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   double racing = 0;
   for (auto _ : state) {
     engine::ScriptedRun run;

@@ -25,7 +25,6 @@ frelto_library(avcodec libavformat libavcodec libswscale libswresample libavutil
 add_library(lib::avheaders INTERFACE IMPORTED GLOBAL)
 target_include_directories(lib::avheaders INTERFACE ${avcodec_INCLUDE_DIRS})
 target_link_libraries(lib::avheaders INTERFACE ${CMAKE_DL_LIBS})
-frelto_library(openal openal)
 frelto_library(pugixml pugixml)
 frelto_library(sdl sdl2)
 frelto_library(stb stb)

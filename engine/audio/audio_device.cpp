@@ -7,172 +7,163 @@
 #include <mutex>
 #include <vector>
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <AL/efx.h>
+#include <SDL.h>
 
 #include "engine/core/log.h"
 
 namespace engine {
 
-static_assert(sizeof(Samples::value_type) == 2 * sizeof(float), "OpenAL writes samples as pairs of floats");
-
-struct AudioDevice::Handles {
-  /// Takes over `device`. Null when there is none, or when it gives no context.
-  static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const ALCint* attributes) {
-    if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context) {
-      alcCloseDevice(device);
-      return nullptr;
-    }
-    alcMakeContextCurrent(context);
-    return std::unique_ptr<AudioDevice>(new AudioDevice(std::make_unique<Handles>(device, context)));
-  }
-
-  Handles(ALCdevice* openDevice, ALCcontext* itsContext) : device(openDevice), context(itsContext) {}
-
-  ALCdevice* device;
-  ALCcontext* context;
-};
+static_assert(sizeof(Samples::value_type) == 2 * sizeof(float), "the speakers are fed pairs of floats");
 
 namespace {
 
-// Every clip is in stereo and goes straight to the speakers, and a game plays its music with a few effects
-// over it: a device that makes room for hundreds of voices with effect sends keeps megabytes for nothing.
-std::vector<ALCint> Attributes(std::initializer_list<ALCint> format = {}) {
-  std::vector<ALCint> attributes(format);
-  attributes.insert(attributes.end(), {ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, AudioDevice::kMostVoices,
-                                       ALC_MAX_AUXILIARY_SENDS, 0, 0});
-  return attributes;
+/// Sixteen bits are read as the device before this one read them, so that a recording stays the same to the
+/// bit.
+constexpr float kFromPcm = 1.f / 32768;
+
+/// A quarter of a second ahead of the speakers is enough for a thread that is kept waiting, and the less the
+/// system's sound thread is asked for at once, the sooner a change is heard: this is some 23 ms.
+constexpr Uint16 kSpeakerPeriod = 1024;
+
+/// The sample where a voice that begins `seconds` into a clip of `length` samples begins.
+std::size_t StartOf(double seconds, std::size_t length) {
+  return static_cast<std::size_t>(std::lround(seconds * kSampleRate)) % std::max<std::size_t>(length, 1);
 }
 
 }  // namespace
 
+/// The voices that a device sums. The main thread adds and takes them away; whoever mixes holds the lock for
+/// one call, which for a few voices is some microseconds, and allocates nothing.
+struct AudioDevice::Mixer {
+  Mixer() { voices.reserve(kMostVoices); }
+
+  /// False when it already mixes as many as it can.
+  bool Add(AudioVoice::Mixing& voice) {
+    const std::lock_guard lock(mixing);
+    if (voices.size() == kMostVoices) return false;
+    voices.push_back(&voice);
+    return true;
+  }
+
+  /// Once it returns, the voice is never read again.
+  void Remove(AudioVoice::Mixing& voice) {
+    const std::lock_guard lock(mixing);
+    std::erase(voices, &voice);
+  }
+
+  /// Adds every voice's next samples to `out`.
+  void Mix(std::span<Vec2> out);
+
+  std::mutex mixing;
+  std::vector<AudioVoice::Mixing*> voices;
+};
+
+/// The system's sound output, which calls the mixer on a thread of its own.
+struct AudioDevice::Speakers {
+  static void Feed(void* mixer, Uint8* stream, int bytes) {
+    const std::span out(reinterpret_cast<Vec2*>(stream), static_cast<std::size_t>(bytes) / sizeof(Vec2));
+    std::ranges::fill(out, Vec2(0));
+    static_cast<Mixer*>(mixer)->Mix(out);
+  }
+
+  Speakers() = default;
+  /// Before the mixer, which its thread reads until the device is closed.
+  ~Speakers() {
+    if (device) SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Speakers(const Speakers&) = delete;
+  Speakers& operator=(const Speakers&) = delete;
+
+  SDL_AudioDeviceID device = 0;
+};
+
+AudioDevice::AudioDevice() : _mixer(std::make_unique<Mixer>()) {}
+
+AudioDevice::~AudioDevice() = default;
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-  return Handles::Open(alcOpenDevice(nullptr), Attributes().data());
+  // SDL's "dummy" driver plays to nowhere, in real time; with none that works, there is no device.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  std::unique_ptr<AudioDevice> device(new AudioDevice());
+  device->_speakers = std::make_unique<Speakers>();
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = kSpeakerPeriod;
+  wanted.callback = &Speakers::Feed;
+  wanted.userdata = device->_mixer.get();
+  // The library converts to whatever the system's device takes, so the mixer always gives this.
+  device->_speakers->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (!device->_speakers->device) return nullptr;
+  SDL_PauseAudioDevice(device->_speakers->device, 0);
+  return device;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-  const auto attributes =
-      Attributes({ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                  ALC_FLOAT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
-  return Handles::Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
-}
-
-AudioDevice::AudioDevice(std::unique_ptr<Handles> handles) : _handles(std::move(handles)) {}
-
-AudioDevice::~AudioDevice() {
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(_handles->context);
-  alcCloseDevice(_handles->device);
+  return std::unique_ptr<AudioDevice>(new AudioDevice());
 }
 
 void AudioDevice::Render(int count, Samples& recording) {
   if (count <= 0) return;
-  recording.resize(recording.size() + count);
-  alcRenderSamplesSOFT(_handles->device, &recording[recording.size() - count], count);
+  recording.resize(recording.size() + count, Vec2(0));
+  // The speakers' own thread mixes for them.
+  if (!_speakers) _mixer->Mix(std::span(recording).last(count));
 }
 
-AudioBuffer::AudioBuffer(const Pcm& samples) {
-  alGenBuffers(1, &_id);
-  alBufferData(_id, AL_FORMAT_STEREO16, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(PcmSample)), kSampleRate);
-}
-
-AudioBuffer::~AudioBuffer() { alDeleteBuffers(1, &_id); }
-
-/// A stream's share of a voice: a few short buffers, each mixed anew once the device has played it.
+/// A stream's share of a voice: a ring of a few short pieces, each mixed anew once the device has played it.
+/// Its feeder, a thread of its own or the main thread, writes pieces and the mixer reads them, without a
+/// lock: each side only moves its own count on, after it is done with the piece.
 struct AudioVoice::Stream {
-  static constexpr int kBuffers = 4;
+  static constexpr int kPieces = 4;
   /// Often enough that the device always has most of its queue ahead of it.
   static constexpr auto kFeedEvery = std::chrono::milliseconds(50);
 
-  Stream(std::unique_ptr<AudioStream> stream, std::size_t clipLength, std::size_t from)
-      : samples(std::move(stream)), length(clipLength), toSkip(from) {
-    alGenBuffers(kBuffers, buffers.data());
-    idle.assign(buffers.begin(), buffers.end());
-  }
-  /// After the source, which holds the buffers while they are queued.
-  ~Stream() { alDeleteBuffers(kBuffers, buffers.data()); }
-  Stream(const Stream&) = delete;
-  Stream& operator=(const Stream&) = delete;
+  struct Piece {
+    Pcm samples = Pcm(kStreamPiece);
+    std::size_t count = 0;
+  };
 
-  void TopUp(ALuint source, const std::stop_token& stop) {
-    const ALint before = StateOf(source);
-    if (before == AL_PLAYING || before == AL_PAUSED) TakeBackPlayed(source);
-    if (before == AL_STOPPED) KeepOnlyWaiting(source);
-    std::vector<ALuint> fresh;
+  Stream(std::unique_ptr<AudioStream> stream, std::size_t clipLength, std::size_t from)
+      : samples(std::move(stream)), length(clipLength), toSkip(from) {}
+
+  void TopUp(const std::stop_token& stop) {
     // A stream that fails is reported once, and plays what it had.
     if (!broken) {
       Guarded("an audio stream", [&] {
         broken = true;
-        Fill(source, stop, fresh);
+        Fill(stop);
         broken = false;
       });
     }
     if (broken) exhausted = true;
-
-    // A source that has not begun, or has played all it had, is started here once it has samples.
-    const std::lock_guard lock(playing);
-    const ALint now = StateOf(source);
-    if (now == AL_PLAYING || now == AL_PAUSED) return waiting.clear();
-    // What was queued before a source ran dry is played, even if it ran dry during this top-up.
-    waiting.insert(waiting.end(), fresh.begin(), fresh.end());
-    if (now == AL_STOPPED) KeepOnlyWaiting(source);
-    if (paused || waiting.empty()) return;
-    alSourcePlay(source);
-    waiting.clear();
   }
 
-  static ALint StateOf(ALuint source) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
-  }
-
-  void TakeBackPlayed(ALuint source) {
-    waiting.clear();
-    ALint played = 0;
-    alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
-    for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &idle.emplace_back());
-  }
-
-  /// A stopped source counts every buffer on it as played, even one queued since, and would begin again with
-  /// the first: it is left with those that it has not played.
-  void KeepOnlyWaiting(ALuint source) {
-    ALint queued = 0;
-    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
-    std::vector<ALuint> all(static_cast<std::size_t>(queued));
-    alSourceUnqueueBuffers(source, queued, all.data());
-    for (const ALuint buffer : all) {
-      if (std::ranges::find(waiting, buffer) == waiting.end()) idle.push_back(buffer);
+  void Fill(const std::stop_token& stop) {
+    // A voice that begins after the clip's beginning mixes its way there, in a piece that is not queued yet.
+    while (toSkip > 0 && !stop.stop_requested()) {
+      toSkip -= Read(pieces[queued % kPieces], std::min<std::size_t>(toSkip, kStreamPiece));
     }
-    alSourceQueueBuffers(source, static_cast<ALsizei>(waiting.size()), waiting.data());
-  }
-
-  void Fill(ALuint source, const std::stop_token& stop, std::vector<ALuint>& fresh) {
-    // A voice that begins after the clip's beginning mixes its way there.
-    while (toSkip > 0 && !stop.stop_requested()) toSkip -= Mix(std::min(toSkip, piece.size()));
-    while (!idle.empty() && !stop.stop_requested()) {
+    while (queued - played.load(std::memory_order_acquire) < kPieces && !stop.stop_requested()) {
       if (position == length && loop) position = 0;
       if (position == length) break;
-      const std::size_t count = Mix(std::min(piece.size(), length - position));
-      alBufferData(idle.back(), AL_FORMAT_STEREO16, piece.data(),
-                   static_cast<ALsizei>(count * sizeof(PcmSample)), kSampleRate);
-      alSourceQueueBuffers(source, 1, &idle.back());
-      fresh.push_back(idle.back());
-      idle.pop_back();
+      Piece& piece = pieces[queued % kPieces];
+      piece.count = Read(piece, std::min<std::size_t>(kStreamPiece, length - position));
+      queued.store(queued + 1, std::memory_order_release);
     }
     exhausted = position == length && !loop;
   }
 
-  std::size_t Mix(std::size_t count) {
-    samples->Read(std::span(piece).first(count));
+  std::size_t Read(Piece& piece, std::size_t count) {
+    samples->Read(std::span(piece.samples).first(count));
     position += count;
     return count;
+  }
+
+  /// Whether the mixer has played all that was queued.
+  bool drained() const {
+    return played.load(std::memory_order_acquire) == queued.load(std::memory_order_acquire);
   }
 
   std::unique_ptr<AudioStream> samples;
@@ -180,96 +171,161 @@ struct AudioVoice::Stream {
   std::size_t toSkip;
   /// Of the next sample to be queued, in the clip; the clip's length once it has all been queued.
   std::size_t position = 0;
-  std::array<ALuint, kBuffers> buffers{};
-  std::vector<ALuint> idle;
-  /// Queued since the source was last seen playing, in their order: the source has not played them.
-  std::vector<ALuint> waiting;
-  Pcm piece = Pcm(AudioVoice::kStreamPiece);
+  std::array<Piece, kPieces> pieces;
+  /// Since the voice began: the pieces that the feeder has queued, and those that the mixer has played.
+  std::atomic<std::size_t> queued = 0;
+  std::atomic<std::size_t> played = 0;
+  /// The mixer's own: how far into the piece that it plays.
+  std::size_t playedOfPiece = 0;
   std::atomic<bool> loop = false;
   std::atomic<bool> exhausted = false;
   bool broken = false;
-  /// Keeps the main thread's pausing and a top-up's starting from crossing.
-  std::mutex playing;
-  bool paused = true;
-  /// Wakes the thread that feeds it, when it is to begin.
+  /// For the feeder's sleep, which a stop cuts short.
+  std::mutex sleeping;
   std::condition_variable_any wake;
-  bool woken = false;
   std::atomic<bool> finished = false;
   std::jthread feeder;
 };
 
-AudioVoice::AudioVoice(std::shared_ptr<const AudioBuffer> buffer, double fromSeconds)
-    : _buffer(std::move(buffer)) {
-  alGenSources(1, &_id);
-  alSourcei(_id, AL_BUFFER, static_cast<ALint>(_buffer->id()));
-  // The clips are mixed for two speakers already, and are not to be placed in a virtual room.
-  alSourcei(_id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-  alSourcef(_id, AL_SEC_OFFSET, static_cast<float>(fromSeconds));
+/// What the mixer reads of a voice. The main thread sets the atomics; the rest is the mixer's own.
+struct AudioVoice::Mixing {
+  void Mix(std::span<Vec2> out) {
+    const float target = gain;
+    // A voice begins, and goes on after a pause, at its gain: only a change that would be heard is spread.
+    if (paused) {
+      unheard = true;
+      return;
+    }
+    if (std::exchange(unheard, false)) {
+      heard = aim = target;
+      rampLeft = 0;
+    } else if (target != aim) {
+      aim = target;
+      step = (aim - heard) / static_cast<float>(AudioDevice::kGainRamp);
+      rampLeft = AudioDevice::kGainRamp;
+    }
+    if (stream) return MixStream(out);
+    MixBuffer(out);
+  }
+
+  void MixBuffer(std::span<Vec2> out) {
+    const std::size_t length = buffer->size();
+    for (std::size_t done = 0; done < out.size() && !ended;) {
+      const std::size_t count = std::min(length - position, out.size() - done);
+      Add(out.subspan(done, count), std::span(*buffer).subspan(position, count));
+      done += count;
+      position += count;
+      if (position < length) continue;
+      position = 0;
+      ended = !loop || length == 0;
+    }
+  }
+
+  void MixStream(std::span<Vec2> out) {
+    for (std::size_t done = 0; done < out.size();) {
+      const std::size_t played = stream->played.load(std::memory_order_relaxed);
+      if (played == stream->queued.load(std::memory_order_acquire)) return;
+      const Stream::Piece& piece = stream->pieces[played % Stream::kPieces];
+      const std::size_t count = std::min(piece.count - stream->playedOfPiece, out.size() - done);
+      Add(out.subspan(done, count), std::span(piece.samples).subspan(stream->playedOfPiece, count));
+      done += count;
+      stream->playedOfPiece += count;
+      if (stream->playedOfPiece < piece.count) continue;
+      stream->playedOfPiece = 0;
+      stream->played.store(played + 1, std::memory_order_release);
+    }
+  }
+
+  void Add(std::span<Vec2> out, std::span<const PcmSample> samples) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (rampLeft > 0) heard = --rampLeft == 0 ? aim : heard + step;
+      out[i] += Vec2(samples[i]) * kFromPcm * heard;
+    }
+  }
+
+  /// One of the two.
+  const Pcm* buffer = nullptr;
+  Stream* stream = nullptr;
+  std::atomic<float> gain = 0;
+  std::atomic<bool> paused = true;
+  std::atomic<bool> loop = false;
+  /// A buffer that has played to its end, which does not begin again.
+  std::atomic<bool> ended = false;
+  /// The main thread's own: whether the device took it.
+  bool onDevice = false;
+
+  // The mixer's own.
+  std::size_t position = 0;
+  /// Whether it was paused, or has not begun, when it was last mixed.
+  bool unheard = true;
+  /// The gain that it is heard at, which moves to `aim` in steps.
+  float heard = 0;
+  float aim = 0;
+  float step = 0;
+  int rampLeft = 0;
+};
+
+void AudioDevice::Mixer::Mix(std::span<Vec2> out) {
+  const std::lock_guard lock(mixing);
+  for (AudioVoice::Mixing* voice : voices) voice->Mix(out);
 }
 
-AudioVoice::AudioVoice(std::unique_ptr<AudioStream> stream, std::size_t length, double fromSeconds,
-                       Feeding feeding)
-    : _stream(std::make_unique<Stream>(std::move(stream), length,
-                                       static_cast<std::size_t>(std::lround(fromSeconds * kSampleRate)) %
-                                           std::max<std::size_t>(length, 1))) {
-  alGenSources(1, &_id);
-  alSourcei(_id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+AudioVoice::AudioVoice(AudioDevice& device, std::shared_ptr<const AudioBuffer> buffer, double fromSeconds)
+    : _mixer(*device._mixer), _buffer(std::move(buffer)), _mixing(std::make_unique<Mixing>()) {
+  _mixing->buffer = &_buffer->samples();
+  _mixing->position = StartOf(fromSeconds, _buffer->samples().size());
+  _mixing->onDevice = _mixer.Add(*_mixing);
+}
+
+AudioVoice::AudioVoice(AudioDevice& device, std::unique_ptr<AudioStream> stream, std::size_t length,
+                       double fromSeconds, Feeding feeding)
+    : _mixer(*device._mixer),
+      _stream(std::make_unique<Stream>(std::move(stream), length, StartOf(fromSeconds, length))),
+      _mixing(std::make_unique<Mixing>()) {
+  _mixing->stream = _stream.get();
+  _mixing->onDevice = _mixer.Add(*_mixing);
   if (feeding == Feeding::WhenTold) {
     _stream->finished = true;
     TopUp();
     return;
   }
-  _stream->feeder = std::jthread([stream = _stream.get(), id = _id](const std::stop_token& stop) {
+  _stream->feeder = std::jthread([stream = _stream.get()](const std::stop_token& stop) {
     while (!stop.stop_requested()) {
-      stream->TopUp(id, stop);
-      std::unique_lock lock(stream->playing);
-      stream->wake.wait_for(lock, stop, Stream::kFeedEvery,
-                            [&] { return std::exchange(stream->woken, false); });
+      stream->TopUp(stop);
+      std::unique_lock lock(stream->sleeping);
+      stream->wake.wait_for(lock, stop, Stream::kFeedEvery, [] { return false; });
     }
     stream->finished = true;
   });
 }
 
 AudioVoice::~AudioVoice() {
+  if (_mixing->onDevice) _mixer.Remove(*_mixing);
   if (_stream) _stream->feeder = {};
-  alDeleteSources(1, &_id);
 }
 
 void AudioVoice::Apply(Controls controls) {
-  alSourcef(_id, AL_GAIN, Clamp01(controls.gain));
-  if (!_stream) alSourcei(_id, AL_LOOPING, controls.loop);
+  _mixing->gain = Clamp01(controls.gain);
   if (_stream) _stream->loop = controls.loop;
-  if (controls.paused == _paused) return;
+  _mixing->loop = controls.loop;
   _paused = controls.paused;
-  if (!_stream) return _paused ? alSourcePause(_id) : alSourcePlay(_id);
-
-  // A stream that has not begun, or has run dry, is started by its next top-up, which is woken for it.
-  const std::lock_guard lock(_stream->playing);
-  _stream->paused = _paused;
-  const ALint state = Stream::StateOf(_id);
-  if (_paused && state == AL_PLAYING) alSourcePause(_id);
-  if (!_paused && state == AL_PAUSED) alSourcePlay(_id);
-  _stream->woken = true;
-  _stream->wake.notify_one();
+  _mixing->paused = _paused;
 }
 
 bool AudioVoice::sounding() const {
-  ALint state = AL_STOPPED;
-  alGetSourcei(_id, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING || (_stream && !_stream->exhausted);
+  if (_stream && !_stream->exhausted) return true;
+  if (!_mixing->onDevice || _paused) return false;
+  return _stream ? !_stream->drained() : !_mixing->ended;
 }
 
 void AudioVoice::TopUp() {
-  if (_stream && !_stream->feeder.joinable()) _stream->TopUp(_id, {});
+  if (_stream && !_stream->feeder.joinable()) _stream->TopUp({});
 }
 
 void AudioVoice::Silence() {
-  if (!_stream) return alSourceStop(_id);
-  // Paused as well, or a top-up that is under way would start it again.
-  const std::lock_guard lock(_stream->playing);
-  _stream->paused = true;
-  _stream->feeder.request_stop();
-  alSourceStop(_id);
+  if (std::exchange(_mixing->onDevice, false)) _mixer.Remove(*_mixing);
+  _paused = true;
+  if (_stream) _stream->feeder.request_stop();
 }
 
 bool AudioVoice::finished() const { return !_stream || _stream->finished; }

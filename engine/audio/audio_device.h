@@ -6,11 +6,16 @@
 
 namespace engine {
 
-/// An open OpenAL device with its context. There is one at a time, and it outlives its buffers and voices.
+/// Sums the voices that play on it, each at its gain, and sends the sum to the speakers, or to a recording
+/// when it is a loopback. Made, told what to do and destroyed on the main thread; it outlives its voices. On
+/// the speakers the system's sound thread mixes: it never allocates, and waits on the main thread only while
+/// a voice is added or taken away.
 class AudioDevice {
  public:
-  /// How many buffers it plays at once, at most.
+  /// How many voices it mixes at once, at most: any more stay silent.
   static constexpr int kMostVoices = 32;
+  /// A voice's change of gain is spread over this many samples, so that it never clicks.
+  static constexpr int kGainRamp = 256;
 
   /// Both are null when the device cannot be opened.
   static std::unique_ptr<AudioDevice> OpenSpeakers();
@@ -24,30 +29,30 @@ class AudioDevice {
   void Render(int count, Samples& recording);
 
  private:
-  struct Handles;
+  friend class AudioVoice;
+  struct Mixer;
+  struct Speakers;
 
-  explicit AudioDevice(std::unique_ptr<Handles> handles);
+  AudioDevice();
 
-  std::unique_ptr<Handles> _handles;
+  std::unique_ptr<Mixer> _mixer;
+  std::unique_ptr<Speakers> _speakers;
 };
 
-/// Samples that the device holds.
+/// Samples that the device plays from, shared by the voices that play them.
 class AudioBuffer {
  public:
-  explicit AudioBuffer(const Pcm& samples);
+  explicit AudioBuffer(Pcm samples) : _samples(std::move(samples)) {}
   explicit AudioBuffer(const Samples& samples) : AudioBuffer(ToPcm(samples)) {}
-  ~AudioBuffer();
-  AudioBuffer(const AudioBuffer&) = delete;
-  AudioBuffer& operator=(const AudioBuffer&) = delete;
 
-  unsigned id() const { return _id; }
+  const Pcm& samples() const { return _samples; }
 
  private:
-  unsigned _id = 0;
+  Pcm _samples;
 };
 
-/// One playing of a buffer or of a stream, which falls silent when it is destroyed. Made and told what to do
-/// on the main thread.
+/// One playing of a buffer or of a stream on a device, which falls silent when it is destroyed. Made and told
+/// what to do on the main thread.
 class AudioVoice {
  public:
   struct Controls {
@@ -68,9 +73,10 @@ class AudioVoice {
   static constexpr int kStreamPiece = kSampleRate / 4;
 
   /// Silent until its first `Apply`.
-  AudioVoice(std::shared_ptr<const AudioBuffer> buffer, double fromSeconds);
+  AudioVoice(AudioDevice& device, std::shared_ptr<const AudioBuffer> buffer, double fromSeconds);
   /// Plays `stream`, which stands at the beginning of a clip of `length` samples.
-  AudioVoice(std::unique_ptr<AudioStream> stream, std::size_t length, double fromSeconds, Feeding feeding);
+  AudioVoice(AudioDevice& device, std::unique_ptr<AudioStream> stream, std::size_t length, double fromSeconds,
+             Feeding feeding);
   ~AudioVoice();
   AudioVoice(const AudioVoice&) = delete;
   AudioVoice& operator=(const AudioVoice&) = delete;
@@ -86,11 +92,14 @@ class AudioVoice {
   bool finished() const;
 
  private:
+  friend struct AudioDevice::Mixer;
+  struct Mixing;
   struct Stream;
 
+  AudioDevice::Mixer& _mixer;
   std::shared_ptr<const AudioBuffer> _buffer;
   std::unique_ptr<Stream> _stream;
-  unsigned _id = 0;
+  std::unique_ptr<Mixing> _mixing;
   bool _paused = true;
 };
 

@@ -95,13 +95,13 @@ std::unique_ptr<AudioVoice> AudioSystem::VoiceFor(const AudioSource& source) {
   const auto& clip = source.clip();
   if (!clip->streamed()) {
     auto buffer = BufferOf(clip);
-    return buffer ? std::make_unique<AudioVoice>(std::move(buffer), source.time()) : nullptr;
+    return buffer ? std::make_unique<AudioVoice>(*_device, std::move(buffer), source.time()) : nullptr;
   }
   auto stream = StreamOf(clip);
   if (!stream) return nullptr;
   const auto feeding =
       _output == AudioOutput::Device ? AudioVoice::Feeding::OnItsOwn : AudioVoice::Feeding::WhenTold;
-  return std::make_unique<AudioVoice>(std::move(stream), clip->length(), source.time(), feeding);
+  return std::make_unique<AudioVoice>(*_device, std::move(stream), clip->length(), source.time(), feeding);
 }
 
 std::unique_ptr<AudioStream> AudioSystem::StreamOf(const std::shared_ptr<AudioClip>& clip) {

@@ -6,7 +6,7 @@ game=$1
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 
-export XDG_DATA_HOME=$folder TZ=America/New_York ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$folder TZ=America/New_York SDL_AUDIODRIVER=dummy
 mkdir "$folder/frelto"
 echo '{"timeServer": "", "installSource": "store"}' >"$folder/frelto/settings.json"
 
@@ -60,7 +60,7 @@ wait $running || fail "the game did not quit in an orderly way"
 if grep -E '^(fault|error):' "$folder/game.log" | grep -v 'NO PROVIDER BRIDGE'; then fail "it logged errors"; fi
 
 # Without a sound device it says so, and plays on in silence.
-ALSOFT_DRIVERS=none "$game" 2>"$folder/silent.log" &
+SDL_AUDIODRIVER=none "$game" 2>"$folder/silent.log" &
 running=$!
 until grep -q '^warning: No sound device' "$folder/silent.log"; do
   kill -0 $running 2>/dev/null || fail "the game stopped without a sound device"

@@ -152,7 +152,7 @@ TEST_F(Voice, OfAStreamThatBeginsPartWayPlaysOnFromThere) {
   ASSERT_TRUE(device);
   for (const bool loop : {true, false}) {
     SCOPED_TRACE(loop);
-    AudioVoice voice(std::make_unique<Looped>(RampSamples()), kSampleRate, 0.75,
+    AudioVoice voice(*device, std::make_unique<Looped>(RampSamples()), kSampleRate, 0.75,
                      AudioVoice::Feeding::WhenTold);
     voice.Apply({.loop = loop});
     Samples heard;
@@ -175,7 +175,8 @@ TEST_F(Voice, OfAStreamThatRanDryGoesOnFromWhereItWasOnceToppedUp) {
   // Ten seconds in which the left channel tells the time in tens of seconds.
   Samples samples(10 * kSampleRate);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = {static_cast<float>(i) / samples.size(), 0};
-  AudioVoice voice(std::make_unique<Looped>(samples), samples.size(), 0, AudioVoice::Feeding::WhenTold);
+  AudioVoice voice(*device, std::make_unique<Looped>(samples), samples.size(), 0,
+                   AudioVoice::Feeding::WhenTold);
   voice.Apply({});
 
   // The device has a second queued, and is asked for more.
@@ -209,7 +210,7 @@ TEST_F(Voice, OfAStreamThatFailsIsReportedOnceAndEndsWithWhatItHad) {
   ExpectError("out of breath");
   const auto device = AudioDevice::OpenLoopback();
   ASSERT_TRUE(device);
-  AudioVoice voice(std::make_unique<Failing>(), 10 * kSampleRate, 0, AudioVoice::Feeding::WhenTold);
+  AudioVoice voice(*device, std::make_unique<Failing>(), 10 * kSampleRate, 0, AudioVoice::Feeding::WhenTold);
   voice.Apply({.loop = true});
   Samples heard;
   for (int piece = 0; piece < 4; ++piece) {
@@ -222,11 +223,46 @@ TEST_F(Voice, OfAStreamThatFailsIsReportedOnceAndEndsWithWhatItHad) {
   EXPECT_FALSE(voice.sounding());
 }
 
+TEST_F(Voice, BeginsAtItsGainAndMovesToANewOneWithoutAClickHoweverItIsMixed) {
+  const auto device = AudioDevice::OpenLoopback();
+  ASSERT_TRUE(device);
+  constexpr int kRamp = AudioDevice::kGainRamp;
+  // In one go, and in pieces of seven samples.
+  std::vector<Samples> takes;
+  for (const int piece : {3 * kRamp, 7}) {
+    SCOPED_TRACE(piece);
+    AudioVoice voice(*device, std::make_shared<AudioBuffer>(Samples(kSampleRate, Vec2(0.5f))), 0);
+    Samples& heard = takes.emplace_back();
+    const auto render = [&](int count) {
+      for (; count > 0; count -= piece) device->Render(std::min(count, piece), heard);
+    };
+    voice.Apply({.gain = 0.8f});
+    render(100);
+    EXPECT_NEAR(heard.front().x, 0.4, 1e-4) << "it faded in";
+    voice.Apply({.gain = 0.2f});
+    render(2 * kRamp);
+    for (std::size_t i = 100; i < heard.size(); ++i) {
+      ASSERT_LE(std::abs(heard[i].x - heard[i - 1].x), 0.3 / kRamp + 1e-5) << "at sample " << i;
+    }
+    EXPECT_NEAR(heard[100 + kRamp - 1].x, 0.1, 1e-4);
+    EXPECT_EQ(heard.back(), heard[100 + kRamp - 1]);
+
+    // A pause is heard at once, and the voice goes on at the gain that it was given meanwhile.
+    voice.Apply({.gain = 0.6f, .paused = true});
+    render(10);
+    EXPECT_EQ(heard.back(), Vec2(0));
+    voice.Apply({.gain = 0.6f});
+    render(10);
+    EXPECT_NEAR(heard[heard.size() - 10].x, 0.3, 1e-4);
+  }
+  EXPECT_EQ(takes[0], takes[1]);
+}
+
 /// On the speakers, a stream is fed by a thread of its own, so that no frame has to.
 class Speakers : public EngineTest {
  protected:
   Speakers() {
-    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     host().audio = AudioOutput::Device;
   }
 
