@@ -17,12 +17,12 @@ static_assert(sizeof(Samples::value_type) == 2 * sizeof(float), "the speakers ar
 
 namespace {
 
-/// Sixteen bits are read as the device before this one read them, so that a recording stays the same to the
-/// bit.
+/// Over 32768, not the 32767 of `FromPcm`: a power of two reads every sample exactly, and the recordings stay
+/// the same to the bit as those made before this mixer.
 constexpr float kFromPcm = 1.f / 32768;
 
-/// A quarter of a second ahead of the speakers is enough for a thread that is kept waiting, and the less the
-/// system's sound thread is asked for at once, the sooner a change is heard: this is some 23 ms.
+/// What the system's sound thread asks for at once, some 23 ms: a change is heard within a frame or two, and
+/// the thread wakes seldom enough to cost nothing.
 constexpr Uint16 kSpeakerPeriod = 1024;
 
 /// The sample where a voice that begins `seconds` into a clip of `length` samples begins.
