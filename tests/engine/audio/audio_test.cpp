@@ -300,5 +300,22 @@ TEST_F(Speakers, KeepAStreamFedWhileNoFrameRunsAndLetItGoWhenItStops) {
   EXPECT_EQ(_read, stopped);
 }
 
+TEST_F(Speakers, ThatDoNotOpenAreToldOfOnceAndTheSourcesKeepTimeInSilence) {
+  const std::string chosen = std::getenv("SDL_AUDIODRIVER");
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  auto& source = NewObject().Add<AudioSource>();
+  source.SetClip(std::make_shared<AudioClip>("Unheard", 1, AudioClip::Streaming([this] {
+                                               return std::make_unique<Looped>(RampSamples(), &_read);
+                                             })));
+  source.Play();
+  setenv("SDL_AUDIODRIVER", chosen.c_str(), 1);
+  RunSeconds(0.5);
+  EXPECT_EQ(CountLogged("No sound device"), 1);
+  EXPECT_NEAR(source.time(), 0.5, 0.02);
+  RunSeconds(0.6);
+  EXPECT_FALSE(source.playing());
+  EXPECT_EQ(_read, 0);
+}
+
 }  // namespace
 }  // namespace engine
