@@ -20,6 +20,8 @@ struct Device {
     Engine::Current().Every(Phase::Present, [this] {
       BindWindow();
       surface->Present();
+      // The programs of a frame share one compiling context; see `Program`.
+      surface->LetGoOfCompilingContext();
     });
   }
 
