@@ -126,10 +126,11 @@ void Window::MakeCompilingContextCurrent() {
   }
 }
 
-void Window::LetGoOfCompilingContext() {
-  if (!_compiling) return;
+bool Window::LetGoOfCompilingContext() {
+  if (!_compiling) return false;
   MakeCurrent({});
   SDL_GL_DeleteContext(std::exchange(_compiling, nullptr));
+  return true;
 }
 
 void Window::SetIcon(const engine::Bitmap& icon) {

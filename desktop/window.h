@@ -24,7 +24,7 @@ class Window final : public engine::Surface {
   void MakeCurrent(engine::IVec2 /*windowSize*/) override;
   void Present() override;
   void MakeCompilingContextCurrent() override;
-  void LetGoOfCompilingContext() override;
+  bool LetGoOfCompilingContext() override;
 
   /// Closing the window, SIGINT and SIGTERM all ask to quit.
   void PollEvents(std::vector<engine::HostEvent>& events);

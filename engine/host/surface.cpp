@@ -67,12 +67,13 @@ class OffScreenSurface final : public Surface {
     if (_compiling != EGL_NO_CONTEXT) eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _compiling);
   }
 
-  void LetGoOfCompilingContext() override {
-    if (_compiling == EGL_NO_CONTEXT) return;
+  bool LetGoOfCompilingContext() override {
+    if (_compiling == EGL_NO_CONTEXT) return false;
     // A context that is current would only be let go once it no longer is.
     if (eglGetCurrentContext() == _compiling && _pixels != EGL_NO_SURFACE)
       eglMakeCurrent(_display, _pixels, _pixels, _context);
     eglDestroyContext(_display, std::exchange(_compiling, EGL_NO_CONTEXT));
+    return true;
   }
 
  private:

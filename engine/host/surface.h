@@ -23,7 +23,8 @@ class Surface {
   /// long as any context that compiled lives, even when each shader is found in its cache. Where a
   /// second context is not to be had, this one stays current.
   virtual void MakeCompilingContextCurrent() {}
-  virtual void LetGoOfCompilingContext() {}
+  /// Says whether there was one.
+  virtual bool LetGoOfCompilingContext() { return false; }
 };
 
 /// One that needs no display and keeps its last frame. Throws when OpenGL ES 3 is not to be had.
