@@ -198,6 +198,8 @@ void WorldPainter::Rehearse(const Shot& shot, const SmoothTarget& target) {
     speck.subMesh = 0;
     const std::array<const Item*, 1> cast{&speck};
     if (item.castsShadows) PaintShadowMap(shot, cast);
+    // The shadow map binds its own framebuffer as it is made, which would take the speck drawn with shadows.
+    ShadowMap();
     target.Begin();
     for (const bool withShadows : {false, true}) PaintItems(shot, cast, withShadows);
 
