@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -100,7 +101,37 @@ Window::Window(const std::string& title, const engine::Bitmap& icon)
   Measure();
 }
 
-Window::~Window() { SDL_GL_DeleteContext(_context); }
+Window::~Window() {
+  LetGoOfCompilingContext();
+  SDL_GL_DeleteContext(_context);
+}
+
+void Window::MakeCurrent(engine::IVec2 /*windowSize*/) {
+  if (SDL_GL_GetCurrentContext() != _context) SDL_GL_MakeCurrent(_window.get(), _context);
+}
+
+void Window::MakeCompilingContextCurrent() {
+  if (!_compiling) {
+    // Made while the window's own is current, so that the two share their objects.
+    MakeCurrent({});
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    _compiling = SDL_GL_CreateContext(_window.get());
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  }
+  // Where it could not be made, the window's own stays current.
+  if (_compiling) {
+    SDL_GL_MakeCurrent(_window.get(), _compiling);
+  } else {
+    MakeCurrent({});
+  }
+}
+
+bool Window::LetGoOfCompilingContext() {
+  if (!_compiling) return false;
+  MakeCurrent({});
+  SDL_GL_DeleteContext(std::exchange(_compiling, nullptr));
+  return true;
+}
 
 void Window::SetIcon(const engine::Bitmap& icon) {
   const IVec2 size = icon.size();

@@ -21,8 +21,10 @@ class Window final : public engine::Surface {
   Window(const std::string& title, const engine::Bitmap& icon);
   ~Window() override;
 
-  void MakeCurrent(engine::IVec2 /*windowSize*/) override {}
+  void MakeCurrent(engine::IVec2 /*windowSize*/) override;
   void Present() override;
+  void MakeCompilingContextCurrent() override;
+  bool LetGoOfCompilingContext() override;
 
   /// Closing the window, SIGINT and SIGTERM all ask to quit.
   void PollEvents(std::vector<engine::HostEvent>& events);
@@ -46,6 +48,7 @@ class Window final : public engine::Surface {
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   void* _context = nullptr;
+  void* _compiling = nullptr;
   engine::IVec2 _size{1};
   engine::Vec2 _pixelsPerPoint{1};
 };

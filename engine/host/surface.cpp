@@ -1,6 +1,7 @@
 #include "engine/host/surface.h"
 
 #include <stdexcept>
+#include <utility>
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -19,13 +20,14 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 namespace engine {
 namespace {
 
+constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+
 class OffScreenSurface final : public Surface {
  public:
   OffScreenSurface() {
     constexpr EGLint kFormat[] = {
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_ALPHA_SIZE, 8,
         EGL_NONE};
-    constexpr EGLint kVersion[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLint formats = 0;
     if (eglInitialize(_display, nullptr, nullptr) &&
         eglChooseConfig(_display, kFormat, &_config, 1, &formats) && formats > 0) {
@@ -36,8 +38,9 @@ class OffScreenSurface final : public Surface {
 
   // The display belongs to the process, and the next surface finds it ready.
   ~OffScreenSurface() override {
-    if (eglGetCurrentContext() == _context)
+    if (eglGetCurrentContext() == _context || eglGetCurrentContext() == _compiling)
       eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    LetGoOfCompilingContext();
     if (_pixels != EGL_NO_SURFACE) eglDestroySurface(_display, _pixels);
     eglDestroyContext(_display, _context);
   }
@@ -58,10 +61,26 @@ class OffScreenSurface final : public Surface {
   // A window would wait for its frame too.
   void Present() override { glFinish(); }
 
+  void MakeCompilingContextCurrent() override {
+    if (_compiling == EGL_NO_CONTEXT) _compiling = eglCreateContext(_display, _config, _context, kVersion);
+    // It draws nothing, so it needs no surface.
+    if (_compiling != EGL_NO_CONTEXT) eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _compiling);
+  }
+
+  bool LetGoOfCompilingContext() override {
+    if (_compiling == EGL_NO_CONTEXT) return false;
+    // A context that is current would only be let go once it no longer is.
+    if (eglGetCurrentContext() == _compiling && _pixels != EGL_NO_SURFACE)
+      eglMakeCurrent(_display, _pixels, _pixels, _context);
+    eglDestroyContext(_display, std::exchange(_compiling, EGL_NO_CONTEXT));
+    return true;
+  }
+
  private:
   EGLDisplay _display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   EGLConfig _config = nullptr;
   EGLContext _context = EGL_NO_CONTEXT;
+  EGLContext _compiling = EGL_NO_CONTEXT;
   EGLSurface _pixels = EGL_NO_SURFACE;
   IVec2 _size{0};
 };

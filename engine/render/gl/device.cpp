@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/memory.h"
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/host/surface.h"
@@ -20,6 +21,8 @@ struct Device {
     Engine::Current().Every(Phase::Present, [this] {
       BindWindow();
       surface->Present();
+      // The programs of a frame share one compiling context; see `Program`. The heap keeps what it freed.
+      if (surface->LetGoOfCompilingContext()) GiveBackFreeMemory();
     });
   }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/host/host.h"
+#include "engine/host/surface.h"
 #include "engine/render/gl/device.h"
 #include "engine/storage/files.h"
 
@@ -15,6 +16,14 @@ namespace engine::gl {
 namespace {
 
 constexpr GLsizei kLongestMessage = 1024;
+
+/// Makes the surface's own context current again as it goes, even when a shader does not compile.
+struct BackOnOwnContext {
+  BackOnOwnContext() = default;
+  BackOnOwnContext(const BackOnOwnContext&) = delete;
+  BackOnOwnContext& operator=(const BackOnOwnContext&) = delete;
+  ~BackOnOwnContext() { CurrentSurface(); }
+};
 
 std::string WithIncludes(std::string_view file) {
   constexpr std::string_view kInclude = "#include \"";
@@ -54,9 +63,14 @@ GLuint Attach(GLuint program, GLenum stage, const std::string& file, std::string
 
 }  // namespace
 
+// Compiled and linked on the surface's compiling context, which shares the program with its own: the
+// compiler's memory then goes with that context at the end of the frame.
 Program::Program(std::string_view name, std::string_view defines) {
   const std::string vertexFile = fmt::format("{}.vert", name);
   const bool fullScreen = !std::filesystem::exists(CurrentHost().assetsFolder() / "shaders" / vertexFile);
+  CurrentSurface()->MakeCompilingContextCurrent();
+  const BackOnOwnContext comeBack;
+
   const std::array shaders{
       Attach(_program.name(), GL_VERTEX_SHADER, fullScreen ? "full_screen.vert" : vertexFile, defines),
       Attach(_program.name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines)};
@@ -71,6 +85,7 @@ Program::Program(std::string_view name, std::string_view defines) {
     glGetProgramInfoLog(_program.name(), kLongestMessage, nullptr, message.data());
     throw AssetError(fmt::format("The shader {} does not link: {}", name, message.data()));
   }
+  // The samplers' units are the program's own, so they hold on every context that shares it.
   ListUniforms();
 }
 

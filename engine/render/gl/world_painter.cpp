@@ -157,6 +157,8 @@ const DepthTarget& WorldPainter::ShadowMap() {
   return *_shadowMap;
 }
 
+// What is blended reads its picture even when it has none, from the white texture, which changes no pixel:
+// such things cover few pixels, and each program that a driver keeps costs it some 0.9 MB.
 WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withShadows) {
   const Material& material = *item.material;
   const Texture* texture = material.mainTexture();
@@ -167,7 +169,7 @@ WorldPainter::Technique WorldPainter::TechniqueOf(const Item& item, bool withSha
           .glossy = material.glossy(),
           .shadowed = withShadows && item.receivesShadows,
           .castsShadows = item.castsShadows,
-          .textured = texture != nullptr,
+          .textured = texture != nullptr || material.blend != Blend::Opaque,
           .mipmaps = texture && texture->mipmaps,
           .repeats = texture && texture->repeats};
 }
@@ -196,6 +198,8 @@ void WorldPainter::Rehearse(const Shot& shot, const SmoothTarget& target) {
     speck.subMesh = 0;
     const std::array<const Item*, 1> cast{&speck};
     if (item.castsShadows) PaintShadowMap(shot, cast);
+    // The shadow map binds its own framebuffer as it is made, which would take the speck drawn with shadows.
+    ShadowMap();
     target.Begin();
     for (const bool withShadows : {false, true}) PaintItems(shot, cast, withShadows);
 

@@ -1,10 +1,12 @@
 #include "engine/core/time.h"
+#include "engine/host/surface.h"
 #include "engine/render/builders/mesh_builder.h"
 #include "engine/render/builders/picture.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fog.h"
 #include "engine/render/frustum.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -522,6 +524,20 @@ TEST_F(Drawing, OnlyWhatMayShowIsKeptFromCulling) {
           << box.name << (orthographic ? ", flat" : "");
     }
   }
+}
+
+// Programs are compiled on a context of their own, which goes at the end of each frame that made one.
+TEST_F(Drawing, ProgramsCompiledApartDrawOnTheWindowFromTheirFirstFrameOn) {
+  AddBox({}, Vec3(1), Flat(kRed));
+  EXPECT_THAT(SeenAt({}), Shows(kRed));
+  EXPECT_FALSE(gl::CurrentSurface()->LetGoOfCompilingContext());
+
+  const auto glass = Material::Unlit("Glass", kGreen.WithAlpha(0.5f));
+  glass->doubleSided = false;
+  AddBox({0, 0, -2}, Vec3(1), glass);
+  EXPECT_THAT(SeenAt({0, 0, -2.5f}), Shows(Color{0.5f, 0.5f, 0}));
+  EXPECT_THAT(SeenAt({0, 0, -2.5f}), Shows(Color{0.5f, 0.5f, 0}));
+  EXPECT_FALSE(gl::CurrentSurface()->LetGoOfCompilingContext());
 }
 
 TEST_F(Drawing, AShaderThatDoesNotCompileEndsTheRunWithOneLine) {
