@@ -74,7 +74,9 @@ void ViewPainter::LetGoOfUnused() {
       _smoothDepth.reset();
     }
   }
-  if (_world.LetGoOfShadowMapUnusedSince(since) || targets) GiveBackFreeMemory();
+  if (!_world.LetGoOfShadowMapUnusedSince(since) && !targets) return;
+  ForgetDeletedTargets();
+  GiveBackFreeMemory();
 }
 
 const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
