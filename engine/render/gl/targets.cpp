@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/engine.h"
 #include "engine/render/gl/device.h"
 
 namespace engine::gl {
@@ -23,32 +22,7 @@ void BeginWithDepth(const Object& framebuffer, IVec2 size) {
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-/// One pixel, for batches that draw nothing.
-struct Speck {
-  Speck() {
-    glBindRenderbuffer(GL_RENDERBUFFER, color.name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.name());
-  }
-
-  Object framebuffer{Object::Kind::Framebuffer};
-  Object color{Object::Kind::Renderbuffer};
-};
-
 }  // namespace
-
-// Four were enough in a session of the game, which has two or three batches a frame.
-void ForgetDeletedTargets() {
-  constexpr int kBatches = 8;
-  const Speck& speck = PerEngine<Speck>();
-  glBindFramebuffer(GL_FRAMEBUFFER, speck.framebuffer.name());
-  BeginTarget(IVec2(1));
-  for (int i = 0; i < kBatches; ++i) {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFlush();
-  }
-}
 
 SmoothDepth::SmoothDepth(IVec2 size) : _size(size) { Store(_buffer, kDepthFormat, size); }
 

@@ -43,12 +43,6 @@ class SmoothTarget {
   std::shared_ptr<const SmoothDepth> _depth;
 };
 
-/// Has the driver give back the memory of targets that were just deleted. A software renderer keeps what its
-/// finished batches of work drew into until it takes each batch up again, and it takes up the first that is
-/// done: one that was needed only on a busy frame may keep a large target for the rest of the run. A few
-/// empty batches sent one after another take each of them up. Leaves a target of its own bound.
-void ForgetDeletedTargets();
-
 /// Depth alone, as a texture.
 class DepthTarget {
  public:

@@ -74,9 +74,7 @@ void ViewPainter::LetGoOfUnused() {
       _smoothDepth.reset();
     }
   }
-  if (!_world.LetGoOfShadowMapUnusedSince(since) && !targets) return;
-  ForgetDeletedTargets();
-  GiveBackFreeMemory();
+  if (_world.LetGoOfShadowMapUnusedSince(since) || targets) GiveBackFreeMemory();
 }
 
 const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {

@@ -1,7 +1,3 @@
-#include <fstream>
-
-#include <unistd.h>
-
 #include "engine/core/time.h"
 #include "engine/render/builders/mesh_builder.h"
 #include "engine/render/builders/picture.h"
@@ -351,36 +347,6 @@ TEST_F(Drawing, AFigureFilmedForAScreenIsTheSameWhateverWasDrawnBeforeIt) {
   filmedAgain("a figure larger than the window");
   RunFrames(400);
   filmedAgain("some seconds without it");
-}
-
-// At 1024x1024, the window's picture is 32 MB with its four samples a pixel. A floor is sent off apart, so
-// that each frame is drawn in more than one batch of the renderer's work, as in a race.
-TEST_F(Drawing, APictureThatIsLetGoGivesItsMemoryBack) {
-#ifdef FRELTO_SANITIZED
-  GTEST_SKIP() << "The sanitizer holds on to what is freed";
-#endif
-  const auto resident = [] {
-    std::ifstream statm("/proc/self/statm");
-    double size = 0, pages = 0;
-    statm >> size >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-  };
-  host().drawFrames = true;
-  host().window = {1024, 1024};
-  AddBox({0, -2, 0}, {40, 1, 40}, Flat(kGreen)).role = Renderer::Role::Floor;
-  AddBox({}, Vec3(1), Flat(kRed));
-  RunFrames(10);
-  const double drawing = resident();
-
-  // Behind a screen that covers the window.
-  camera.cullingMask = 0;
-  camera.clear = Camera::Clear::SolidColor;
-  RunFrames(400);
-  EXPECT_GT(drawing - resident(), 28);
-
-  camera.cullingMask = kAllLayers;
-  camera.clear = Camera::Clear::Sky;
-  EXPECT_THAT(SeenAt({}), Shows(kRed));
 }
 
 TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
