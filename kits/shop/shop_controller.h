@@ -137,6 +137,8 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   engine::Task AutoAdjustCellSizeCoroutine();
 
   // Previews.
+  /// While the screen is open its figures are kept, shown or not, so that a tab comes back at once. Once it
+  /// has closed, each figure goes as soon as no other screen shows it.
   ShopRendererController& renderer3D();
   /// Shows the item in the large view; a locked one as if it were unlocked.
   virtual void SetSelectedPreviewItem(const ShopItemPtr& item, bool force);
@@ -162,6 +164,8 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   void ChangeSelection(const ShopCategory& category, const ShopItemPtr& item);
   void Rebuild();
   void TurnToPage(int page);
+  /// Keeps the figures that nothing shows while the screen is open, and lets them go once it has closed.
+  void KeepFigures(bool keep);
 
   bool ScreenMatchesPages() const;
   void DropScreen();

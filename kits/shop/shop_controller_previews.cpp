@@ -9,8 +9,14 @@ using engine::ui::TextureImage;
 
 ShopRendererController& ShopController::renderer3D() {
   if (!_renderer3D)
-    _renderer3D = ShopRendererController::GetOrCreateRenderer("ShopRenderer", true, false, true);
+    _renderer3D = ShopRendererController::GetOrCreateRenderer("ShopRenderer", true, !IsOpen(), true);
   return *_renderer3D;
+}
+
+void ShopController::KeepFigures(bool keep) {
+  ShopRendererController& studio = renderer3D();
+  studio.DestroyNonrenderedObjects = !keep;
+  if (!keep) studio.DestroyUnseen();
 }
 
 void ShopController::SetSelectedPreviewItem(const ShopItemPtr& item, bool force) {

@@ -12,7 +12,7 @@ constexpr const char* kRenderId = "preview";
 
 void ShopPreviewManager::OnWake() {
   _previewRenderer =
-      Velkor::Tools::UI::Renderer3DController::GetOrCreate3DRenderer("ShopPreview", true, false, false);
+      Velkor::Tools::UI::Renderer3DController::GetOrCreate3DRenderer("ShopPreview", true, true, false);
 }
 
 void ShopPreviewManager::OnEnabled() {

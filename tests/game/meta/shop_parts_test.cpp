@@ -48,7 +48,8 @@ TEST_F(ShopParts, APrizePerformsOnAnotherScreenWhileGameTimeStandsStill) {
   EXPECT_NE(animator->CurrentState().name, "PreviewTrail");
   displayer.SetItem(shop().GetItem("tag_paw"));
   RunFrames(2);
-  EXPECT_FALSE(animator->object().active());
+  // With the shop closed, a figure that nothing shows is not kept.
+  EXPECT_FALSE(animator);
   EXPECT_EQ(displayer.rawImg->color().a, 0);
 }
 
