@@ -147,7 +147,7 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   /// with no cell is not drawn.
   void StartRendering(const ShopItemPtr& item, ShopItemStatus itemStatus, const ItemView& view,
                       bool forceCreate = false);
-  /// The image keeps the last picture, which a closing screen can still show.
+  /// The image keeps the last picture, which a closing screen can still show, until it is hidden.
   void StopRendering(const ShopItemPtr& item, ShopItemStatus itemStatus,
                      engine::Ref<engine::ui::TextureImage> rawImg);
   void StopRendering(const ShopItemPtr& item, engine::Ref<engine::ui::TextureImage> rawImg);
@@ -166,6 +166,11 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   void TurnToPage(int page);
   /// Keeps the figures that nothing shows while the screen is open, and lets them go once it has closed.
   void KeepFigures(bool keep);
+  /// Takes the picture of a figure from an image that no longer shows it once the image is hidden, or the
+  /// image would keep the texture from the pool for the rest of the run.
+  void ForgetOnceHidden(engine::Ref<engine::ui::TextureImage> image);
+  engine::Task ForgetHiddenPictures();
+  bool IsShowing(const engine::ui::TextureImage& image) const;
 
   bool ScreenMatchesPages() const;
   void DropScreen();
@@ -178,6 +183,9 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   /// Empty for the first.
   std::string _activeCategory;
   engine::Ref<ShopRendererController> _renderer3D;
+  /// Images that stopped showing a figure while they could still be seen.
+  std::vector<engine::Ref<engine::ui::TextureImage>> _fading;
+  engine::TaskHandle _forgetting;
   int _curIndexPage = 0;
   bool _initialized = false;
   bool _firstEnable = true;

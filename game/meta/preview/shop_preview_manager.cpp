@@ -26,7 +26,10 @@ void ShopPreviewManager::OnEnabled() {
 }
 
 void ShopPreviewManager::OnDisabled() {
-  if (_previewRenderer) _previewRenderer->StopRendering(kRenderId, *rawImg);
+  if (!_previewRenderer) return;
+  _previewRenderer->StopRendering(kRenderId, *rawImg);
+  // At once rather than a frame later, so that the shop closing lets go of its texture with the others.
+  _previewRenderer->DestroyUnseen();
 }
 
 void ShopPreviewManager::PoseForActiveCategory() {
