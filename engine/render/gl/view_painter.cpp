@@ -44,7 +44,8 @@ ViewPainter::ViewPainter() {
 
 void ViewPainter::Paint(const Camera& camera) {
   CurrentSurface();
-  LetGoOfUnused();
+  // Unless what closed films again before the window is next drawn.
+  LetGoOfUnused(std::exchange(PerEngine<Requests>().letGoOfTextureTargets, false) && !camera.target);
   // Behind a screen that covers the window there are no edges to smooth.
   if (!camera.target && camera.cullingMask == 0 && camera.clear == Camera::Clear::SolidColor) {
     BindWindowUncleared();
@@ -64,9 +65,8 @@ void ViewPainter::Paint(const Camera& camera) {
   }
 }
 
-void ViewPainter::LetGoOfUnused() {
+void ViewPainter::LetGoOfUnused(bool ofTextures) {
   const std::uint64_t now = Time::frame();
-  const bool ofTextures = std::exchange(PerEngine<Requests>().letGoOfTextureTargets, false);
   if (now < kFramesKeptUnused && !ofTextures) return;
   const std::uint64_t since = now < kFramesKeptUnused ? 0 : now - kFramesKeptUnused;
   const bool targets = std::erase_if(_smoothTargets, [since, ofTextures](const Kept& kept) {

@@ -15,14 +15,15 @@ class ViewPainter {
   ViewPainter();
 
   void Paint(const Camera& camera);
-  /// Has the next picture first let go of the targets that only pictures for textures have used, which would
-  /// otherwise be kept for some 5 s: for a screen that closes and is not about to film again. It makes no
-  /// painter where there is none.
+  /// Has the window's next picture first let go of the targets that only pictures for textures have used,
+  /// which would otherwise be kept for some 5 s: for a screen that closes and is not about to film again. It
+  /// makes no painter where there is none.
   static void LetGoOfTextureTargets();
 
  private:
-  /// What no picture has used for some seconds.
-  void LetGoOfUnused();
+  /// What no picture has used for some seconds, and with `ofTextures` every target that only pictures for
+  /// textures have used.
+  void LetGoOfUnused(bool ofTextures);
   const SmoothTarget& SmoothTargetOf(IVec2 size, bool forTexture);
   /// A depth larger than what is left is made again at the size of the next picture.
   void FitDepthToTargets();

@@ -357,7 +357,8 @@ TEST_F(Drawing, AFigureFilmedForAScreenIsTheSameWhateverWasDrawnBeforeIt) {
   RunFrames(400);
   filmedAgain("some seconds without it");
   RenderTexture::LetGoOfSpares();
-  filmedAgain("its targets let go at once");
+  TakePicture();
+  filmedAgain("its targets let go as the window is next drawn");
 }
 
 TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {
