@@ -65,8 +65,8 @@ BENCHMARK_CAPTURE(ShopFrame, nine_skins, "Skins Tab", 0)->Apply(FiveSeconds);
 BENCHMARK_CAPTURE(ShopFrame, four_skins, "Skins Tab", 2)->Apply(FiveSeconds);
 BENCHMARK_CAPTURE(ShopFrame, nine_trails, "Trails Tab", 0)->Apply(FiveSeconds);
 
-/// Both counters are what has been added since the warm-up. Drawing takes a few hundred kilobytes more of the
-/// heap over the first hundred or so visits, and nothing after them.
+/// Both counters are what has been added since the warm-up and is still there: the textures that the visits
+/// made and kept, and the heap. The shop lets its textures go as it closes, so each visit makes its own.
 void OpeningAndClosingTheShop(benchmark::State& state) {
   ShopVisit visit;
   std::set<std::weak_ptr<engine::RenderTexture>, std::owner_less<>> textures;
@@ -83,11 +83,15 @@ void OpeningAndClosingTheShop(benchmark::State& state) {
     return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
   };
 
+  const auto liveTextures = [&] {
+    return static_cast<double>(
+        std::ranges::count_if(textures, [](const auto& texture) { return !texture.expired(); }));
+  };
   for (int warmUp = 0; warmUp < 10; ++warmUp) openAndClose();
-  const std::size_t texturesBefore = textures.size();
+  const double texturesBefore = liveTextures();
   const double heapBefore = heapKilobytes();
   for (auto _ : state) openAndClose();
-  state.counters["new_textures"] = static_cast<double>(textures.size() - texturesBefore);
+  state.counters["new_textures"] = liveTextures() - texturesBefore;
   state.counters["heap_growth_kB"] = heapKilobytes() - heapBefore;
 }
 BENCHMARK(OpeningAndClosingTheShop)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include "engine/core/memory.h"
 #include "engine/core/time.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/view_painter.h"
 
 namespace engine {
 namespace {
@@ -23,13 +24,15 @@ struct Pool {
   };
 
   Pool() {
-    Engine::Current().Every(Phase::Present, [this] {
-      const std::uint64_t now = Time::frame();
-      const auto stale = std::erase_if(kept, [now](const Kept& spare) {
-        return spare.texture.use_count() == 1 && now - spare.givenBack > kFramesKeptUnused;
-      });
-      if (stale > 0) GiveBackFreeMemory();
+    Engine::Current().Every(Phase::Present, [this] { LetGoOfUnusedSince(kFramesKeptUnused + 1); });
+  }
+
+  void LetGoOfUnusedSince(std::uint64_t frames) {
+    const std::uint64_t now = Time::frame();
+    const auto stale = std::erase_if(kept, [now, frames](const Kept& spare) {
+      return spare.texture.use_count() == 1 && now - spare.givenBack >= frames;
     });
+    if (stale > 0) GiveBackFreeMemory();
   }
 
   /// The oldest first.
@@ -70,6 +73,11 @@ void RenderTexture::GiveBack(std::shared_ptr<RenderTexture> texture) {
   if (!texture || std::ranges::count(kept, texture, &Pool::Kept::texture) > 0) return;
   if (kept.size() == Pool::kMostKept) kept.erase(kept.begin());
   kept.push_back({std::move(texture), Time::frame()});
+}
+
+void RenderTexture::LetGoOfSpares() {
+  PerEngine<Pool>().LetGoOfUnusedSince(0);
+  gl::ViewPainter::LetGoOfTextureTargets();
 }
 
 const Bitmap& RenderTexture::bitmap() const {

@@ -16,6 +16,10 @@ class RenderTexture final : public Texture {
   static std::shared_ptr<RenderTexture> Borrow(IVec2 size);
   /// Returns one to the pool; null is ignored. It is lent again only once nobody else holds it.
   static void GiveBack(std::shared_ptr<RenderTexture> texture);
+  /// Lets go at once of what the pool holds and nobody else does, and of the targets with several samples a
+  /// pixel that only pictures for textures have used, which would otherwise be kept for some 5 s: for a
+  /// screen that closes and is not about to film again.
+  static void LetGoOfSpares();
 
   /// Whether nothing has been drawn or written into it yet, so that it is wholly clear.
   bool blank() const { return !_framebuffer && unpainted(); }

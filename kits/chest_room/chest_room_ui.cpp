@@ -7,6 +7,7 @@
 #include "foundation/util/collections/list_extension.h"
 #include "foundation/util/ui/adjust_grid_layout_cell_size.h"
 #include "kits/chest_room/chest_room_controller.h"
+#include "kits/preview/renderer_3d_controller.h"
 #include "sdk/monetization/analytics/analytics_center.h"
 #include "sdk/monetization/analytics/common_events.h"
 
@@ -147,6 +148,9 @@ void ChestRoomUI::DestroyAllChests() {
 void ChestRoomUI::DeactivateGameObject() {
   DestroyAllChests();
   DestroyKeys();
+  // Its models are made again on the next visit, rather than kept for the rest of the run.
+  if (auto* studio = controller ? controller->object().Get<Tools::UI::Renderer3DController>() : nullptr)
+    studio->DestroyUnseen();
   object().SetActive(false);
 }
 

@@ -222,8 +222,21 @@ void Renderer3DController::RemoveRenderer(std::string_view id) {
   if (std::erase(_activeRenderers, removed) > 0) removed->ReleaseRenderTexture();
 }
 
-void Renderer3DController::ClearAll() {
-  for (const RenderPtr& renderer : _activeRenderers) {
+void Renderer3DController::ClearAll() { Drop(std::exchange(_activeRenderers, {})); }
+
+void Renderer3DController::DestroyUnseen() {
+  std::vector<RenderPtr> unseen;
+  std::ranges::copy_if(_activeRenderers, std::back_inserter(unseen),
+                       [this](const RenderPtr& renderer) { return !IsShown(renderer); });
+  if (unseen.empty()) return;
+  std::erase_if(_activeRenderers,
+                [&](const RenderPtr& renderer) { return std::ranges::count(unseen, renderer); });
+  Drop(unseen);
+  OnRendererStatusChange();
+}
+
+void Renderer3DController::Drop(const std::vector<RenderPtr>& renderers) {
+  for (const RenderPtr& renderer : renderers) {
     if (const auto root = renderer->rootObject()) {
       // Hidden too, or it would be filmed beside the object that takes its place in this frame.
       root->SetActive(false);
@@ -231,7 +244,6 @@ void Renderer3DController::ClearAll() {
     }
     renderer->ReleaseRenderTexture();
   }
-  _activeRenderers.clear();
 }
 
 void Renderer3DController::EnableRenderer(std::string_view id, bool enable) {
@@ -251,18 +263,24 @@ void Renderer3DController::ReleaseIfUnseenNextFrame(const RenderPtr& renderer) {
   CallAfter(0, engine::Callback(this, &Renderer3DController::ReleaseIfUnseen, renderer));
 }
 
+bool Renderer3DController::IsShown(const RenderPtr& renderer) const {
+  const auto shows = [](const RenderPtr& each) {
+    return std::ranges::any_of(each->displays,
+                               [](RenderObjectData::Display display) { return display != nullptr; });
+  };
+  const engine::Ref<SceneObject> root = renderer->rootObject();
+  return shows(renderer) || std::ranges::any_of(_activeRenderers, [&](const RenderPtr& other) {
+           return root && other->rootObject() == root && shows(other);
+         });
+}
+
 void Renderer3DController::ReleaseIfUnseen(const RenderPtr& renderer) {
+  if (IsShown(renderer)) return;
   const engine::Ref<SceneObject> root = renderer->rootObject();
   std::vector<RenderPtr> sharing{renderer};
   for (const RenderPtr& other : _activeRenderers) {
     if (other != renderer && root && other->rootObject() == root) sharing.push_back(other);
   }
-  const auto shown = [](const RenderPtr& each) {
-    return std::ranges::any_of(each->displays,
-                               [](RenderObjectData::Display display) { return display != nullptr; });
-  };
-  if (std::ranges::any_of(sharing, shown)) return;
-
   for (const RenderPtr& each : sharing) {
     each->Disable();
     if (DestroyNonrenderedObjects) std::erase(_activeRenderers, each);

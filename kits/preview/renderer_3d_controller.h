@@ -90,6 +90,9 @@ class Renderer3DController : public engine::Behaviour {
   void RemoveRenderer(std::string_view id);
   /// Destroys the objects too.
   void ClearAll();
+  /// Destroys each object that no image shows, with its renders, and gives their textures back: what a
+  /// closed screen would otherwise keep for the rest of the run. They are built again when next shown.
+  void DestroyUnseen();
   /// These write the render's flag and nothing else.
   void EnableRenderer(std::string_view id, bool enable);
   void DisableRenderer(std::string_view id) { EnableRenderer(id, false); }
@@ -137,6 +140,10 @@ class Renderer3DController : public engine::Behaviour {
   void OnAfterFrame() override;
 
   bool IsInUse(const engine::RenderTexture& texture) const;
+  /// Whether an image shows the render or another on its object.
+  bool IsShown(const RenderPtr& renderer) const;
+  /// Hides and destroys their objects, and gives back their textures; the renders are no longer registered.
+  void Drop(const std::vector<RenderPtr>& renderers);
   void ReleaseIfUnseenNextFrame(const RenderPtr& renderer);
   void ReleaseIfUnseen(const RenderPtr& renderer);
 

@@ -24,6 +24,8 @@ std::string SelectionKey(const ShopCategory& category) {
 void ShopController::OnWake() {
   // The renderer outlives scenes, and may still hold the objects of an earlier shop.
   renderer3D().object().DestroyNow();
+  OnOpenShop.Add(this, &ShopController::KeepFigures, true);
+  OnCloseShop.Add(this, &ShopController::KeepFigures, false);
   std::erase_if(items, [](const ShopItemPtr& item) { return !item || item->id.empty(); });
   UpdateRefs();
   CreateItemsUI(true);

@@ -137,6 +137,8 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   engine::Task AutoAdjustCellSizeCoroutine();
 
   // Previews.
+  /// While the screen is open its figures are kept, shown or not, so that a tab comes back at once. Once it
+  /// has closed, each figure goes as soon as no other screen shows it.
   ShopRendererController& renderer3D();
   /// Shows the item in the large view; a locked one as if it were unlocked.
   virtual void SetSelectedPreviewItem(const ShopItemPtr& item, bool force);
@@ -145,7 +147,7 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   /// with no cell is not drawn.
   void StartRendering(const ShopItemPtr& item, ShopItemStatus itemStatus, const ItemView& view,
                       bool forceCreate = false);
-  /// The image keeps the last picture, which a closing screen can still show.
+  /// The image keeps the last picture, which a closing screen can still show, until it is hidden.
   void StopRendering(const ShopItemPtr& item, ShopItemStatus itemStatus,
                      engine::Ref<engine::ui::TextureImage> rawImg);
   void StopRendering(const ShopItemPtr& item, engine::Ref<engine::ui::TextureImage> rawImg);
@@ -162,6 +164,13 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   void ChangeSelection(const ShopCategory& category, const ShopItemPtr& item);
   void Rebuild();
   void TurnToPage(int page);
+  /// Keeps the figures that nothing shows while the screen is open, and lets them go once it has closed.
+  void KeepFigures(bool keep);
+  /// Takes the picture of a figure from an image that no longer shows it once the image is hidden, or the
+  /// image would keep the texture from the pool for the rest of the run.
+  void ForgetOnceHidden(engine::Ref<engine::ui::TextureImage> image);
+  engine::Task ForgetHiddenPictures();
+  bool IsShowing(const engine::ui::TextureImage& image) const;
 
   bool ScreenMatchesPages() const;
   void DropScreen();
@@ -174,6 +183,9 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   /// Empty for the first.
   std::string _activeCategory;
   engine::Ref<ShopRendererController> _renderer3D;
+  /// Images that stopped showing a figure while they could still be seen.
+  std::vector<engine::Ref<engine::ui::TextureImage>> _fading;
+  engine::TaskHandle _forgetting;
   int _curIndexPage = 0;
   bool _initialized = false;
   bool _firstEnable = true;

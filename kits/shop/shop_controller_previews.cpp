@@ -1,3 +1,4 @@
+#include "engine/render/render_texture.h"
 #include "kits/shop/render/shop_renderer_controller.h"
 #include "kits/shop/screen/shop_item_ui.h"
 #include "kits/shop/shop_controller.h"
@@ -9,8 +10,17 @@ using engine::ui::TextureImage;
 
 ShopRendererController& ShopController::renderer3D() {
   if (!_renderer3D)
-    _renderer3D = ShopRendererController::GetOrCreateRenderer("ShopRenderer", true, false, true);
+    _renderer3D = ShopRendererController::GetOrCreateRenderer("ShopRenderer", true, !IsOpen(), true);
   return *_renderer3D;
+}
+
+void ShopController::KeepFigures(bool keep) {
+  ShopRendererController& studio = renderer3D();
+  studio.DestroyNonrenderedObjects = !keep;
+  if (keep) return;
+  studio.DestroyUnseen();
+  // Its textures would be kept for some seconds in case it films again, which carried them into the race.
+  engine::RenderTexture::LetGoOfSpares();
 }
 
 void ShopController::SetSelectedPreviewItem(const ShopItemPtr& item, bool force) {
@@ -33,13 +43,45 @@ void ShopController::StartRendering(const ShopItemPtr& item, ShopItemStatus item
 
 void ShopController::StopRendering(const ShopItemPtr& item, ShopItemStatus itemStatus,
                                    Ref<TextureImage> rawImg) {
-  if (item && item->renderers.contains(itemStatus))
-    item->renderers.at(itemStatus)->RemoveRenderDisplay(rawImg);
+  if (!item || !item->renderers.contains(itemStatus)) return;
+  item->renderers.at(itemStatus)->RemoveRenderDisplay(rawImg);
+  ForgetOnceHidden(rawImg);
 }
 
 // Every status is asked, as the item's may have changed since it was drawn.
 void ShopController::StopRendering(const ShopItemPtr& item, Ref<TextureImage> rawImg) {
-  if (item) item->StopShowingOn(rawImg);
+  if (!item) return;
+  item->StopShowingOn(rawImg);
+  ForgetOnceHidden(rawImg);
+}
+
+void ShopController::ForgetOnceHidden(Ref<TextureImage> image) {
+  if (!image || std::ranges::count(_fading, image) > 0) return;
+  _fading.push_back(image);
+  if (!_forgetting.running()) _forgetting = StartTask(ForgetHiddenPictures());
+}
+
+engine::Task ShopController::ForgetHiddenPictures() {
+  while (true) {
+    std::erase_if(_fading, [this](const Ref<TextureImage>& image) {
+      if (image && image->object().activeInHierarchy()) return false;
+      // A flat picture is an asset that is kept anyway, and one that shows a figure again keeps it.
+      if (image && dynamic_cast<const engine::RenderTexture*>(image->texture().get()) && !IsShowing(*image))
+        image->SetTexture(nullptr);
+      return true;
+    });
+    if (_fading.empty()) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+bool ShopController::IsShowing(const TextureImage& image) const {
+  return std::ranges::any_of(items, [&](const ShopItemPtr& item) {
+    return std::ranges::any_of(item->renderers, [&](const auto& entry) {
+      return std::ranges::any_of(entry.second->displays,
+                                 [&](const Ref<TextureImage>& display) { return display.get() == &image; });
+    });
+  });
 }
 
 }  // namespace Velkor::Orvan::Shop

@@ -1,5 +1,6 @@
 #include "engine/render/gl/view_painter.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/memory.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,10 @@ constexpr std::size_t kMostSmoothTargets = 5;
 /// A target that no picture has used for some 5 s is let go: a figure's once its screen closes, and the
 /// window's and the shadow map behind a screen that covers it.
 constexpr std::uint64_t kFramesKeptUnused = 300;
+
+struct Requests {
+  bool letGoOfTextureTargets = false;
+};
 
 std::vector<const Material*> PassesOf(const Camera& camera) {
   std::vector<const Material*> passes;
@@ -39,13 +44,14 @@ ViewPainter::ViewPainter() {
 
 void ViewPainter::Paint(const Camera& camera) {
   CurrentSurface();
-  LetGoOfUnused();
+  // Unless what closed films again before the window is next drawn.
+  LetGoOfUnused(std::exchange(PerEngine<Requests>().letGoOfTextureTargets, false) && !camera.target);
   // Behind a screen that covers the window there are no edges to smooth.
   if (!camera.target && camera.cullingMask == 0 && camera.clear == Camera::Clear::SolidColor) {
     BindWindowUncleared();
     return ClearTo(camera.backgroundColor);
   }
-  const SmoothTarget& picture = SmoothTargetOf(camera.pixelSize());
+  const SmoothTarget& picture = SmoothTargetOf(camera.pixelSize(), camera.target != nullptr);
   _world.Paint(camera, picture);
 
   if (camera.target) {
@@ -59,34 +65,39 @@ void ViewPainter::Paint(const Camera& camera) {
   }
 }
 
-void ViewPainter::LetGoOfUnused() {
+void ViewPainter::LetGoOfUnused(bool ofTextures) {
   const std::uint64_t now = Time::frame();
-  if (now < kFramesKeptUnused) return;
-  const std::uint64_t since = now - kFramesKeptUnused;
-  const bool targets =
-      std::erase_if(_smoothTargets, [since](const Kept& kept) { return kept.lastDrawn < since; }) > 0;
-  if (targets) {
-    // A depth larger than what is left is made again at the size of the next picture.
-    IVec2 needed(0);
-    for (const Kept& kept : _smoothTargets) needed = glm::max(needed, kept.target.size());
-    if (needed != _smoothDepth->size()) {
-      _smoothTargets.clear();
-      _smoothDepth.reset();
-    }
-  }
+  if (now < kFramesKeptUnused && !ofTextures) return;
+  const std::uint64_t since = now < kFramesKeptUnused ? 0 : now - kFramesKeptUnused;
+  const bool targets = std::erase_if(_smoothTargets, [since, ofTextures](const Kept& kept) {
+                         return kept.lastDrawn < since || (ofTextures && kept.forTexture);
+                       }) > 0;
+  if (targets) FitDepthToTargets();
   if (_world.LetGoOfShadowMapUnusedSince(since) || targets) GiveBackFreeMemory();
 }
 
-const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size) {
+void ViewPainter::LetGoOfTextureTargets() { PerEngine<Requests>().letGoOfTextureTargets = true; }
+
+void ViewPainter::FitDepthToTargets() {
+  IVec2 needed(0);
+  for (const Kept& kept : _smoothTargets) needed = glm::max(needed, kept.target.size());
+  if (_smoothDepth && needed != _smoothDepth->size()) {
+    _smoothTargets.clear();
+    _smoothDepth.reset();
+  }
+}
+
+const SmoothTarget& ViewPainter::SmoothTargetOf(IVec2 size, bool forTexture) {
   const std::uint64_t now = Time::frame();
   KeepDepthFor(size);
   const auto found =
       std::ranges::find(_smoothTargets, size, [](const Kept& kept) { return kept.target.size(); });
   if (found != _smoothTargets.end()) {
+    found->forTexture = found->forTexture && forTexture;
     std::rotate(found, found + 1, _smoothTargets.end());
   } else {
     if (_smoothTargets.size() == kMostSmoothTargets) _smoothTargets.erase(_smoothTargets.begin());
-    _smoothTargets.push_back({SmoothTarget(size, _smoothDepth), now});
+    _smoothTargets.push_back({SmoothTarget(size, _smoothDepth), now, forTexture});
   }
   _smoothTargets.back().lastDrawn = now;
   return _smoothTargets.back().target;

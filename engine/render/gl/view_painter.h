@@ -15,11 +15,18 @@ class ViewPainter {
   ViewPainter();
 
   void Paint(const Camera& camera);
+  /// Has the window's next picture first let go of the targets that only pictures for textures have used,
+  /// which would otherwise be kept for some 5 s: for a screen that closes and is not about to film again. It
+  /// makes no painter where there is none.
+  static void LetGoOfTextureTargets();
 
  private:
-  /// What no picture has used for some seconds.
-  void LetGoOfUnused();
-  const SmoothTarget& SmoothTargetOf(IVec2 size);
+  /// What no picture has used for some seconds, and with `ofTextures` every target that only pictures for
+  /// textures have used.
+  void LetGoOfUnused(bool ofTextures);
+  const SmoothTarget& SmoothTargetOf(IVec2 size, bool forTexture);
+  /// A depth larger than what is left is made again at the size of the next picture.
+  void FitDepthToTargets();
   /// Over a depth that holds them all.
   void KeepDepthFor(IVec2 size);
   void ShowThrough(const std::vector<const Material*>& passes, const SmoothTarget& picture, bool withDepth);
@@ -27,6 +34,8 @@ class ViewPainter {
   struct Kept {
     SmoothTarget target;
     std::uint64_t lastDrawn;
+    /// Whether only pictures for textures have used it.
+    bool forTexture;
   };
 
   WorldPainter _world;

@@ -12,7 +12,7 @@ constexpr const char* kRenderId = "preview";
 
 void ShopPreviewManager::OnWake() {
   _previewRenderer =
-      Velkor::Tools::UI::Renderer3DController::GetOrCreate3DRenderer("ShopPreview", true, false, false);
+      Velkor::Tools::UI::Renderer3DController::GetOrCreate3DRenderer("ShopPreview", true, true, false);
 }
 
 void ShopPreviewManager::OnEnabled() {
@@ -26,7 +26,10 @@ void ShopPreviewManager::OnEnabled() {
 }
 
 void ShopPreviewManager::OnDisabled() {
-  if (_previewRenderer) _previewRenderer->StopRendering(kRenderId, *rawImg);
+  if (!_previewRenderer) return;
+  _previewRenderer->StopRendering(kRenderId, *rawImg);
+  // At once rather than a frame later, so that the shop closing lets go of its texture with the others.
+  _previewRenderer->DestroyUnseen();
 }
 
 void ShopPreviewManager::PoseForActiveCategory() {

@@ -10,7 +10,8 @@ namespace game {
 
 class SkinPreview;
 
-/// On the shop's canvas: films the large preview, and has it show off whatever the tab sells.
+/// On the shop's canvas: films the large preview, and has it show off whatever the tab sells. Its figure is
+/// made as the screen opens and let go a frame after it closes.
 class ShopPreviewManager final : public engine::Behaviour {
  public:
   // Set by the scene.
@@ -27,7 +28,7 @@ class ShopPreviewManager final : public engine::Behaviour {
   /// Films the preview at once with `previewCameraSettings`, for whoever is tuning them.
   void ApplyCameraSettings();
 
-  /// Empty until the shop has been opened.
+  /// Empty while the shop is closed.
   engine::Ref<SkinPreview> preview() const { return _previewInstance; }
 
  private:

@@ -144,7 +144,11 @@ ShopRenderPtr ShopItem::GetRendererFor(ShopItemStatus status, engine::Vec2 rawIm
     rawImageSize = shopItemUi->rawImageToDrawTexture->widget().size();
   }
 
-  std::erase_if(renderers, [](const auto& entry) { return !entry.second->rootObject(); });
+  // A render that its controller has let go of may keep its object until the end of the frame.
+  const ShopRendererController& studio = ShopController::Instance().renderer3D();
+  std::erase_if(renderers, [&](const auto& entry) {
+    return !entry.second->rootObject() || studio.GetShopRenderer(entry.second->id) != entry.second;
+  });
   if (!renderers.contains(status)) renderers.emplace(status, MakeRenderer(status, rawImageSize, forceCreate));
   const ShopRenderPtr& renderer = renderers.at(status);
   renderer->CreateRenderTextureIfNeeded(rawImageSize);

@@ -250,8 +250,11 @@ ShopItemUI::AnimatorRef ShopItemUI::FindAnimator(const SceneObject& obj) const {
   return found.empty() ? nullptr : found.front();
 }
 
+// Figures are destroyed once no screen shows them, so the list may still hold some that are gone.
 ShopItemUI::AnimatorRef ShopItemUI::GetFirstAnimator() const {
-  return _3DObjectAnimator.empty() ? nullptr : _3DObjectAnimator.front().second;
+  const auto alive = std::ranges::find_if(_3DObjectAnimator,
+                                          [](const auto& entry) { return static_cast<bool>(entry.first); });
+  return alive == _3DObjectAnimator.end() ? nullptr : alive->second;
 }
 
 void ShopItemUIButtonBridge::OnClick() {

@@ -289,6 +289,15 @@ TEST_F(Drawing, ACameraRendersItsOwnLayersOnDemandOverAClearBackground) {
   EXPECT_FALSE(spare.expired());
   RunFrames(300);
   EXPECT_TRUE(spare.expired());
+
+  // Or at once, for a screen that has closed.
+  const std::weak_ptr<RenderTexture> held = camera.target = RenderTexture::Borrow({16, 16});
+  const std::weak_ptr<RenderTexture> given = again = RenderTexture::Borrow({16, 16});
+  RenderTexture::GiveBack(camera.target);
+  RenderTexture::GiveBack(std::move(again));
+  RenderTexture::LetGoOfSpares();
+  EXPECT_TRUE(given.expired());
+  EXPECT_FALSE(held.expired());
 }
 
 TEST_F(Drawing, EdgesAreSmoothedAndWhatLiesOffThemIsKeptExactly) {
@@ -349,6 +358,9 @@ TEST_F(Drawing, AFigureFilmedForAScreenIsTheSameWhateverWasDrawnBeforeIt) {
   filmedAgain("a figure larger than the window");
   RunFrames(400);
   filmedAgain("some seconds without it");
+  RenderTexture::LetGoOfSpares();
+  TakePicture();
+  filmedAgain("its targets let go as the window is next drawn");
 }
 
 TEST_F(Drawing, ATextureShowsWhatWasLastWrittenToIt) {

@@ -200,6 +200,8 @@ TEST_F(ChestRoomVisit, AModelIsFilmedForAsLongAsTheRoomShowsIt) {
   room.Close();
   RunSeconds(0.5);
   EXPECT_EQ(room.renderer3D().GetActiveRenderers().size(), 0);
+  // Nor is it kept for the next visit, which builds it again.
+  EXPECT_TRUE(room.renderer3D().GetAllRenderers().empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/util/ui/rect_visibility.h"
@@ -48,8 +49,36 @@ TEST_F(ShopParts, APrizePerformsOnAnotherScreenWhileGameTimeStandsStill) {
   EXPECT_NE(animator->CurrentState().name, "PreviewTrail");
   displayer.SetItem(shop().GetItem("tag_paw"));
   RunFrames(2);
-  EXPECT_FALSE(animator->object().active());
+  // With the shop closed, a figure that nothing shows is not kept.
+  EXPECT_FALSE(animator);
   EXPECT_EQ(displayer.rawImg->color().a, 0);
+}
+
+TEST_F(ShopParts, AScreenKeepsTheLastPictureOfAFigureUntilItIsHiddenAndThenLetsItGo) {
+  auto& image = canvas->AddChild("Prize").Add<ui::TextureImage>();
+  const ShopItemPtr fox = shop().GetItem("skin_fox");
+  shop().StartRendering(fox, ShopItemStatus::Unlocked, {.rawImage = image});
+  const std::weak_ptr<Texture> picture = image.texture();
+  ASSERT_FALSE(picture.expired());
+
+  // As a screen that fades out after it has let the figure go.
+  shop().StopRendering(fox, ShopItemStatus::Unlocked, image);
+  RunFrames(3);
+  EXPECT_EQ(image.texture(), picture.lock());
+  canvas->SetActive(false);
+  RunFrames();
+  EXPECT_FALSE(image.texture());
+  RenderTexture::LetGoOfSpares();
+  EXPECT_TRUE(picture.expired());
+
+  // One that shows the figure again by then keeps it.
+  canvas->SetActive(true);
+  shop().StartRendering(fox, ShopItemStatus::Unlocked, {.rawImage = image});
+  shop().StopRendering(fox, ShopItemStatus::Unlocked, image);
+  shop().StartRendering(fox, ShopItemStatus::Unlocked, {.rawImage = image});
+  canvas->SetActive(false);
+  RunFrames(2);
+  EXPECT_TRUE(image.texture());
 }
 
 TEST_F(ShopParts, ScrollsEitherWayUntilAChildIsOnScreen) {

@@ -12,6 +12,7 @@
 #include "game/race/player_controller.h"
 #include "game/race/runner/player_behaviour.h"
 #include "kits/shop/render/shop_renderer_controller.h"
+#include "kits/shop/screen/shop_item_ui.h"
 #include "kits/shop/screen/shop_view_canvas_referencer.h"
 #include "tests/game/game_test.h"
 
@@ -186,8 +187,59 @@ TEST_F(Shop, FilmsOnlyTheCellsOnShowAndNothingOnceClosed) {
   }
   Close();
   EXPECT_NE(engine::Camera::Main()->cullingMask, 0u);
-  for (const auto& render : shop().renderer3D().GetAllRenderers()) {
-    EXPECT_FALSE(render->renderTexture || render->rootObject()->active()) << render->id;
+  EXPECT_TRUE(shop().renderer3D().GetAllRenderers().empty());
+}
+
+TEST_F(Shop, KeepsNoFigureOnceClosedAndShowsTheSameOnesOnTheNextVisit) {
+  Start(0);
+  host().drawFrames = true;
+  const auto figures = [] {
+    std::vector<std::string> names;
+    for (const char* studio : {"ShopRenderer", "ShopPreview"}) {
+      for (const auto& child : engine::Scenes::FindObject(studio)->Children()) names.push_back(child->name());
+    }
+    std::ranges::sort(names);
+    return names;
+  };
+  // The figures idle, each at a pace of its own, so two visits agree on what is drawn and in which colours,
+  // not on every pixel.
+  struct Look {
+    int covered = 0;
+    glm::dvec3 colour{0};
+  };
+  const auto lookOf = [](const char* id) {
+    Look look;
+    for (const engine::Pixel& pixel :
+         shop().GetItem(id)->shopItemUi->rawImageToDrawTexture->texture()->bitmap().pixels()) {
+      if (pixel.a == 0) continue;
+      ++look.covered;
+      look.colour += glm::dvec3(pixel.r, pixel.g, pixel.b);
+    }
+    look.colour /= std::max(look.covered, 1);
+    return look;
+  };
+  std::vector<std::string> firstFigures;
+  std::vector<Look> firstLooks;
+  for (int visit = 0; visit < 2; ++visit) {
+    Open();
+    RunSeconds(.3);
+    EXPECT_EQ(WornBy(Find<ShopPreviewManager>().preview()->object()), Selection());
+    const std::vector<Look> looks{lookOf("skin_fox"), lookOf("skin_dash")};
+    if (visit == 0) {
+      firstFigures = figures();
+      firstLooks = looks;
+      EXPECT_GT(looks[0].covered, 1000);
+    } else {
+      EXPECT_EQ(figures(), firstFigures);
+      for (std::size_t i = 0; i < looks.size(); ++i) {
+        EXPECT_NEAR(looks[i].covered, firstLooks[i].covered, firstLooks[i].covered / 20) << i;
+        EXPECT_LT(glm::distance(looks[i].colour, firstLooks[i].colour), 4) << i;
+      }
+    }
+    Close();
+    RunFrames(2);
+    EXPECT_THAT(figures(), ElementsAre("ShopPreview - Renderer Camera", "ShopRenderer - Renderer Camera"));
+    EXPECT_FALSE(Find<ShopPreviewManager>().preview());
   }
 }
 

@@ -134,6 +134,24 @@ TEST_F(Previews, ThePoolGetsATextureWhenItsLastRenderIsDisabledReplacedOrCleared
   }
 }
 
+TEST_F(Previews, DestroyingTheUnseenKeepsOnlyWhatAnImageShows) {
+  ui::TextureImage &shown = NewImage(), &hidden = NewImage();
+  const RenderPtr kept = Show("kept", shown), gone = Show("gone", hidden);
+  const auto twin = std::make_shared<RenderObjectData>("twin", studio);
+  twin->object3D = kept->object3D;
+  studio.AddRenderer(twin);
+  studio.StopRendering("gone", hidden);
+  const std::weak_ptr texture = gone->renderTexture;
+  studio.DestroyUnseen();
+  RunFrames();
+
+  EXPECT_THAT(studio.GetAllRenderers(), testing::ElementsAre(kept, twin));
+  EXPECT_TRUE(kept->IsReadyToRender(true));
+  EXPECT_FALSE(gone->object3D);
+  EXPECT_TRUE(InPool(texture));
+  EXPECT_EQ(studio.object().childCount(), 2) << "the camera and the object that is still shown";
+}
+
 TEST_F(Previews, RendersAreReusedByIdOrByTemplateAndSettings) {
   const auto settings = std::make_shared<CameraSettings>();
   const RandomGenerator beforeTheDraw = Random::Shared();
