@@ -43,10 +43,10 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   return {matrix * Vec4(centre, 1), reach * extent};
 }
 
-Mesh::Mesh(MeshData data) : _data(std::move(data)) {}
+Mesh::Mesh(MeshData data) : _data(std::move(data)), _hasData(true) {}
 
 Mesh::Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser)
-    : _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {}
+    : _hasData(!build), _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {}
 
 const Mesh& Mesh::Coarser() const {
   if (_buildCoarser) _coarser = std::make_unique<Mesh>(std::exchange(_buildCoarser, nullptr));
@@ -54,14 +54,24 @@ const Mesh& Mesh::Coarser() const {
 }
 
 const MeshData& Mesh::data() const {
-  if (_build) _data = std::exchange(_build, nullptr)();
+  if (!_hasData) _data = _build();
+  _hasData = true;
+  _letGo = false;
   return _data;
 }
 
 MeshData& Mesh::Edit() {
   data();
+  // It no longer holds what its recipe builds.
+  _build = nullptr;
   _boundsAreStale = _gpuIsStale = true;
   return _data;
+}
+
+std::size_t Mesh::subMeshCount() const { return _letGo ? _indexCounts.size() : data().subMeshes.size(); }
+
+std::size_t Mesh::IndexCount(std::size_t subMesh) const {
+  return _letGo ? _indexCounts[subMesh] : data().subMeshes[subMesh].size();
 }
 
 const Bounds& Mesh::bounds() const {
@@ -103,7 +113,7 @@ void Mesh::Prepare() const {
 
 std::size_t Mesh::FirstIndexOf(std::size_t subMesh) const {
   std::size_t first = 0;
-  for (std::size_t i = 0; i < subMesh; ++i) first += _data.subMeshes[i].size();
+  for (std::size_t i = 0; i < subMesh; ++i) first += IndexCount(i);
   return first;
 }
 
@@ -122,6 +132,7 @@ void FillIndices(const gl::Object& buffer, const MeshData& data) {
 
 void Mesh::Upload() const {
   const MeshData& mesh = data();
+  bounds();
   gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(mesh.vertices)));
   _shortIndices = mesh.vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
   if (_shortIndices) {
@@ -130,6 +141,16 @@ void Mesh::Upload() const {
     FillIndices<std::uint32_t>(_indexBuffer, mesh);
   }
   _gpuIsStale = false;
+
+  std::size_t indices = 0;
+  for (const auto& subMesh : mesh.subMeshes) indices += subMesh.size();
+  // The card has them now: a mesh that can be built again is, if they are ever read.
+  if (!_build || indices / 3 <= kFewFaces) return;
+  _indexCounts.clear();
+  for (const auto& subMesh : mesh.subMeshes) _indexCounts.push_back(subMesh.size());
+  _data = {};
+  _hasData = false;
+  _letGo = true;
 }
 
 }  // namespace engine

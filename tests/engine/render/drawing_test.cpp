@@ -381,6 +381,43 @@ TEST_F(Drawing, APaintedPictureIsLeftToTheCardOnceDrawnAndPaintedAgainIfRead) {
   EXPECT_EQ(painted, 2);
 }
 
+TEST_F(Drawing, AModelledMeshIsLeftToTheCardOnceDrawnUnlessItIsAFewFacesAndIsModelledAgainIfRead) {
+  host().drawFrames = true;
+  int ballsModelled = 0, boxesModelled = 0;
+  const auto ball = ModelMesh([&](MeshBuilder& mesh) {
+    ++ballsModelled;
+    mesh.Sphere({}, 1);
+  });
+  const auto box = ModelMesh([&](MeshBuilder& mesh) {
+    ++boxesModelled;
+    mesh.Box({3, 0, 0}, Vec3(1));
+  });
+  const std::size_t vertices = ball->data().vertices.size();
+  const Bounds bounds = ball->bounds();
+  ASSERT_GT(ball->IndexCount(0) / 3, Mesh::kFewFaces);
+  NewObject().Add<MeshRenderer>(ball, Flat(kGreen));
+  NewObject().Add<MeshRenderer>(box, Flat(kBlue));
+
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_THAT(SeenAt({}), Shows(kGreen));
+    EXPECT_THAT(SeenAt({3, 0, 0}), Shows(kBlue));
+  }
+  EXPECT_EQ(ballsModelled, 1);
+  EXPECT_EQ(ball->subMeshCount(), 1U);
+  EXPECT_EQ(ball->bounds().extent, bounds.extent);
+
+  EXPECT_EQ(ball->data().vertices.size(), vertices);
+  EXPECT_EQ(box->data().vertices.size(), 24U);
+  EXPECT_EQ(ballsModelled, 2);
+  EXPECT_EQ(boxesModelled, 1) << "the occlusion mask reads a few faces in every frame";
+
+  // Once changed, it is no longer what its recipe models, so it keeps its vertices.
+  ball->Edit().vertices.front().color = Pixel::From(kRed);
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  EXPECT_EQ(ball->data().vertices.front().color, Pixel::From(kRed));
+  EXPECT_EQ(ballsModelled, 2);
+}
+
 TEST_F(Drawing, WhatIsPreparedIsPaintedAndModelledOnceAheadAndDrawnAsAnythingElse) {
   int painted = 0, modelled = 0;
   const auto texture = PaintTexture({4, 4}, [&](Picture& picture) {
