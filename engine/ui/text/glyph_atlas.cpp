@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/gl/device.h"
 
 namespace engine::ui {
 namespace {
@@ -80,9 +81,7 @@ class GlyphPage : public Texture {
     }
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kPageSize, kPageSize);
     SendCoverage({}, IVec2(kPageSize), _coverage);
-    for (GLenum channel :
-         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    gl::ShowRedAsPremultipliedWhite();
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
       glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})

@@ -381,6 +381,32 @@ TEST_F(Drawing, APaintedPictureIsLeftToTheCardOnceDrawnAndPaintedAgainIfRead) {
   EXPECT_EQ(painted, 2);
 }
 
+TEST_F(Drawing, AWhitePaintedPictureShowsTheSameFromItsAlphaAloneAndTakesAnyChange) {
+  host().drawFrames = true;
+  for (const bool mipmaps : {false, true}) {
+    SCOPED_TRACE(mipmaps);
+    const auto texture = PaintTexture({24, 12}, [](Picture& picture) {
+      picture.Fill(kWhite.WithAlpha(0.5f));
+      for (int x = 0; x < 24; x += 4) picture.Fill(Shape::Box({x + 0.5f, 6}, {1, 12}), kWhite);
+    });
+    texture->mipmaps = mipmaps;
+    const RenderTexture copy({24, 12});
+    Blit(*texture, copy);
+    EXPECT_THAT(copy.bitmap().Get({4, 5}), Shows(kWhite));
+    EXPECT_THAT(copy.bitmap().Get({6, 5}), Shows(kWhite.WithAlpha(0.5f)));
+    if (mipmaps) {
+      const RenderTexture small({6, 3});
+      Blit(*texture, small);
+      EXPECT_THAT(small.bitmap().Get({2, 1}), Shows(kWhite.WithAlpha(0.625f)));
+    }
+
+    texture->Write({0, 0}, Bitmap({24, 6}, kBlue));
+    Blit(*texture, copy);
+    EXPECT_THAT(copy.bitmap().Get({6, 2}), Shows(kBlue));
+    EXPECT_THAT(copy.bitmap().Get({6, 9}), Shows(kWhite.WithAlpha(0.5f)));
+  }
+}
+
 TEST_F(Drawing, AModelledMeshIsLeftToTheCardOnceDrawnUnlessItIsAFewFacesAndIsModelledAgainIfRead) {
   host().drawFrames = true;
   int ballsModelled = 0, boxesModelled = 0;
