@@ -1,9 +1,12 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -14,6 +17,42 @@
 namespace engine {
 namespace {
 
+/// A vertex as the card holds it. Its normal has ten bits a component, a fifth of the vertex less: the
+/// shaders normalise what they are given, and a direction off by a thousandth changes the light by under half
+/// a level.
+struct CardVertex {
+  Vec3 position;
+  std::uint32_t normal;
+  Vec2 uv;
+  Pixel color;
+  std::array<std::uint8_t, 2> bones;
+  std::uint8_t boneBlend;
+  std::uint8_t glow;
+};
+static_assert(sizeof(CardVertex) == 32);
+
+/// As `GL_INT_2_10_10_10_REV` reads it, with no fourth component.
+std::uint32_t PackedNormal(Vec3 normal) {
+  constexpr float kSteps = 511;
+  constexpr std::uint32_t kTenBits = 0x3ff;
+  const float length = glm::length(normal);
+  if (!(length > 0)) return 0;
+  const auto component = [&](float value) {
+    return static_cast<std::uint32_t>(std::lrint(std::clamp(value / length, -1.f, 1.f) * kSteps)) & kTenBits;
+  };
+  return component(normal.x) | component(normal.y) << 10 | component(normal.z) << 20;
+}
+
+std::vector<CardVertex> ForTheCard(const std::vector<Vertex>& vertices) {
+  std::vector<CardVertex> packed;
+  packed.reserve(vertices.size());
+  for (const Vertex& vertex : vertices) {
+    packed.push_back({vertex.position, PackedNormal(vertex.normal), vertex.uv, vertex.color, vertex.bones,
+                      vertex.boneBlend, vertex.glow});
+  }
+  return packed;
+}
+
 /// In the order of the locations in `shaders/world_vertex.glsl`.
 void DescribeVertices() {
   struct Attribute {
@@ -23,16 +62,16 @@ void DescribeVertices() {
     std::size_t offset;
   };
   constexpr Attribute kAttributes[] = {
-      {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
-      {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal)},
-      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
-      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
-      {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, bones)},
+      {3, GL_FLOAT, GL_FALSE, offsetof(CardVertex, position)},
+      {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(CardVertex, normal)},
+      {2, GL_FLOAT, GL_FALSE, offsetof(CardVertex, uv)},
+      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(CardVertex, color)},
+      {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(CardVertex, bones)},
   };
   for (GLuint location = 0; const Attribute& attribute : kAttributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized, sizeof(Vertex),
-                          gl::BufferOffset(attribute.offset));
+    glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized,
+                          sizeof(CardVertex), gl::BufferOffset(attribute.offset));
   }
 }
 
@@ -133,7 +172,8 @@ void FillIndices(const gl::Object& buffer, const MeshData& data) {
 void Mesh::Upload() const {
   const MeshData& mesh = data();
   bounds();
-  gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(mesh.vertices)));
+  const std::vector<CardVertex> vertices = ForTheCard(mesh.vertices);
+  gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(vertices)));
   _shortIndices = mesh.vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
   if (_shortIndices) {
     FillIndices<std::uint16_t>(_indexBuffer, mesh);

@@ -76,6 +76,22 @@ TEST_F(Drawing, TheSunLightsAFaceUnlessSomethingIsInItsWay) {
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.25f)));
 }
 
+TEST_F(Drawing, EachFaceIsLitByTheWayThatItFaces) {
+  // The sun shines along the view, onto whichever face of the box is turned to the camera.
+  Light& sun = NewObject().Add<Light>();
+  sun.colors = {.sun = {0.5f, 0.5f, 0.5f}, .sky = {0.25f, 0.25f, 0.25f}, .ground = kBlack};
+  sun.shadows = false;
+  MeshRenderer& box = AddBox({}, Vec3(2), Material::Plain());
+  for (const Vec3& turn : {Vec3(0), Vec3(0, 90, 0), Vec3(0, -90, 0), Vec3(0, 180, 0), Vec3(90, 0, 0),
+                           Vec3(-90, 0, 0), Vec3(0, 45, 0)}) {
+    SCOPED_TRACE(turn.x + turn.y);
+    box.transform().SetRotation(FromEuler(turn));
+    // Lit in full by the sun, and by half the sky.
+    const float lit = turn.y == 45 ? 0.125f + 0.5f * (0.95f * std::sqrt(0.5f) + 0.12f) : 0.625f;
+    EXPECT_THAT(SeenAt({0.4f, 0.3f, -1}), Shows(kWhite.Shaded(lit)));
+  }
+}
+
 TEST_F(Drawing, AMirroredObjectStillShowsItsOutside) {
   const auto mesh = ModelMesh([](MeshBuilder& m) {
     m.Glow(1).Paint(kRed).Box({1, 0, 0}, Vec3(1)).Reshape([](Vertex& vertex) {
