@@ -18,7 +18,7 @@ void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matri
   const Bounds bounds =
       (bones.empty() ? mesh.bounds() : PosedBounds(mesh.bounds(), bones)).Transformed(matrix);
   const bool inSight = bounds.DistanceTo(_view.position) <= renderer.sightDistance;
-  const std::size_t count = std::min(mesh.data().subMeshes.size(), renderer.materials.size());
+  const std::size_t count = std::min(mesh.subMeshCount(), renderer.materials.size());
   for (std::size_t i = 0; i < count; ++i) {
     const Material* material = renderer.materials[i].get();
     if (!material) continue;

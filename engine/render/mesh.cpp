@@ -1,9 +1,12 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -14,6 +17,42 @@
 namespace engine {
 namespace {
 
+/// A vertex as the card holds it. Its normal has ten bits a component, a fifth of the vertex less: the
+/// shaders normalise what they are given, and a direction off by a thousandth changes the light by under half
+/// a level.
+struct CardVertex {
+  Vec3 position;
+  std::uint32_t normal;
+  Vec2 uv;
+  Pixel color;
+  std::array<std::uint8_t, 2> bones;
+  std::uint8_t boneBlend;
+  std::uint8_t glow;
+};
+static_assert(sizeof(CardVertex) == 32);
+
+/// As `GL_INT_2_10_10_10_REV` reads it, with no fourth component.
+std::uint32_t PackedNormal(Vec3 normal) {
+  constexpr float kSteps = 511;
+  constexpr std::uint32_t kTenBits = 0x3ff;
+  const float length = glm::length(normal);
+  if (!(length > 0)) return 0;
+  const auto component = [&](float value) {
+    return static_cast<std::uint32_t>(std::lrint(std::clamp(value / length, -1.f, 1.f) * kSteps)) & kTenBits;
+  };
+  return component(normal.x) | component(normal.y) << 10 | component(normal.z) << 20;
+}
+
+std::vector<CardVertex> ForTheCard(const std::vector<Vertex>& vertices) {
+  std::vector<CardVertex> packed;
+  packed.reserve(vertices.size());
+  for (const Vertex& vertex : vertices) {
+    packed.push_back({vertex.position, PackedNormal(vertex.normal), vertex.uv, vertex.color, vertex.bones,
+                      vertex.boneBlend, vertex.glow});
+  }
+  return packed;
+}
+
 /// In the order of the locations in `shaders/world_vertex.glsl`.
 void DescribeVertices() {
   struct Attribute {
@@ -23,16 +62,16 @@ void DescribeVertices() {
     std::size_t offset;
   };
   constexpr Attribute kAttributes[] = {
-      {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
-      {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal)},
-      {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
-      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
-      {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, bones)},
+      {3, GL_FLOAT, GL_FALSE, offsetof(CardVertex, position)},
+      {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(CardVertex, normal)},
+      {2, GL_FLOAT, GL_FALSE, offsetof(CardVertex, uv)},
+      {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(CardVertex, color)},
+      {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(CardVertex, bones)},
   };
   for (GLuint location = 0; const Attribute& attribute : kAttributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized, sizeof(Vertex),
-                          gl::BufferOffset(attribute.offset));
+    glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized,
+                          sizeof(CardVertex), gl::BufferOffset(attribute.offset));
   }
 }
 
@@ -43,10 +82,10 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   return {matrix * Vec4(centre, 1), reach * extent};
 }
 
-Mesh::Mesh(MeshData data) : _data(std::move(data)) {}
+Mesh::Mesh(MeshData data) : _data(std::move(data)), _hasData(true) {}
 
 Mesh::Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser)
-    : _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {}
+    : _hasData(!build), _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {}
 
 const Mesh& Mesh::Coarser() const {
   if (_buildCoarser) _coarser = std::make_unique<Mesh>(std::exchange(_buildCoarser, nullptr));
@@ -54,14 +93,24 @@ const Mesh& Mesh::Coarser() const {
 }
 
 const MeshData& Mesh::data() const {
-  if (_build) _data = std::exchange(_build, nullptr)();
+  if (!_hasData) _data = _build();
+  _hasData = true;
+  _letGo = false;
   return _data;
 }
 
 MeshData& Mesh::Edit() {
   data();
+  // It no longer holds what its recipe builds.
+  _build = nullptr;
   _boundsAreStale = _gpuIsStale = true;
   return _data;
+}
+
+std::size_t Mesh::subMeshCount() const { return _letGo ? _indexCounts.size() : data().subMeshes.size(); }
+
+std::size_t Mesh::IndexCount(std::size_t subMesh) const {
+  return _letGo ? _indexCounts[subMesh] : data().subMeshes[subMesh].size();
 }
 
 const Bounds& Mesh::bounds() const {
@@ -103,7 +152,7 @@ void Mesh::Prepare() const {
 
 std::size_t Mesh::FirstIndexOf(std::size_t subMesh) const {
   std::size_t first = 0;
-  for (std::size_t i = 0; i < subMesh; ++i) first += _data.subMeshes[i].size();
+  for (std::size_t i = 0; i < subMesh; ++i) first += IndexCount(i);
   return first;
 }
 
@@ -122,7 +171,9 @@ void FillIndices(const gl::Object& buffer, const MeshData& data) {
 
 void Mesh::Upload() const {
   const MeshData& mesh = data();
-  gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(mesh.vertices)));
+  bounds();
+  const std::vector<CardVertex> vertices = ForTheCard(mesh.vertices);
+  gl::FillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(vertices)));
   _shortIndices = mesh.vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
   if (_shortIndices) {
     FillIndices<std::uint16_t>(_indexBuffer, mesh);
@@ -130,6 +181,16 @@ void Mesh::Upload() const {
     FillIndices<std::uint32_t>(_indexBuffer, mesh);
   }
   _gpuIsStale = false;
+
+  std::size_t indices = 0;
+  for (const auto& subMesh : mesh.subMeshes) indices += subMesh.size();
+  // The card has them now: a mesh that can be built again is, if they are ever read.
+  if (!_build || indices / 3 <= kFewFaces) return;
+  _indexCounts.clear();
+  for (const auto& subMesh : mesh.subMeshes) _indexCounts.push_back(subMesh.size());
+  _data = {};
+  _hasData = false;
+  _letGo = true;
 }
 
 }  // namespace engine

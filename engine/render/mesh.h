@@ -44,14 +44,23 @@ struct Bounds {
 /// Triangles to draw, shared through `std::shared_ptr`; see `MeshBuilder`. Main thread only.
 class Mesh {
  public:
+  /// A mesh of at most this many triangles keeps its vertices after they go to the card, since the occlusion
+  /// mask reads such shapes in every frame.
+  static constexpr std::size_t kFewFaces = 48;
+
   explicit Mesh(MeshData data = {});
   /// `build` runs when the triangles are first needed, which in a run without drawing is usually never, and
   /// `buildCoarser` when those of `Coarser()` are.
   explicit Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser = nullptr);
 
+  /// A mesh that is built from a recipe, and has more than `kFewFaces` triangles, lets its vertices go once
+  /// they are on the card, and is built again if they are read after: the reference is good until then.
   const MeshData& data() const;
   /// For a mesh that changes. The reference is good until the next drawing.
   MeshData& Edit();
+  /// These need no vertices.
+  std::size_t subMeshCount() const;
+  std::size_t IndexCount(std::size_t subMesh) const;
   const Bounds& bounds() const;
   /// The same shape with fewer faces, for when it is small in the picture; itself if it has none.
   const Mesh& Coarser() const;
@@ -71,13 +80,19 @@ class Mesh {
   void Upload() const;
 
   mutable MeshData _data;
-  mutable std::function<MeshData()> _build;
+  /// Whether `_data` holds the triangles; else `_build` makes them.
+  mutable bool _hasData;
+  /// Kept, to build the triangles again if they are read once they are let go.
+  std::function<MeshData()> _build;
   mutable std::function<MeshData()> _buildCoarser;
   mutable std::unique_ptr<Mesh> _coarser;
   mutable Bounds _bounds;
   mutable bool _boundsAreStale = true;
   mutable bool _gpuIsStale = true;
   mutable bool _shortIndices = false;
+  /// Whether the vertices were let go once on the card; `_indexCounts` then has those of each sub-mesh.
+  mutable bool _letGo = false;
+  mutable std::vector<std::size_t> _indexCounts;
   mutable gl::Object _vertexBuffer, _indexBuffer;
 };
 

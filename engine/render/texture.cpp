@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -40,6 +41,34 @@ Bitmap Halved(const Bitmap& bitmap) {
   return half;
 }
 
+/// Whether a picture whose colours are multiplied by their alpha is white wherever it shows, and shows
+/// somewhere.
+bool IsWhite(const Bitmap& premultiplied) {
+  bool shows = false;
+  for (const Pixel& pixel : premultiplied.pixels()) {
+    if (pixel.r != pixel.a || pixel.g != pixel.a || pixel.b != pixel.a) return false;
+    shows |= pixel.a > 0;
+  }
+  return shows;
+}
+
+/// Sends one level of a texture.
+void SendLevel(GLint level, const Bitmap& premultiplied, bool alphaAlone) {
+  const IVec2 size = premultiplied.size();
+  if (!alphaAlone) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied.pixels().data());
+    return;
+  }
+  std::vector<std::uint8_t> alphas;
+  alphas.reserve(premultiplied.pixels().size());
+  for (const Pixel& pixel : premultiplied.pixels()) alphas.push_back(pixel.a);
+  // Rows of single bytes need not end on a word.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, level, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap) : _size(bitmap.size()), _bitmap(std::move(bitmap)), _hasPixels(true) {}
@@ -65,7 +94,7 @@ void Texture::Write(IVec2 origin, const Bitmap& patch) {
   _bitmap.Write(origin, patch);
   // What it shows is no longer what its recipe paints.
   _paint = nullptr;
-  if (mipmaps) _gpu = {};
+  if (mipmaps || _alphaAlone) _gpu = {};
   if (!_gpu) return;
   glBindTexture(GL_TEXTURE_2D, _gpu.name());
   glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, patch.size().x, patch.size().y, GL_RGBA,
@@ -76,7 +105,7 @@ void Texture::Replace(Bitmap picture) {
   if (picture.size() != _size) throw std::invalid_argument("The picture is not of the texture's size");
   _paint = nullptr;
   _bitmap = std::move(picture);
-  if (mipmaps) _gpu = {};
+  if (mipmaps || _alphaAlone) _gpu = {};
   if (!_gpu) return;
   glBindTexture(GL_TEXTURE_2D, _gpu.name());
   // An opaque picture, as a video's are, is its own premultiplied form.
@@ -108,11 +137,14 @@ bool Texture::Prepare() const {
 
 void Texture::Upload(const Bitmap& bitmap) const {
   Bitmap picture = Premultiplied(bitmap);
+  // A painted picture that is white wherever it shows, as icons and stencils are, goes to the card as its
+  // alpha alone, as the glyphs do: the same pixels in a quarter of the bytes.
+  _alphaAlone = _paint && IsWhite(picture);
   for (GLint level = 0;; ++level, picture = Halved(picture)) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size().x, picture.size().y, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture.pixels().data());
+    SendLevel(level, picture, _alphaAlone);
     if (!mipmaps || picture.size() == IVec2(1)) break;
   }
+  if (_alphaAlone) gl::ShowRedAsPremultipliedWhite();
   for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

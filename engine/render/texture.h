@@ -59,6 +59,8 @@ class Texture {
 
   /// Whether `_bitmap` holds the pixels; else `_paint` makes them.
   mutable bool _hasPixels = false;
+  /// Whether the card holds its alpha alone, which a change of its pixels cannot be written into.
+  mutable bool _alphaAlone = false;
   mutable std::function<Bitmap()> _paint;
 };
 

@@ -91,9 +91,8 @@ void Batches::Draw(const Batch& batch, const Program& program) const {
     offset += floats * sizeof(float);
   }
   glDrawElementsInstanced(
-      GL_TRIANGLES, static_cast<GLsizei>(item.mesh->data().subMeshes[item.subMesh].size()),
-      item.mesh->indexType(), BufferOffset(item.mesh->FirstIndexOf(item.subMesh) * item.mesh->indexSize()),
-      batch.count);
+      GL_TRIANGLES, static_cast<GLsizei>(item.mesh->IndexCount(item.subMesh)), item.mesh->indexType(),
+      BufferOffset(item.mesh->FirstIndexOf(item.subMesh) * item.mesh->indexSize()), batch.count);
 }
 
 }  // namespace engine::gl

@@ -103,6 +103,12 @@ void FillBuffer(unsigned target, const Object& buffer, std::span<const std::byte
 
 const void* BufferOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 
+void ShowRedAsPremultipliedWhite() {
+  for (GLenum channel :
+       {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
 Bitmap ReadPixels(IVec2 size) {
   Bitmap bitmap(size);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());

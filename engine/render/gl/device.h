@@ -47,6 +47,9 @@ void FillBuffer(unsigned target, const Object& buffer, std::span<const std::byte
 /// A place in a bound buffer, as the graphics library wants it.
 const void* BufferOffset(std::size_t bytes);
 
+/// Has the bound texture, whose one channel is a coverage, read as white multiplied by that coverage.
+void ShowRedAsPremultipliedWhite();
+
 /// The pixels of the bound target, with straight alpha.
 Bitmap ReadPixels(IVec2 size);
 

@@ -45,7 +45,7 @@ struct Passes {
 Passes SortIntoPasses(const DrawList& list, const Frustum& seen, const Frustum& sunlit) {
   Passes passes;
   for (const DrawList::Item& item : list.items()) {
-    if (!item.inSight || item.mesh->data().subMeshes[item.subMesh].empty()) continue;
+    if (!item.inSight || item.mesh->IndexCount(item.subMesh) == 0) continue;
     if (item.castsShadows && sunlit.Touches(item.bounds)) passes.casters.push_back(&item);
     if (!seen.Touches(item.bounds)) continue;
     auto& pass = item.role == Renderer::Role::Backdrop   ? passes.backdrop
@@ -70,11 +70,9 @@ std::vector<const DrawList::Item*> Unhidden(std::vector<const DrawList::Item*> b
     if (!mask.MayShow(item->bounds)) continue;
     shown.push_back(item);
     const Material& material = *item->material;
-    constexpr std::size_t kMostFacesOfAShapeThatHides = 48;
-    const MeshData& mesh = item->mesh->data();
     if (material.blend == Blend::Opaque && material.depthTest && item->bones.empty() &&
-        mesh.subMeshes[item->subMesh].size() <= kMostFacesOfAShapeThatHides * 3)
-      mask.Add(mesh, item->subMesh, item->matrix, material.doubleSided);
+        item->mesh->IndexCount(item->subMesh) <= Mesh::kFewFaces * 3)
+      mask.Add(item->mesh->data(), item->subMesh, item->matrix, material.doubleSided);
   }
   return shown;
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/gl/device.h"
 
 namespace engine::ui {
 namespace {
@@ -26,43 +28,51 @@ std::uint64_t KeyOf(const GlyphRequest& request) {
   return key << 4 | steps(request.shift, GlyphAtlas::kShifts);
 }
 
-/// Sends part of a page's rows of single bytes, which need not begin on a word.
-void SendCoverage(IVec2 origin, IVec2 size, const std::vector<std::uint8_t>& page) {
+/// Sends coverage, a byte a pixel, to part of the bound page. Rows of single bytes need not end on a word.
+void SendCoverage(IVec2 origin, IVec2 size, const std::uint8_t* coverage) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, kPageSize);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
-                  page.data() + static_cast<std::ptrdiff_t>(origin.y) * kPageSize + origin.x);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, coverage);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
 
-/// Glyphs are white, and only their coverage is kept: a byte a pixel here and on the graphics card, where it
-/// is read as white multiplied by its alpha.
+/// Glyphs are white, and only their coverage is kept: a byte a pixel on the graphics card, where it is read
+/// as white multiplied by its alpha. Here a glyph is kept only until it is sent.
 ///
 /// New glyphs go to the card together, when the page is next drawn with. Written one at a time, each made a
 /// software renderer finish all that it had been given to draw first, since that could have read the page:
 /// some forty times in the frame that first shows a screen.
 class GlyphPage : public Texture {
  public:
-  GlyphPage() : Texture(IVec2(kPageSize), nullptr), _coverage(std::size_t{kPageSize} * kPageSize) {}
+  GlyphPage() : Texture(IVec2(kPageSize), nullptr) {}
 
   void Write(IVec2 origin, const Bitmap& glyph) {
-    const IVec2 size = glyph.size();
-    for (int y = 0; y < size.y; ++y) {
-      std::ranges::transform(
-          glyph.pixels().subspan(static_cast<std::size_t>(y) * size.x, size.x),
-          _coverage.begin() + static_cast<std::ptrdiff_t>(origin.y + y) * kPageSize + origin.x,
-          [](const Pixel& pixel) { return pixel.a; });
-    }
-    _unsentMin = glm::min(_unsentMin, origin);
-    _unsentMax = glm::max(_unsentMax, origin + size);
+    Unsent& unsent = _unsent.emplace_back(Unsent{origin, glyph.size(), {}});
+    unsent.coverage.reserve(glyph.pixels().size());
+    for (const Pixel& pixel : glyph.pixels()) unsent.coverage.push_back(pixel.a);
   }
 
+  /// Read back from the card, with what is yet to be sent written over it.
   const Bitmap& bitmap() const override {
-    _bitmap = Bitmap(IVec2(kPageSize));
-    for (std::size_t i = 0; i < _coverage.size(); ++i) _bitmap.pixels()[i] = {255, 255, 255, _coverage[i]};
+    _bitmap = Bitmap(IVec2(kPageSize), kWhite.WithAlpha(0));
+    if (_gpu) {
+      const gl::Object framebuffer(gl::Object::Kind::Framebuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _gpu.name(), 0);
+      _bitmap = gl::ReadPixels(IVec2(kPageSize));
+      // The one channel comes back as red, opaque.
+      for (Pixel& pixel : _bitmap.pixels()) pixel = {255, 255, 255, pixel.r};
+    }
+    for (const Unsent& glyph : _unsent) {
+      for (int y = 0; y < glyph.size.y; ++y) {
+        for (int x = 0; x < glyph.size.x; ++x) {
+          const std::uint8_t coverage = glyph.coverage[static_cast<std::size_t>(y * glyph.size.x + x)];
+          _bitmap.pixels()[static_cast<std::size_t>((glyph.origin.y + y) * kPageSize + glyph.origin.x + x)] =
+              {255, 255, 255, coverage};
+        }
+      }
+    }
     return _bitmap;
   }
 
@@ -71,28 +81,29 @@ class GlyphPage : public Texture {
     if (!uploaded) _gpu = gl::Object(gl::Object::Kind::Texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _gpu.name());
-    const IVec2 unsentMin = std::exchange(_unsentMin, IVec2(kPageSize)),
-                unsentMax = std::exchange(_unsentMax, {});
-    if (uploaded) {
-      if (glm::all(glm::lessThan(unsentMin, unsentMax)))
-        SendCoverage(unsentMin, unsentMax - unsentMin, _coverage);
-      return;
+    if (!uploaded) {
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kPageSize, kPageSize);
+      // Clear, as the margins between the glyphs must be.
+      const std::vector<std::uint8_t> clear(std::size_t{kPageSize} * kPageSize);
+      SendCoverage({}, IVec2(kPageSize), clear.data());
+      gl::ShowRedAsPremultipliedWhite();
+      for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+      for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kPageSize, kPageSize);
-    SendCoverage({}, IVec2(kPageSize), _coverage);
-    for (GLenum channel :
-         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-      glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const Unsent& glyph : _unsent) SendCoverage(glyph.origin, glyph.size, glyph.coverage.data());
+    _unsent = {};
   }
 
  private:
-  std::vector<std::uint8_t> _coverage;
-  /// The corners of what is yet to be sent.
-  mutable IVec2 _unsentMin{kPageSize}, _unsentMax{};
+  struct Unsent {
+    IVec2 origin;
+    IVec2 size;
+    std::vector<std::uint8_t> coverage;
+  };
+
+  mutable std::vector<Unsent> _unsent;
 };
 
 GlyphAtlas::GlyphAtlas() = default;

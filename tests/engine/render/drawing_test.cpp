@@ -78,6 +78,22 @@ TEST_F(Drawing, TheSunLightsAFaceUnlessSomethingIsInItsWay) {
   EXPECT_THAT(SeenAt({2, 0, 0}), Shows(kWhite.Shaded(0.25f)));
 }
 
+TEST_F(Drawing, EachFaceIsLitByTheWayThatItFaces) {
+  // The sun shines along the view, onto whichever face of the box is turned to the camera.
+  Light& sun = NewObject().Add<Light>();
+  sun.colors = {.sun = {0.5f, 0.5f, 0.5f}, .sky = {0.25f, 0.25f, 0.25f}, .ground = kBlack};
+  sun.shadows = false;
+  MeshRenderer& box = AddBox({}, Vec3(2), Material::Plain());
+  for (const Vec3& turn : {Vec3(0), Vec3(0, 90, 0), Vec3(0, -90, 0), Vec3(0, 180, 0), Vec3(90, 0, 0),
+                           Vec3(-90, 0, 0), Vec3(0, 45, 0)}) {
+    SCOPED_TRACE(turn.x + turn.y);
+    box.transform().SetRotation(FromEuler(turn));
+    // Lit in full by the sun, and by half the sky.
+    const float lit = turn.y == 45 ? 0.125f + 0.5f * (0.95f * std::sqrt(0.5f) + 0.12f) : 0.625f;
+    EXPECT_THAT(SeenAt({0.4f, 0.3f, -1}), Shows(kWhite.Shaded(lit)));
+  }
+}
+
 TEST_F(Drawing, AMirroredObjectStillShowsItsOutside) {
   const auto mesh = ModelMesh([](MeshBuilder& m) {
     m.Glow(1).Paint(kRed).Box({1, 0, 0}, Vec3(1)).Reshape([](Vertex& vertex) {
@@ -393,6 +409,69 @@ TEST_F(Drawing, APaintedPictureIsLeftToTheCardOnceDrawnAndPaintedAgainIfRead) {
   EXPECT_THAT(texture->bitmap().Get({1, 3}), Shows(kBlue));
   EXPECT_THAT(copy.bitmap().Get({1, 3}), Shows(kBlue));
   EXPECT_EQ(painted, 2);
+}
+
+TEST_F(Drawing, AWhitePaintedPictureShowsTheSameFromItsAlphaAloneAndTakesAnyChange) {
+  host().drawFrames = true;
+  for (const bool mipmaps : {false, true}) {
+    SCOPED_TRACE(mipmaps);
+    const auto texture = PaintTexture({24, 12}, [](Picture& picture) {
+      picture.Fill(kWhite.WithAlpha(0.5f));
+      for (int x = 0; x < 24; x += 4) picture.Fill(Shape::Box({x + 0.5f, 6}, {1, 12}), kWhite);
+    });
+    texture->mipmaps = mipmaps;
+    const RenderTexture copy({24, 12});
+    Blit(*texture, copy);
+    EXPECT_THAT(copy.bitmap().Get({4, 5}), Shows(kWhite));
+    EXPECT_THAT(copy.bitmap().Get({6, 5}), Shows(kWhite.WithAlpha(0.5f)));
+    if (mipmaps) {
+      const RenderTexture small({6, 3});
+      Blit(*texture, small);
+      EXPECT_THAT(small.bitmap().Get({2, 1}), Shows(kWhite.WithAlpha(0.625f)));
+    }
+
+    texture->Write({0, 0}, Bitmap({24, 6}, kBlue));
+    Blit(*texture, copy);
+    EXPECT_THAT(copy.bitmap().Get({6, 2}), Shows(kBlue));
+    EXPECT_THAT(copy.bitmap().Get({6, 9}), Shows(kWhite.WithAlpha(0.5f)));
+  }
+}
+
+TEST_F(Drawing, AModelledMeshIsLeftToTheCardOnceDrawnUnlessItIsAFewFacesAndIsModelledAgainIfRead) {
+  host().drawFrames = true;
+  int ballsModelled = 0, boxesModelled = 0;
+  const auto ball = ModelMesh([&](MeshBuilder& mesh) {
+    ++ballsModelled;
+    mesh.Sphere({}, 1);
+  });
+  const auto box = ModelMesh([&](MeshBuilder& mesh) {
+    ++boxesModelled;
+    mesh.Box({3, 0, 0}, Vec3(1));
+  });
+  const std::size_t vertices = ball->data().vertices.size();
+  const Bounds bounds = ball->bounds();
+  ASSERT_GT(ball->IndexCount(0) / 3, Mesh::kFewFaces);
+  NewObject().Add<MeshRenderer>(ball, Flat(kGreen));
+  NewObject().Add<MeshRenderer>(box, Flat(kBlue));
+
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_THAT(SeenAt({}), Shows(kGreen));
+    EXPECT_THAT(SeenAt({3, 0, 0}), Shows(kBlue));
+  }
+  EXPECT_EQ(ballsModelled, 1);
+  EXPECT_EQ(ball->subMeshCount(), 1U);
+  EXPECT_EQ(ball->bounds().extent, bounds.extent);
+
+  EXPECT_EQ(ball->data().vertices.size(), vertices);
+  EXPECT_EQ(box->data().vertices.size(), 24U);
+  EXPECT_EQ(ballsModelled, 2);
+  EXPECT_EQ(boxesModelled, 1) << "the occlusion mask reads a few faces in every frame";
+
+  // Once changed, it is no longer what its recipe models, so it keeps its vertices.
+  ball->Edit().vertices.front().color = Pixel::From(kRed);
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  EXPECT_EQ(ball->data().vertices.front().color, Pixel::From(kRed));
+  EXPECT_EQ(ballsModelled, 2);
 }
 
 TEST_F(Drawing, WhatIsPreparedIsPaintedAndModelledOnceAheadAndDrawnAsAnythingElse) {

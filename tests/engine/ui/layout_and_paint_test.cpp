@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/language.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/world_text.h"
 #include "tests/engine/ui/widget_test.h"
@@ -107,6 +108,31 @@ TEST_F(Widgets, GlyphsThatAPageGainsAfterItIsFirstDrawnWithShowToo) {
   const Bitmap picture = TakePicture();
   EXPECT_GT(CountRed(picture, {100, 0, 100, 100}), 100) << "the M";
   EXPECT_GT(CountRed(picture, {200, 0, 200, 100}), 100) << "the W";
+}
+
+TEST_F(Widgets, AGlyphPageReadsTheSameBeforeAndAfterItsGlyphsAreSent) {
+  NewWidget(canvas, "Text", {0, 0, 200, 100}).Add<Label>("I", TextStyle{.size = 80}, kRed);
+  TakePicture();
+  const Glyph glyph = TextLayout::Natural("M", {}, false, Vec2(100)).glyphs.at(0).glyph;
+  const AtlasGlyph& found = PerEngine<GlyphAtlas>().Find({glyph, 40});
+  ASSERT_TRUE(found.page);
+  const auto inkAt = [&](const Bitmap& page) {
+    int ink = 0;
+    const Bitmap glyphAndMargin =
+        page.Cropped(IVec2(found.uv.min() * 1024.f), IVec2(found.uv.size() * 1024.f));
+    for (Pixel pixel : glyphAndMargin.pixels()) {
+      EXPECT_EQ(pixel.r + pixel.g + pixel.b, 3 * 255);
+      ink += pixel.a;
+    }
+    return ink;
+  };
+  const int unsent = inkAt(found.page->bitmap());
+  EXPECT_GT(unsent, 255 * 100);
+
+  host().drawFrames = true;
+  RunFrames();
+  found.page->Bind(0);
+  EXPECT_EQ(inkAt(found.page->bitmap()), unsent);
 }
 
 TEST_F(Widgets, ImagesAreRoundedFilledSlicedClippedAndFaded) {
