@@ -23,6 +23,12 @@ void ShopController::KeepFigures(bool keep) {
   engine::RenderTexture::LetGoOfSpares();
 }
 
+void ShopController::LetGoOfHiddenTabs() {
+  // The cells of the tab that was left have stopped showing their figures as they were hidden.
+  renderer3D().DestroyUnseen();
+  engine::RenderTexture::LetGoOfUnborrowed();
+}
+
 void ShopController::SetSelectedPreviewItem(const ShopItemPtr& item, bool force) {
   if (!item || (item == _previewingItem && !force)) return;
   if (const ShopItemPtr previous = std::exchange(_previewingItem, item)) {

@@ -243,6 +243,52 @@ TEST_F(Shop, KeepsNoFigureOnceClosedAndShowsTheSameOnesOnTheNextVisit) {
   }
 }
 
+TEST_F(Shop, LetsATabThatIsLeftGoOfItsFiguresAndTexturesAndShowsTheSameOnesOnComingBack) {
+  Start(0);
+  host().drawFrames = true;
+  const auto cellFigures = [] {
+    std::vector<std::string> names;
+    for (const auto& child : engine::Scenes::FindObject("ShopRenderer")->Children())
+      names.push_back(child->name());
+    std::ranges::sort(names);
+    return names;
+  };
+  const auto pictureOf = [](const char* id) {
+    return shop().GetItem(id)->shopItemUi->rawImageToDrawTexture->texture();
+  };
+  Open();
+  RunSeconds(.3);
+  const std::vector<std::string> skins = cellFigures();
+  ASSERT_GT(skins.size(), 9u);
+  const engine::Bitmap fox = pictureOf("skin_fox")->bitmap();
+  std::vector<std::weak_ptr<engine::Texture>> lent;
+  for (const auto& item : shop().items) {
+    const auto& image = item->shopItemUi ? item->shopItemUi->rawImageToDrawTexture : nullptr;
+    if (item->categoryName == kSkins && image && image->texture()) lent.push_back(image->texture());
+  }
+  ASSERT_GT(lent.size(), 9u);
+
+  for (const char* tab : {"Trails Tab", "Tags Tab"}) {
+    TapOn(tab, .3);
+    EXPECT_THAT(cellFigures(), ElementsAre("ShopRenderer - Renderer Camera")) << tab;
+    EXPECT_TRUE(shop().renderer3D().GetAllRenderers().empty()) << tab;
+    // Not even the pool keeps them for the next borrower.
+    EXPECT_TRUE(std::ranges::all_of(lent, &std::weak_ptr<engine::Texture>::expired)) << tab;
+  }
+
+  // The figures come back as the opening built them, and the large preview went on showing its own.
+  TapOn("Skins Tab", .3);
+  EXPECT_EQ(cellFigures(), skins);
+  EXPECT_EQ(WornBy(Find<ShopPreviewManager>().preview()->object()), Selection());
+  const engine::Bitmap again = pictureOf("skin_fox")->bitmap();
+  ASSERT_EQ(again.size(), fox.size());
+  const auto covered = [](const engine::Bitmap& bitmap) {
+    return std::ranges::count_if(bitmap.pixels(), [](const engine::Pixel& pixel) { return pixel.a != 0; });
+  };
+  EXPECT_GT(covered(fox), 1000);
+  EXPECT_NEAR(covered(again), covered(fox), covered(fox) / 20);
+}
+
 TEST_F(Shop, HasThePicturesThatItOpensWithSentToTheCardWhileTheMenuIsUp) {
   // Built while nothing was drawn, so that nothing was painted either.
   Start(0);
