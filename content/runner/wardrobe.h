@@ -21,8 +21,12 @@ std::vector<std::string_view> SkinIds();
 /// The root has a `SkinReferences` and an animator, which answers to the race's parameters and the shop's.
 engine::Template SkinTemplate(std::string_view id);
 /// Paints the figure's face, models its body and sends both to the graphics card, if the run draws: the most
-/// of what the frame that first shows one would pay.
-void PrepareSkin(std::string_view id);
+/// of what the frame that first shows one would pay. Answers whether any of it was still to do.
+bool PrepareSkin(std::string_view id);
+/// Lets the card's copies of the figure's face and body go, where no figure wears them: for what was prepared
+/// and is not about to be shown. They are painted, modelled and sent again, the same, when next prepared or
+/// shown. Answers whether anything went.
+bool LetGoOfSkin(std::string_view id);
 
 /// What a bot wears in place of a skin's "BC1" and "BC2", so that the player stands out.
 std::shared_ptr<engine::Material> BotMaterial1();

@@ -11,6 +11,7 @@
 #include "content/ui/builders.h"
 #include "content/ui/world_cover.h"
 #include "engine/core/engine.h"
+#include "engine/core/memory.h"
 #include "engine/host/host.h"
 #include "engine/render/software_drawing.h"
 #include "engine/render/sprite.h"
@@ -140,7 +141,9 @@ std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const SceneObject& scre
 /// first frame cost, and sending the pictures of its screen much of what was left (painting them too, where
 /// the screen was built while the run did not draw). So while the menu is up, before anyone opens the shop,
 /// the figures are prepared one a frame, and then the pictures that the menu has not sent already. A race,
-/// whose frames have no time to spare, holds it up; a run that does not draw never paints them.
+/// whose frames have no time to spare, holds it up; a run that does not draw never paints them. As a race
+/// begins, the figures that nobody in it wears are let go, since they would only weigh on it, and the next
+/// menu prepares them again.
 class ShopPreparer final : public engine::Behaviour {
  public:
   // Set by the scene.
@@ -149,11 +152,17 @@ class ShopPreparer final : public engine::Behaviour {
  private:
   void OnFrame() override {
     const game::GameController* game = game::GameController::Instance();
-    if (!engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
-    if (!_ids.empty()) {
-      PrepareSkin(_ids.back());
-      _ids.pop_back();
+    if (game && game->IsInGame()) {
+      if (!_racing) LetGoOfFigures();
+      _racing = true;
       return;
+    }
+    _racing = false;
+    if (!engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
+    while (!_ids.empty()) {
+      const bool sent = PrepareSkin(_ids.back());
+      _ids.pop_back();
+      if (sent) return;
     }
     // Listed late, so that the cells have the looks of their items' latest states.
     if (!_pictures) _pictures = PicturesOf(*screen);
@@ -164,13 +173,24 @@ class ShopPreparer final : public engine::Behaviour {
     }
   }
 
+  /// Also those that the shop or the chest room sent for a figure that has gone since.
+  void LetGoOfFigures() {
+    bool went = false;
+    for (std::string_view id : SkinIds()) went |= LetGoOfSkin(id);
+    if (went) engine::GiveBackFreeMemory();
+    _ids = Queue();
+  }
+
   // From the back, so the first page's figures come first.
-  std::vector<std::string_view> _ids = [] {
+  static std::vector<std::string_view> Queue() {
     std::vector<std::string_view> ids = SkinIds();
     std::ranges::reverse(ids);
     return ids;
-  }();
+  }
+
+  std::vector<std::string_view> _ids = Queue();
   std::optional<std::vector<std::shared_ptr<engine::Texture>>> _pictures;
+  bool _racing = false;
 };
 
 void Wire(SubShopController& shop) {

@@ -138,8 +138,8 @@ void Mesh::Bind() const {
   DescribeVertices();
 }
 
-void Mesh::Prepare() const {
-  if ((_vertexBuffer && !_gpuIsStale) || !Engine::Current().host().drawing()) return;
+bool Mesh::Prepare() const {
+  if ((_vertexBuffer && !_gpuIsStale) || !Engine::Current().host().drawing()) return false;
   gl::CurrentSurface();
   // So that no painter's vertex array takes these buffers for its own.
   glBindVertexArray(0);
@@ -148,6 +148,16 @@ void Mesh::Prepare() const {
     _indexBuffer = gl::Object(gl::Object::Kind::Buffer);
   }
   Upload();
+  return true;
+}
+
+bool Mesh::LetGo() const {
+  const bool coarser = _coarser && _coarser->LetGo();
+  if (!_build || !_vertexBuffer) return coarser;
+  _vertexBuffer = {};
+  _indexBuffer = {};
+  _gpuIsStale = true;
+  return true;
 }
 
 std::size_t Mesh::FirstIndexOf(std::size_t subMesh) const {

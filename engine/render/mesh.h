@@ -69,7 +69,11 @@ class Mesh {
   void Bind() const;
   /// Builds it and sends it to the graphics card now, if the host draws and that is still to do, so that the
   /// frame that first draws it has nothing more to pay. The coarser mesh is left for when it is needed.
-  void Prepare() const;
+  /// Answers whether there was anything to do.
+  bool Prepare() const;
+  /// Lets the card's copy go, and the coarser mesh's, where the mesh is built from a recipe: it is built and
+  /// sent again, the same, when it is next drawn or prepared. Answers whether there was a copy to let go.
+  bool LetGo() const;
   /// Where a sub-mesh begins among the bound indices.
   std::size_t FirstIndexOf(std::size_t subMesh) const;
   /// How the bound indices are stored: in 16 bits where they all fit, which halves them on the card.

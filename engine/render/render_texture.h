@@ -30,6 +30,8 @@ class RenderTexture final : public Texture {
   const Bitmap& bitmap() const override;
   /// Has what follows drawn into it. Only while drawing.
   void BindAsTarget() const;
+  /// What was drawn into it could not be made again, so it keeps it.
+  bool LetGo() const override { return false; }
 
  private:
   void Clear();

@@ -135,6 +135,12 @@ bool Texture::Prepare() const {
   return true;
 }
 
+bool Texture::LetGo() const {
+  if (!_gpu || !_paint) return false;
+  _gpu = {};
+  return true;
+}
+
 void Texture::Upload(const Bitmap& bitmap) const {
   Bitmap picture = Premultiplied(bitmap);
   // A painted picture that is white wherever it shows, as icons and stencils are, goes to the card as its

@@ -39,6 +39,10 @@ class Texture {
   /// that first shows it has nothing more to pay. Set `repeats` and `mipmaps` first. Answers whether there
   /// was anything to do.
   bool Prepare() const;
+  /// Lets the card's copy go, where the picture is painted from its recipe: it is painted and sent again, the
+  /// same, when it is next drawn or prepared. For what is prepared ahead and then not shown for a long while.
+  /// Answers whether there was a copy to let go.
+  virtual bool LetGo() const;
 
   std::string name;
   // Both are read when the texture is first drawn.

@@ -4,7 +4,9 @@
 #include "content/runner/wardrobe.h"
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "game/race/skin_references.h"
 
 namespace content {
@@ -81,10 +83,20 @@ void BuildSkin(const SkinDesign& design, engine::SceneObject& root) {
 
 std::vector<std::string_view> SkinIds() { return IdsOf(Skins()); }
 
-void PrepareSkin(std::string_view id) {
+bool PrepareSkin(std::string_view id) {
   const SkinDesign design = DesignOf(Skins(), id);
-  FaceOf(design)->Prepare();
-  BodyOf(design)->Prepare();
+  const bool face = FaceOf(design)->Prepare();
+  return BodyOf(design)->Prepare() || face;
+}
+
+bool LetGoOfSkin(std::string_view id) {
+  // Looked up rather than made, so that one never prepared stays unmade. Besides these, the assets hold two
+  // of each, what made it and what it made: any other holder is a figure that wears it.
+  constexpr long kUnworn = 3;
+  const auto face = engine::Resources::Load<engine::Texture>(id);
+  const auto body = engine::Resources::Load<engine::Mesh>(id);
+  const bool faceWent = face && face.use_count() == kUnworn && face->LetGo();
+  return (body && body.use_count() == kUnworn && body->LetGo()) || faceWent;
 }
 
 engine::Template SkinTemplate(std::string_view id) {

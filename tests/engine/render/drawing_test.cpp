@@ -505,6 +505,54 @@ TEST_F(Drawing, WhatIsPreparedIsPaintedAndModelledOnceAheadAndDrawnAsAnythingEls
   EXPECT_EQ(modelled, 1);
 }
 
+TEST_F(Drawing, WhatIsLetGoIsPaintedAndModelledAgainWhenNextDrawnAndLooksTheSame) {
+  host().drawFrames = true;
+  int painted = 0, modelled = 0;
+  const auto texture = PaintTexture({4, 4}, [&](Picture& picture) {
+    ++painted;
+    picture.Fill(kRed);
+  });
+  const auto mesh = ModelMesh([&](MeshBuilder& builder) {
+    ++modelled;
+    builder.Sphere({}, 1);
+  });
+  EXPECT_FALSE(texture->LetGo()) << "nothing on the card yet";
+  EXPECT_FALSE(mesh->LetGo());
+  NewObject().Add<MeshRenderer>(mesh, Flat(kGreen));
+  const RenderTexture copy({4, 4});
+  const auto look = [&] {
+    Blit(*texture, copy);
+    return std::pair(SeenAt({}), copy.bitmap().Get({1, 1}));
+  };
+  const auto first = look();
+  EXPECT_THAT(first.first, Shows(kGreen));
+  EXPECT_THAT(first.second, Shows(kRed));
+
+  for (int time = 1; time <= 2; ++time) {
+    EXPECT_TRUE(texture->LetGo());
+    EXPECT_TRUE(mesh->LetGo());
+    EXPECT_FALSE(texture->LetGo()) << "let go already";
+    EXPECT_EQ(look(), first);
+    EXPECT_EQ(painted, 1 + time);
+    EXPECT_EQ(modelled, 1 + time);
+  }
+  // Once more by preparing, as the menu does, and then drawn from what was sent.
+  texture->LetGo();
+  mesh->LetGo();
+  EXPECT_TRUE(texture->Prepare());
+  EXPECT_TRUE(mesh->Prepare());
+  EXPECT_EQ(look(), first);
+  EXPECT_EQ(painted, 4);
+  EXPECT_EQ(modelled, 4);
+
+  // What could not be made again keeps its copy.
+  Texture plain(Bitmap({4, 4}, kBlue));
+  plain.Bind(0);
+  EXPECT_FALSE(plain.LetGo());
+  EXPECT_FALSE(copy.LetGo());
+  EXPECT_THAT(copy.bitmap().Get({1, 1}), Shows(kRed));
+}
+
 TEST_F(Drawing, MipmapsShowFineStripesAsTheirMeanAndFollowAWrite) {
   host().drawFrames = true;
   Bitmap stripes({24, 12}, kRed);

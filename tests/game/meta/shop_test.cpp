@@ -1,11 +1,18 @@
+#include <set>
+
+#include "content/runner/wardrobe.h"
 #include "content/shop/item_table.h"
+#include "engine/core/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/paged_scroller.h"
 #include "engine/ui/probe.h"
+#include "game/flow/game_controller.h"
 #include "game/meta/preview/shop_preview_manager.h"
 #include "game/meta/preview/skin_preview.h"
 #include "game/meta/shop/sub_shop_controller.h"
@@ -301,6 +308,46 @@ TEST_F(Shop, HasThePicturesThatItOpensWithSentToTheCardWhileTheMenuIsUp) {
       EXPECT_FALSE(sprite->texture->Prepare()) << sprite->texture->name << " on " << image->object().name();
     }
   }
+}
+
+// What is on the card is told by preparing, which has nothing to do then, and by letting go, which has
+// nothing to let go once it went.
+TEST_F(Shop, LetsTheFiguresThatNobodyWearsGoAsARaceBeginsAndPreparesThemAgainAtTheMenu) {
+  Start(0);
+  host().drawFrames = true;
+  RunSeconds(1.5);
+  const auto face = [](std::string_view id) { return engine::Resources::Load<engine::Texture>(id); };
+  const auto body = [](std::string_view id) { return engine::Resources::Load<engine::Mesh>(id); };
+  const auto allPrepared = [&] {
+    for (std::string_view id : content::SkinIds()) {
+      ASSERT_TRUE(face(id) && body(id)) << id;
+      EXPECT_FALSE(face(id)->Prepare()) << id;
+      EXPECT_FALSE(body(id)->Prepare()) << id;
+    }
+  };
+  allPrepared();
+
+  StartRace();
+  RunSeconds(1);
+  std::set<std::string> worn;
+  for (const auto& runner : Find<PlayerController>().runners()) worn.insert(WornBy(runner->object()).front());
+  ASSERT_THAT(worn, testing::Contains("skin_dash"));
+  ASSERT_LT(worn.size(), content::SkinIds().size());
+  for (std::string_view id : content::SkinIds()) {
+    if (worn.contains(std::string(id))) {
+      EXPECT_FALSE(face(id)->Prepare()) << id << " is worn, so it stays";
+      EXPECT_FALSE(body(id)->Prepare()) << id;
+    } else {
+      EXPECT_FALSE(face(id)->LetGo()) << id << " went as the race began";
+      EXPECT_FALSE(body(id)->LetGo()) << id;
+    }
+  }
+
+  Finish(11);
+  Tap(kOpenSky);
+  RunSeconds(1.5);
+  ASSERT_TRUE(GameController::Instance()->IsInMenu());
+  allPrepared();
 }
 
 TEST_F(Shop, BotsDressUpAsTheStagesRise) {
