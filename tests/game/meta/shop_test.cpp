@@ -296,6 +296,50 @@ TEST_F(Shop, LetsATabThatIsLeftGoOfItsFiguresAndTexturesAndShowsTheSameOnesOnCom
   EXPECT_NEAR(covered(again), covered(fox), covered(fox) / 20);
 }
 
+TEST_F(Shop, LetsATabThatIsLeftGoOfItsPicturesButThoseWornAndSendsThemAgainOnComingBack) {
+  Start(0);
+  host().drawFrames = true;
+  const auto picturesOf = [](std::string_view category) {
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    for (const auto& item : shop().items) {
+      if (item->categoryName == category) pictures.push_back(item->previewImage->texture);
+    }
+    return pictures;
+  };
+  const auto onCard = [](const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+    return std::ranges::count_if(pictures, [](const auto& picture) { return !picture->Prepare(); });
+  };
+  Open();
+  TapOn("Trails Tab", .5);
+  Swipe();
+  Swipe();
+  const auto trails = picturesOf(kTrails);
+  ASSERT_EQ(onCard(trails), std::ssize(trails));
+  const auto worn = shop().GetSelectedItem(kTags)->previewImage->texture;
+  TapOn("Tags Tab", .5);
+  Swipe();
+  Swipe();
+  const auto tags = picturesOf(kTags);
+  ASSERT_EQ(onCard(tags), std::ssize(tags));
+  // The first trail's picture is on its tab's button too, so it stays.
+  for (const auto& picture : trails) {
+    EXPECT_EQ(picture->LetGo(), picture == trails.front()) << picture->name;
+  }
+  TapOn("Skins Tab", .5);
+  // The large preview wears the chosen tag, and the figures of the cells and the menu wear a few more.
+  EXPECT_TRUE(worn->LetGo());
+  EXPECT_GE(std::ranges::count(tags, false, &engine::Texture::LetGo), std::ssize(tags) - 3);
+
+  TapOn("Trails Tab", .5);
+  int shown = 0;
+  for (const auto& item : shop().items) {
+    if (item->categoryName != kTrails || !item->shopItemUi->isVisibleonUI()) continue;
+    ++shown;
+    EXPECT_FALSE(item->previewImage->texture->Prepare()) << item->id << " was not sent again";
+  }
+  EXPECT_GE(shown, 4);
+}
+
 TEST_F(Shop, HasThePicturesThatItOpensWithSentToTheCardWhileTheMenuIsUp) {
   // Built while nothing was drawn, so that nothing was painted either.
   Start(0);
