@@ -41,7 +41,8 @@ std::vector<Velkor::Tools::UI::RenderPtr> FilmedRenders() {
 }
 
 /// A whole drawn frame. The pages hold 9, 6 and 4 of the 19 figures, and the large preview is one more. The
-/// shop is opened after a second at the menu, as a player would at the soonest.
+/// shop is opened after a second at the menu, as a player would at the soonest. After the steady frames it
+/// shows another tab, comes back and turns a page: the slowest frame of each is reported too.
 void ShopFrame(benchmark::State& state, const char* tab, int page) {
   ShopVisit visit;
   visit.host().drawFrames = true;
@@ -57,6 +58,17 @@ void ShopFrame(benchmark::State& state, const char* tab, int page) {
   for (auto _ : state) visit.RunFrames();
   frames.Report(state, "frame");
   state.counters["filmed"] = static_cast<double>(FilmedRenders().size());
+
+  // A tab that is left lets its figures go, so coming back builds them again.
+  visit.TapAndSettle(std::string_view(tab) == "Skins Tab" ? "Trails Tab" : "Skins Tab");
+  visit.RunSeconds(1);
+  frames.ReportWorst(state, "other_tab");
+  visit.TapAndSettle(tab);
+  visit.RunSeconds(1);
+  frames.ReportWorst(state, "tab_back");
+  visit.Drag({450, 400}, {100, 400});
+  visit.RunSeconds(1);
+  frames.ReportWorst(state, "page_turn");
 }
 void FiveSeconds(benchmark::internal::Benchmark* run) {
   run->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -76,9 +76,11 @@ void RenderTexture::GiveBack(std::shared_ptr<RenderTexture> texture) {
 }
 
 void RenderTexture::LetGoOfSpares() {
-  PerEngine<Pool>().LetGoOfUnusedSince(0);
+  LetGoOfUnborrowed();
   gl::ViewPainter::LetGoOfTextureTargets();
 }
+
+void RenderTexture::LetGoOfUnborrowed() { PerEngine<Pool>().LetGoOfUnusedSince(0); }
 
 const Bitmap& RenderTexture::bitmap() const {
   if (!_framebuffer) return Texture::bitmap();

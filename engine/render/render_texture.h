@@ -20,6 +20,9 @@ class RenderTexture final : public Texture {
   /// pixel that only pictures for textures have used, which would otherwise be kept for some 5 s: for a
   /// screen that closes and is not about to film again.
   static void LetGoOfSpares();
+  /// Lets go at once of what the pool holds and nobody else does, keeping the targets: for a screen that
+  /// goes on filming with fewer textures.
+  static void LetGoOfUnborrowed();
 
   /// Whether nothing has been drawn or written into it yet, so that it is wholly clear.
   bool blank() const { return !_framebuffer && unpainted(); }

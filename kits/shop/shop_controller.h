@@ -137,8 +137,9 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   engine::Task AutoAdjustCellSizeCoroutine();
 
   // Previews.
-  /// While the screen is open its figures are kept, shown or not, so that a tab comes back at once. Once it
-  /// has closed, each figure goes as soon as no other screen shows it.
+  /// While the screen is open the figures of its open tab are kept, shown or not; a tab that is left lets
+  /// its figures and their textures go, and builds them again when it is shown, as the screen's opening
+  /// does. Once the screen has closed, each figure goes as soon as no other screen shows it.
   ShopRendererController& renderer3D();
   /// Shows the item in the large view; a locked one as if it were unlocked.
   virtual void SetSelectedPreviewItem(const ShopItemPtr& item, bool force);
@@ -166,6 +167,8 @@ class ShopController : public foundation::ScenixSingleton<ShopController>, publi
   void TurnToPage(int page);
   /// Keeps the figures that nothing shows while the screen is open, and lets them go once it has closed.
   void KeepFigures(bool keep);
+  /// Destroys the figures that no image shows, and lets their textures go at once.
+  void LetGoOfHiddenTabs();
   /// Takes the picture of a figure from an image that no longer shows it once the image is hidden, or the
   /// image would keep the texture from the pool for the rest of the run.
   void ForgetOnceHidden(engine::Ref<engine::ui::TextureImage> image);

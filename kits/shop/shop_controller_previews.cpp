@@ -1,4 +1,5 @@
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
 #include "kits/shop/render/shop_renderer_controller.h"
 #include "kits/shop/screen/shop_item_ui.h"
 #include "kits/shop/shop_controller.h"
@@ -21,6 +22,26 @@ void ShopController::KeepFigures(bool keep) {
   studio.DestroyUnseen();
   // Its textures would be kept for some seconds in case it films again, which carried them into the race.
   engine::RenderTexture::LetGoOfSpares();
+}
+
+void ShopController::LetGoOfHiddenTabs() {
+  // The cells of the tab that was left have stopped showing their figures as they were hidden.
+  renderer3D().DestroyUnseen();
+  engine::RenderTexture::LetGoOfUnborrowed();
+  // And their pictures, but for those that are still in sight, on a tab's button or worn by a figure, which
+  // would be painted again for their next frame. Besides a figure, the picture is held by the assets and by
+  // its sprite, and here.
+  constexpr long kUnworn = 4;
+  const auto onATab = [this](const engine::Texture& picture) {
+    return std::ranges::any_of(categories, [&](const ShopCategory& category) {
+      return category.toggleButtonSprite && category.toggleButtonSprite->texture.get() == &picture;
+    });
+  };
+  for (const ShopItemPtr& item : items) {
+    if (!item->previewImage || item->categoryName == GetActiveCategory()->name) continue;
+    const std::shared_ptr<engine::Texture> picture = item->previewImage->texture;
+    if (picture && picture.use_count() == kUnworn && !onATab(*picture)) picture->LetGo();
+  }
 }
 
 void ShopController::SetSelectedPreviewItem(const ShopItemPtr& item, bool force) {

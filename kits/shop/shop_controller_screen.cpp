@@ -78,11 +78,13 @@ bool ShopController::IsOpen() const { return shopViewCanvas && shopViewCanvas->o
 
 void ShopController::ShowCategory(ShopCategory* category) {
   if (!category) return;
+  const bool switched = GetActiveCategory() != category;
   _activeCategory = category->name;
   for (const ShopCategory& each : categories) {
     if (each.instance) each.instance->object().SetActive(each.name == category->name);
   }
   SetSelectedPreviewItem(GetSelectedItem(category), false);
+  if (switched && IsOpen()) LetGoOfHiddenTabs();
   if (const auto scroller = GetCurrentScrollView()) OnShopPageChangeEvent(scroller->currentPage());
 }
 

@@ -250,6 +250,96 @@ TEST_F(Shop, KeepsNoFigureOnceClosedAndShowsTheSameOnesOnTheNextVisit) {
   }
 }
 
+TEST_F(Shop, LetsATabThatIsLeftGoOfItsFiguresAndTexturesAndShowsTheSameOnesOnComingBack) {
+  Start(0);
+  host().drawFrames = true;
+  const auto cellFigures = [] {
+    std::vector<std::string> names;
+    for (const auto& child : engine::Scenes::FindObject("ShopRenderer")->Children())
+      names.push_back(child->name());
+    std::ranges::sort(names);
+    return names;
+  };
+  const auto pictureOf = [](const char* id) {
+    return shop().GetItem(id)->shopItemUi->rawImageToDrawTexture->texture();
+  };
+  Open();
+  RunSeconds(.3);
+  const std::vector<std::string> skins = cellFigures();
+  ASSERT_GT(skins.size(), 9u);
+  const engine::Bitmap fox = pictureOf("skin_fox")->bitmap();
+  std::vector<std::weak_ptr<engine::Texture>> lent;
+  for (const auto& item : shop().items) {
+    const auto& image = item->shopItemUi ? item->shopItemUi->rawImageToDrawTexture : nullptr;
+    if (item->categoryName == kSkins && image && image->texture()) lent.push_back(image->texture());
+  }
+  ASSERT_GT(lent.size(), 9u);
+
+  for (const char* tab : {"Trails Tab", "Tags Tab"}) {
+    TapOn(tab, .3);
+    EXPECT_THAT(cellFigures(), ElementsAre("ShopRenderer - Renderer Camera")) << tab;
+    EXPECT_TRUE(shop().renderer3D().GetAllRenderers().empty()) << tab;
+    // Not even the pool keeps them for the next borrower.
+    EXPECT_TRUE(std::ranges::all_of(lent, &std::weak_ptr<engine::Texture>::expired)) << tab;
+  }
+
+  // The figures come back as the opening built them, and the large preview went on showing its own.
+  TapOn("Skins Tab", .3);
+  EXPECT_EQ(cellFigures(), skins);
+  EXPECT_EQ(WornBy(Find<ShopPreviewManager>().preview()->object()), Selection());
+  const engine::Bitmap again = pictureOf("skin_fox")->bitmap();
+  ASSERT_EQ(again.size(), fox.size());
+  const auto covered = [](const engine::Bitmap& bitmap) {
+    return std::ranges::count_if(bitmap.pixels(), [](const engine::Pixel& pixel) { return pixel.a != 0; });
+  };
+  EXPECT_GT(covered(fox), 1000);
+  EXPECT_NEAR(covered(again), covered(fox), covered(fox) / 20);
+}
+
+TEST_F(Shop, LetsATabThatIsLeftGoOfItsPicturesButThoseWornAndSendsThemAgainOnComingBack) {
+  Start(0);
+  host().drawFrames = true;
+  const auto picturesOf = [](std::string_view category) {
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    for (const auto& item : shop().items) {
+      if (item->categoryName == category) pictures.push_back(item->previewImage->texture);
+    }
+    return pictures;
+  };
+  const auto onCard = [](const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+    return std::ranges::count_if(pictures, [](const auto& picture) { return !picture->Prepare(); });
+  };
+  Open();
+  TapOn("Trails Tab", .5);
+  Swipe();
+  Swipe();
+  const auto trails = picturesOf(kTrails);
+  ASSERT_EQ(onCard(trails), std::ssize(trails));
+  const auto worn = shop().GetSelectedItem(kTags)->previewImage->texture;
+  TapOn("Tags Tab", .5);
+  Swipe();
+  Swipe();
+  const auto tags = picturesOf(kTags);
+  ASSERT_EQ(onCard(tags), std::ssize(tags));
+  // The first trail's picture is on its tab's button too, so it stays.
+  for (const auto& picture : trails) {
+    EXPECT_EQ(picture->LetGo(), picture == trails.front()) << picture->name;
+  }
+  TapOn("Skins Tab", .5);
+  // The large preview wears the chosen tag, and the figures of the cells and the menu wear a few more.
+  EXPECT_TRUE(worn->LetGo());
+  EXPECT_GE(std::ranges::count(tags, false, &engine::Texture::LetGo), std::ssize(tags) - 3);
+
+  TapOn("Trails Tab", .5);
+  int shown = 0;
+  for (const auto& item : shop().items) {
+    if (item->categoryName != kTrails || !item->shopItemUi->isVisibleonUI()) continue;
+    ++shown;
+    EXPECT_FALSE(item->previewImage->texture->Prepare()) << item->id << " was not sent again";
+  }
+  EXPECT_GE(shown, 4);
+}
+
 TEST_F(Shop, HasThePicturesThatItOpensWithSentToTheCardWhileTheMenuIsUp) {
   // Built while nothing was drawn, so that nothing was painted either.
   Start(0);
