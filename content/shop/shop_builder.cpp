@@ -1,7 +1,9 @@
 #include "content/shop/shop_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "content/runner/wardrobe.h"
 #include "content/shop/item_table.h"
@@ -12,9 +14,11 @@
 #include "content/ui/world_cover.h"
 #include "engine/core/engine.h"
 #include "engine/core/memory.h"
+#include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/render/software_drawing.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "game/flow/game_controller.h"
@@ -142,28 +146,40 @@ std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const SceneObject& scre
 /// the screen was built while the run did not draw). So while the menu is up, before anyone opens the shop,
 /// the figures are prepared one a frame, and then the pictures that the menu has not sent already. A race,
 /// whose frames have no time to spare, holds it up; a run that does not draw never paints them. As a race
-/// begins, the figures that nobody in it wears are let go, since they would only weigh on it, and the next
-/// menu prepares them again.
+/// begins, the figures that nobody in it wears are let go, since they would only weigh on it, and so, once it
+/// has been drawn for a second, are the painted pictures that it has not shown, as those of the shop and the
+/// chest room; the next menu prepares them all again.
 class ShopPreparer final : public engine::Behaviour {
  public:
   // Set by the scene.
   engine::Ref<SceneObject> screen;
 
  private:
+  static constexpr double kRaceDrawnFor = 1;
+
   void OnFrame() override {
     const game::GameController* game = game::GameController::Instance();
     if (game && game->IsInGame()) {
-      if (!_racing) LetGoOfFigures();
+      if (!_racing) {
+        LetGoOfFigures();
+        _raceBegan = {engine::Time::frame(), engine::Time::realNow()};
+      }
       _racing = true;
+      if (_raceBegan && engine::Time::realNow() - _raceBegan->second >= kRaceDrawnFor) {
+        if (engine::Texture::LetGoOfThoseNotDrawnSince(_raceBegan->first)) engine::GiveBackFreeMemory();
+        _raceBegan.reset();
+      }
       return;
     }
     _racing = false;
+    _raceBegan.reset();
     if (!engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
     while (!_ids.empty()) {
       const bool sent = PrepareSkin(_ids.back());
       _ids.pop_back();
       if (sent) return;
     }
+    if (engine::Texture::PrepareOneLetGo()) return;
     // Listed late, so that the cells have the looks of their items' latest states.
     if (!_pictures) _pictures = PicturesOf(*screen);
     while (!_pictures->empty()) {
@@ -191,6 +207,8 @@ class ShopPreparer final : public engine::Behaviour {
   std::vector<std::string_view> _ids = Queue();
   std::optional<std::vector<std::shared_ptr<engine::Texture>>> _pictures;
   bool _racing = false;
+  /// The frame and the time at which the race began, until what it has not shown is let go.
+  std::optional<std::pair<std::uint64_t, double>> _raceBegan;
 };
 
 void Wire(SubShopController& shop) {

@@ -115,6 +115,7 @@ std::size_t Mesh::IndexCount(std::size_t subMesh) const {
 
 const Bounds& Mesh::bounds() const {
   if (!_boundsAreStale) return _bounds;
+  const bool builtForThis = !_hasData;
   const auto& vertices = data().vertices;
   Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;
   Vec3 high = low;
@@ -123,7 +124,22 @@ const Bounds& Mesh::bounds() const {
     high = glm::max(high, vertex.position);
   }
   _boundsAreStale = false;
-  return _bounds = {(low + high) / 2.f, (high - low) / 2.f};
+  _bounds = {(low + high) / 2.f, (high - low) / 2.f};
+  // Built only to be measured, as a figure drawn with its coarser mesh is: what the card would have made it
+  // let go of goes now.
+  if (builtForThis && _gpuIsStale) LetGoOfVertices();
+  return _bounds;
+}
+
+void Mesh::LetGoOfVertices() const {
+  std::size_t indices = 0;
+  for (const auto& subMesh : _data.subMeshes) indices += subMesh.size();
+  if (!_build || indices / 3 <= kFewFaces) return;
+  _indexCounts.clear();
+  for (const auto& subMesh : _data.subMeshes) _indexCounts.push_back(subMesh.size());
+  _data = {};
+  _hasData = false;
+  _letGo = true;
 }
 
 void Mesh::Bind() const {
@@ -191,16 +207,8 @@ void Mesh::Upload() const {
     FillIndices<std::uint32_t>(_indexBuffer, mesh);
   }
   _gpuIsStale = false;
-
-  std::size_t indices = 0;
-  for (const auto& subMesh : mesh.subMeshes) indices += subMesh.size();
   // The card has them now: a mesh that can be built again is, if they are ever read.
-  if (!_build || indices / 3 <= kFewFaces) return;
-  _indexCounts.clear();
-  for (const auto& subMesh : mesh.subMeshes) _indexCounts.push_back(subMesh.size());
-  _data = {};
-  _hasData = false;
-  _letGo = true;
+  LetGoOfVertices();
 }
 
 }  // namespace engine

@@ -54,7 +54,8 @@ class Mesh {
   explicit Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser = nullptr);
 
   /// A mesh that is built from a recipe, and has more than `kFewFaces` triangles, lets its vertices go once
-  /// they are on the card, and is built again if they are read after: the reference is good until then.
+  /// they are on the card, or once measured if they were built for that, and is built again if they are read
+  /// after: the reference is good until then.
   const MeshData& data() const;
   /// For a mesh that changes. The reference is good until the next drawing.
   MeshData& Edit();
@@ -82,6 +83,8 @@ class Mesh {
 
  private:
   void Upload() const;
+  /// Where the recipe can build them again and there are more than `kFewFaces` triangles.
+  void LetGoOfVertices() const;
 
   mutable MeshData _data;
   /// Whether `_data` holds the triangles; else `_build` makes them.

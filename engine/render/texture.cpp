@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/render/gl/device.h"
 
@@ -69,11 +70,54 @@ void SendLevel(GLint level, const Bitmap& premultiplied, bool alphaAlone) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
+/// Those of some size that are painted from a recipe, which alone can be let go and sent again, and those of
+/// them that were let go in a while of little drawing. Main thread only, as the textures are.
+struct Painted {
+  std::vector<const Texture*> all;
+  std::vector<const Texture*> letGo;
+};
+
+Painted& ThePainted() {
+  static Painted painted;
+  return painted;
+}
+
+/// A 64 by 64 picture in four bytes a pixel.
+constexpr int kSmall = 64 * 64;
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap) : _size(bitmap.size()), _bitmap(std::move(bitmap)), _hasPixels(true) {}
 
-Texture::Texture(IVec2 size, std::function<Bitmap()> paint) : _size(size), _paint(std::move(paint)) {}
+Texture::Texture(IVec2 size, std::function<Bitmap()> paint) : _size(size), _paint(std::move(paint)) {
+  if (_paint && size.x * size.y > kSmall) ThePainted().all.push_back(this);
+}
+
+Texture::~Texture() {
+  Painted& painted = ThePainted();
+  if (std::erase(painted.all, this) > 0) std::erase(painted.letGo, this);
+}
+
+bool Texture::LetGoOfThoseNotDrawnSince(std::uint64_t frame) {
+  Painted& painted = ThePainted();
+  bool went = false;
+  for (const Texture* texture : painted.all) {
+    if (texture->_drawnIn >= frame || !texture->LetGo()) continue;
+    painted.letGo.push_back(texture);
+    went = true;
+  }
+  return went;
+}
+
+bool Texture::PrepareOneLetGo() {
+  auto& letGo = ThePainted().letGo;
+  while (!letGo.empty()) {
+    const Texture* texture = letGo.back();
+    letGo.pop_back();
+    if (texture->Prepare()) return true;
+  }
+  return false;
+}
 
 const Bitmap& Texture::bitmap() const {
   if (!_hasPixels && _paint) _bitmap = _paint();
@@ -116,6 +160,7 @@ void Texture::Replace(Bitmap picture) {
 }
 
 void Texture::Bind(int unit) const {
+  _drawnIn = Time::frame();
   const bool uploaded = static_cast<bool>(_gpu);
   if (!uploaded) _gpu = gl::Object(gl::Object::Kind::Texture);
   glActiveTexture(GL_TEXTURE0 + unit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@ class Texture {
   explicit Texture(Bitmap bitmap);
   /// `paint` runs when the pixels are first needed, which in a run without drawing is usually never.
   Texture(IVec2 size, std::function<Bitmap()> paint);
-  virtual ~Texture() = default;
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
 
   IVec2 size() const { return _size; }
   int width() const { return _size.x; }
@@ -44,6 +47,13 @@ class Texture {
   /// Answers whether there was a copy to let go.
   virtual bool LetGo() const;
 
+  /// Lets go of the card's copy of each painted picture of some size that has not been drawn since `frame`,
+  /// and keeps them in mind for `PrepareOneLetGo`. Small ones stay, as an effect's stencil does: they weigh
+  /// little, and would be painted again in the frame that shows them. Answers whether any went.
+  static bool LetGoOfThoseNotDrawnSince(std::uint64_t frame);
+  /// Prepares one of those that went, that is still to send. Answers whether there was one.
+  static bool PrepareOneLetGo();
+
   std::string name;
   // Both are read when the texture is first drawn.
   bool repeats = false;
@@ -61,6 +71,8 @@ class Texture {
  private:
   void Upload(const Bitmap& bitmap) const;
 
+  /// The frame in which it was last bound.
+  mutable std::uint64_t _drawnIn = 0;
   /// Whether `_bitmap` holds the pixels; else `_paint` makes them.
   mutable bool _hasPixels = false;
   /// Whether the card holds its alpha alone, which a change of its pixels cannot be written into.

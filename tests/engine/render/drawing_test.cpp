@@ -273,6 +273,27 @@ TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMesh) {
   EXPECT_EQ(meshSubmittedAt(50), &skin.mesh->Coarser());
 }
 
+TEST_F(Drawing, AMeshModelledOnlyToBeMeasuredKeepsItsBoundsAndCountsButNotItsVertices) {
+  int modelled = 0;
+  const auto ball = ModelMesh([&](MeshBuilder& mesh) {
+    ++modelled;
+    mesh.Sphere({}, 1);
+  });
+  const Bounds bounds = ball->bounds();
+  EXPECT_EQ(modelled, 1);
+  EXPECT_GT(ball->IndexCount(0) / 3, Mesh::kFewFaces);
+  EXPECT_EQ(ball->subMeshCount(), 1U);
+  EXPECT_EQ(ball->bounds().extent, bounds.extent);
+  EXPECT_EQ(modelled, 1);
+
+  host().drawFrames = true;
+  NewObject().Add<MeshRenderer>(ball, Flat(kGreen));
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  EXPECT_EQ(modelled, 2);
+  EXPECT_FALSE(ball->data().vertices.empty());
+  EXPECT_EQ(modelled, 3);
+}
+
 TEST_F(Drawing, ACameraRendersItsOwnLayersOnDemandOverAClearBackground) {
   AddBox({0, 1, 0}, Vec3(2), Material::Unlit("Veil", kRed.WithAlpha(0.3f))).object().SetLayer(5);
   AddBox({0, -1, 0}, Vec3(2), Flat(kGreen));
