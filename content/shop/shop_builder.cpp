@@ -1,9 +1,9 @@
 #include "content/shop/shop_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "content/runner/wardrobe.h"
 #include "content/shop/item_table.h"
@@ -146,33 +146,23 @@ std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const SceneObject& scre
 /// the screen was built while the run did not draw). So while the menu is up, before anyone opens the shop,
 /// the figures are prepared one a frame, and then the pictures that the menu has not sent already. A race,
 /// whose frames have no time to spare, holds it up; a run that does not draw never paints them. As a race
-/// begins, the figures that nobody in it wears are let go, since they would only weigh on it, and so, once it
-/// has been drawn for a second, are the painted pictures that it has not shown, as those of the shop and the
-/// chest room; the next menu prepares them all again.
+/// is launched, the figures that nobody in it wears are let go, since they would only weigh on it, and so are
+/// the painted pictures that the menu has not shown, as those of the shop and the chest room; the next menu
+/// prepares them all again.
 class ShopPreparer final : public engine::Behaviour {
  public:
   // Set by the scene.
   engine::Ref<SceneObject> screen;
 
  private:
-  static constexpr double kRaceDrawnFor = 1;
-
   void OnFrame() override {
     const game::GameController* game = game::GameController::Instance();
-    if (game && game->IsInGame()) {
-      if (!_racing) {
-        LetGoOfFigures();
-        _raceBegan = {engine::Time::frame(), engine::Time::realNow()};
-      }
+    if (game && (game->IsLaunching() || game->IsInGame())) {
+      if (!_racing) LetGoAsARaceBegins();
       _racing = true;
-      if (_raceBegan && engine::Time::realNow() - _raceBegan->second >= kRaceDrawnFor) {
-        if (engine::Texture::LetGoOfThoseNotDrawnSince(_raceBegan->first)) engine::GiveBackFreeMemory();
-        _raceBegan.reset();
-      }
       return;
     }
     _racing = false;
-    _raceBegan.reset();
     if (!engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
     while (!_ids.empty()) {
       const bool sent = PrepareSkin(_ids.back());
@@ -189,10 +179,14 @@ class ShopPreparer final : public engine::Behaviour {
     }
   }
 
-  /// Also those that the shop or the chest room sent for a figure that has gone since.
-  void LetGoOfFigures() {
+  /// The figures: also those that the shop or the chest room sent for a figure that has gone since. The
+  /// pictures: those that the last second of the menu did not show, as the race shows what the menu did.
+  void LetGoAsARaceBegins() {
     bool went = false;
     for (std::string_view id : SkinIds()) went |= LetGoOfSkin(id);
+    const std::uint64_t now = engine::Time::frame();
+    const auto lastSecond = static_cast<std::uint64_t>(std::lround(1 / std::max(engine::Time::realDelta(), 1e-3f)));
+    went |= engine::Texture::LetGoOfThoseNotDrawnSince(now > lastSecond ? now - lastSecond : 0);
     if (went) engine::GiveBackFreeMemory();
     _ids = Queue();
   }
@@ -207,8 +201,6 @@ class ShopPreparer final : public engine::Behaviour {
   std::vector<std::string_view> _ids = Queue();
   std::optional<std::vector<std::shared_ptr<engine::Texture>>> _pictures;
   bool _racing = false;
-  /// The frame and the time at which the race began, until what it has not shown is let go.
-  std::optional<std::pair<std::uint64_t, double>> _raceBegan;
 };
 
 void Wire(SubShopController& shop) {

@@ -92,6 +92,10 @@ const Mesh& Mesh::Coarser() const {
   return _coarser ? *_coarser : *this;
 }
 
+void Mesh::LetGoOfUndrawnVertices() const {
+  if (_hasData && _gpuIsStale) LetGoOfVertices();
+}
+
 const MeshData& Mesh::data() const {
   if (!_hasData) _data = _build();
   _hasData = true;
@@ -115,7 +119,6 @@ std::size_t Mesh::IndexCount(std::size_t subMesh) const {
 
 const Bounds& Mesh::bounds() const {
   if (!_boundsAreStale) return _bounds;
-  const bool builtForThis = !_hasData;
   const auto& vertices = data().vertices;
   Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;
   Vec3 high = low;
@@ -124,11 +127,7 @@ const Bounds& Mesh::bounds() const {
     high = glm::max(high, vertex.position);
   }
   _boundsAreStale = false;
-  _bounds = {(low + high) / 2.f, (high - low) / 2.f};
-  // Built only to be measured, as a figure drawn with its coarser mesh is: what the card would have made it
-  // let go of goes now.
-  if (builtForThis && _gpuIsStale) LetGoOfVertices();
-  return _bounds;
+  return _bounds = {(low + high) / 2.f, (high - low) / 2.f};
 }
 
 void Mesh::LetGoOfVertices() const {

@@ -54,8 +54,8 @@ class Mesh {
   explicit Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser = nullptr);
 
   /// A mesh that is built from a recipe, and has more than `kFewFaces` triangles, lets its vertices go once
-  /// they are on the card, or once measured if they were built for that, and is built again if they are read
-  /// after: the reference is good until then.
+  /// they are on the card, or when `LetGoOfUndrawnVertices` says so, and is built again if they are read after:
+  /// the reference is good until then.
   const MeshData& data() const;
   /// For a mesh that changes. The reference is good until the next drawing.
   MeshData& Edit();
@@ -65,6 +65,9 @@ class Mesh {
   const Bounds& bounds() const;
   /// The same shape with fewer faces, for when it is small in the picture; itself if it has none.
   const Mesh& Coarser() const;
+  /// For a mesh drawn through its coarser one, modelled only to be measured: lets its vertices go as the card
+  /// would have had it do, unless it is already there.
+  void LetGoOfUndrawnVertices() const;
 
   /// Sends it to the graphics card if need be, and points the bound vertex array at it. Only while drawing.
   void Bind() const;

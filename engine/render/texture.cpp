@@ -176,7 +176,10 @@ void Texture::Bind(int unit) const {
 bool Texture::Prepare() const {
   if (_gpu || !Engine::Current().host().drawing()) return false;
   gl::CurrentSurface();
+  // Sent ahead, not drawn.
+  const std::uint64_t drawnIn = _drawnIn;
   Bind(0);
+  _drawnIn = drawnIn;
   return true;
 }
 

@@ -63,6 +63,8 @@ class GameController final : public engine::Behaviour {
   /// The number of classic races won. Stages 0 and 1 are the tutorial.
   int GetCurrentStage() const { return _currentStage; }
   bool IsInGame() const { return _inGame; }
+  /// From the tap on play until the race is under way.
+  bool IsLaunching() const { return _launching; }
   /// From a finish until the menu is back, while the slow motion owns the time scale and the physics step.
   bool IsFinished() const { return !_updateCam; }
   bool IsInMenu() const { return !_launching && !_inGame && !IsFinished(); }

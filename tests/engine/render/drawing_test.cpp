@@ -261,36 +261,26 @@ TEST_F(Drawing, EachMaterialDrawsItsOwnTrianglesWhateverTheNumberOfVertices) {
   }
 }
 
-TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMesh) {
-  auto& skin = NewObject().Add<SkinnedMeshRenderer>(ModelMesh([](MeshBuilder& mesh) { mesh.Sphere({}, 1); }));
+TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMeshAndKeepsNoVerticesOfItsOwn) {
+  int modelled = 0;
+  auto& skin = NewObject().Add<SkinnedMeshRenderer>(ModelMesh([&](MeshBuilder& mesh) {
+    ++modelled;
+    mesh.Sphere({}, 1);
+  }));
   const auto meshSubmittedAt = [&](float distance) {
     skin.transform().SetPosition({0, 0, distance - 10});
     DrawList list({.view = camera.viewMatrix(), .projection = camera.projectionMatrix()});
     skin.Submit(list);
     return list.items().at(0).mesh;
   };
-  EXPECT_EQ(meshSubmittedAt(5), skin.mesh.get());
   EXPECT_EQ(meshSubmittedAt(50), &skin.mesh->Coarser());
-}
-
-TEST_F(Drawing, AMeshModelledOnlyToBeMeasuredKeepsItsBoundsAndCountsButNotItsVertices) {
-  int modelled = 0;
-  const auto ball = ModelMesh([&](MeshBuilder& mesh) {
-    ++modelled;
-    mesh.Sphere({}, 1);
-  });
-  const Bounds bounds = ball->bounds();
-  EXPECT_EQ(modelled, 1);
-  EXPECT_GT(ball->IndexCount(0) / 3, Mesh::kFewFaces);
-  EXPECT_EQ(ball->subMeshCount(), 1U);
-  EXPECT_EQ(ball->bounds().extent, bounds.extent);
-  EXPECT_EQ(modelled, 1);
-
-  host().drawFrames = true;
-  NewObject().Add<MeshRenderer>(ball, Flat(kGreen));
-  EXPECT_THAT(SeenAt({}), Shows(kGreen));
-  EXPECT_EQ(modelled, 2);
-  EXPECT_FALSE(ball->data().vertices.empty());
+  EXPECT_EQ(modelled, 2) << "once to be measured, and once coarser";
+  EXPECT_EQ(meshSubmittedAt(50), &skin.mesh->Coarser());
+  EXPECT_EQ(skin.mesh->subMeshCount(), 1U);
+  EXPECT_GT(skin.mesh->IndexCount(0) / 3, Mesh::kFewFaces);
+  EXPECT_EQ(modelled, 2) << "its bounds and counts are kept";
+  EXPECT_EQ(meshSubmittedAt(5), skin.mesh.get());
+  EXPECT_FALSE(skin.mesh->data().vertices.empty());
   EXPECT_EQ(modelled, 3);
 }
 
@@ -572,6 +562,48 @@ TEST_F(Drawing, WhatIsLetGoIsPaintedAndModelledAgainWhenNextDrawnAndLooksTheSame
   EXPECT_FALSE(plain.LetGo());
   EXPECT_FALSE(copy.LetGo());
   EXPECT_THAT(copy.bitmap().Get({1, 1}), Shows(kRed));
+}
+
+TEST_F(Drawing, PicturesNotDrawnForAWhileGoAndArePreparedAgainLaterTheSame) {
+  host().drawFrames = true;
+  std::map<std::string, int> painted;
+  const auto paint = [&](const std::string& name, IVec2 size, Color color) {
+    return PaintTexture(size, [&painted, name, color](Picture& picture) {
+      ++painted[name];
+      picture.Fill(color);
+    });
+  };
+  const auto shown = paint("shown", {128, 128}, kRed);
+  const auto hidden = paint("hidden", {128, 128}, kBlue);
+  const auto stencil = paint("stencil", {64, 64}, kGreen);
+  const auto prepared = paint("prepared", {128, 128}, kGreen);
+  auto gone = paint("gone", {128, 128}, kRed);
+  const RenderTexture copy({4, 4});
+  const auto look = [&](const Texture& texture) {
+    Blit(texture, copy);
+    return copy.bitmap().Get({1, 1});
+  };
+  for (const Texture* texture : {shown.get(), hidden.get(), stencil.get(), gone.get()}) look(*texture);
+  RunFrames();
+  const std::uint64_t since = Time::frame();
+  look(*shown);
+  EXPECT_TRUE(prepared->Prepare());
+
+  EXPECT_TRUE(Texture::LetGoOfThoseNotDrawnSince(since));
+  EXPECT_FALSE(Texture::LetGoOfThoseNotDrawnSince(since)) << "gone already";
+  gone.reset();
+  // Prepared again one at a time, but for the one that went away meanwhile.
+  EXPECT_TRUE(Texture::PrepareOneLetGo());
+  EXPECT_TRUE(Texture::PrepareOneLetGo());
+  EXPECT_FALSE(Texture::PrepareOneLetGo());
+  const std::map<std::string, int> twice{{"gone", 1}, {"hidden", 2}, {"prepared", 2}, {"shown", 1}, {"stencil", 1}};
+  EXPECT_EQ(painted, twice) << "a small one stays, as does one drawn since";
+
+  EXPECT_THAT(look(*shown), Shows(kRed));
+  EXPECT_THAT(look(*hidden), Shows(kBlue));
+  EXPECT_THAT(look(*stencil), Shows(kGreen));
+  EXPECT_THAT(look(*prepared), Shows(kGreen));
+  EXPECT_EQ(painted, twice) << "drawn from what was sent";
 }
 
 TEST_F(Drawing, MipmapsShowFineStripesAsTheirMeanAndFollowAWrite) {
