@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <optional>
 
 #include "content/runner/wardrobe.h"
@@ -147,8 +148,8 @@ std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const SceneObject& scre
 /// the figures are prepared one a frame, and then the pictures that the menu has not sent already. A race,
 /// whose frames have no time to spare, holds it up; a run that does not draw never paints them. As a race
 /// is launched, the figures that nobody in it wears are let go, since they would only weigh on it, and so are
-/// the painted pictures that the menu has not shown, as those of the shop and the chest room; the next menu
-/// prepares them all again.
+/// the painted pictures that the menu has not shown, as those of the shop and the chest room, and a second into
+/// the race those that it has not shown either; the next menu prepares them all again.
 class ShopPreparer final : public engine::Behaviour {
  public:
   // Set by the scene.
@@ -160,9 +161,16 @@ class ShopPreparer final : public engine::Behaviour {
     if (game && (game->IsLaunching() || game->IsInGame())) {
       if (!_racing) LetGoAsARaceBegins();
       _racing = true;
+      if (game->IsInGame() && !_raceBegan) _raceBegan = {engine::Time::frame(), engine::Time::realNow()};
+      if (_raceBegan && _raceBegan->first > 0 && engine::Time::realNow() - _raceBegan->second >= 1) {
+        // What the menu showed and the race's first second did not.
+        if (engine::Texture::LetGoOfThoseNotDrawnSince(_raceBegan->first)) engine::GiveBackFreeMemory();
+        _raceBegan->first = 0;
+      }
       return;
     }
     _racing = false;
+    _raceBegan.reset();
     if (!engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
     while (!_ids.empty()) {
       const bool sent = PrepareSkin(_ids.back());
@@ -201,6 +209,8 @@ class ShopPreparer final : public engine::Behaviour {
   std::vector<std::string_view> _ids = Queue();
   std::optional<std::vector<std::shared_ptr<engine::Texture>>> _pictures;
   bool _racing = false;
+  /// The frame and the time at which the race got under way, the frame until what it has not shown is let go.
+  std::optional<std::pair<std::uint64_t, double>> _raceBegan;
 };
 
 void Wire(SubShopController& shop) {

@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/render/gl/device.h"
 
@@ -75,6 +76,12 @@ void DescribeVertices() {
   }
 }
 
+/// Meshes built from their recipes to be measured, and when, until they are drawn or let go.
+std::vector<const Mesh*>& MeasuredOnly() {
+  static std::vector<const Mesh*> meshes;
+  return meshes;
+}
+
 }  // namespace
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
@@ -84,16 +91,25 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)), _hasData(true) {}
 
+Mesh::~Mesh() {
+  if (_measuredIn) std::erase(MeasuredOnly(), this);
+}
+
+void Mesh::LetGoOfThoseOnlyMeasured() {
+  std::erase_if(MeasuredOnly(), [](const Mesh* mesh) {
+    if (mesh->_measuredIn > Time::frame()) return false;
+    mesh->_measuredIn = 0;
+    if (mesh->_hasData && mesh->_gpuIsStale) mesh->LetGoOfVertices();
+    return true;
+  });
+}
+
 Mesh::Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser)
     : _hasData(!build), _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {}
 
 const Mesh& Mesh::Coarser() const {
   if (_buildCoarser) _coarser = std::make_unique<Mesh>(std::exchange(_buildCoarser, nullptr));
   return _coarser ? *_coarser : *this;
-}
-
-void Mesh::LetGoOfUndrawnVertices() const {
-  if (_hasData && _gpuIsStale) LetGoOfVertices();
 }
 
 const MeshData& Mesh::data() const {
@@ -119,6 +135,10 @@ std::size_t Mesh::IndexCount(std::size_t subMesh) const {
 
 const Bounds& Mesh::bounds() const {
   if (!_boundsAreStale) return _bounds;
+  if (!_hasData && _build && !_measuredIn) {
+    MeasuredOnly().push_back(this);
+    _measuredIn = Time::frame() + 1;
+  }
   const auto& vertices = data().vertices;
   Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;
   Vec3 high = low;

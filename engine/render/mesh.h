@@ -49,13 +49,16 @@ class Mesh {
   static constexpr std::size_t kFewFaces = 48;
 
   explicit Mesh(MeshData data = {});
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
   /// `build` runs when the triangles are first needed, which in a run without drawing is usually never, and
   /// `buildCoarser` when those of `Coarser()` are.
   explicit Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser = nullptr);
 
   /// A mesh that is built from a recipe, and has more than `kFewFaces` triangles, lets its vertices go once
-  /// they are on the card, or when `LetGoOfUndrawnVertices` says so, and is built again if they are read after:
-  /// the reference is good until then.
+  /// they are on the card, or by `LetGoOfThoseOnlyMeasured`, and is built again if they are read after: the
+  /// reference is good until then.
   const MeshData& data() const;
   /// For a mesh that changes. The reference is good until the next drawing.
   MeshData& Edit();
@@ -65,9 +68,9 @@ class Mesh {
   const Bounds& bounds() const;
   /// The same shape with fewer faces, for when it is small in the picture; itself if it has none.
   const Mesh& Coarser() const;
-  /// For a mesh drawn through its coarser one, modelled only to be measured: lets its vertices go as the card
-  /// would have had it do, unless it is already there.
-  void LetGoOfUndrawnVertices() const;
+  /// Between frames: lets go of the vertices of each mesh that an earlier frame built from its recipe only to
+  /// measure it, as for a figure out of sight or drawn with its coarser mesh, as the card would have had it do.
+  static void LetGoOfThoseOnlyMeasured();
 
   /// Sends it to the graphics card if need be, and points the bound vertex array at it. Only while drawing.
   void Bind() const;
@@ -102,6 +105,8 @@ class Mesh {
   mutable bool _shortIndices = false;
   /// Whether the vertices were let go once on the card; `_indexCounts` then has those of each sub-mesh.
   mutable bool _letGo = false;
+  /// One past the frame in which it was built to be measured, until that is seen to.
+  mutable std::uint64_t _measuredIn = 0;
   mutable std::vector<std::size_t> _indexCounts;
   mutable gl::Object _vertexBuffer, _indexBuffer;
 };

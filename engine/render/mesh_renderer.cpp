@@ -68,7 +68,6 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   constexpr float kCoarseUnder = 0.15f;
   const Mat4 drawn = transform().drawnMatrix();
   const bool small = ShareOfView(list.view(), mesh->bounds().Transformed(drawn)) < kCoarseUnder;
-  if (small) mesh->LetGoOfUndrawnVertices();
   list.Add(*this, small ? mesh->Coarser() : *mesh, drawn, tint, _pose);
 }
 

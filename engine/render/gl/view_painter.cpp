@@ -1,11 +1,14 @@
 #include "engine/render/gl/view_painter.h"
 
+#include "engine/render/mesh.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/memory.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 
 namespace engine::gl {
@@ -46,6 +49,7 @@ void ViewPainter::Paint(const Camera& camera) {
   CurrentSurface();
   // Unless what closed films again before the window is next drawn.
   LetGoOfUnused(std::exchange(PerEngine<Requests>().letGoOfTextureTargets, false) && !camera.target);
+  Mesh::LetGoOfThoseOnlyMeasured();
   // Behind a screen that covers the window there are no edges to smooth.
   if (!camera.target && camera.cullingMask == 0 && camera.clear == Camera::Clear::SolidColor) {
     BindWindowUncleared();

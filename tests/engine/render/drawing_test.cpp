@@ -275,6 +275,12 @@ TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMeshAndKeepsNoVerticesOfItsOwn
   };
   EXPECT_EQ(meshSubmittedAt(50), &skin.mesh->Coarser());
   EXPECT_EQ(modelled, 2) << "once to be measured, and once coarser";
+  Mesh::LetGoOfThoseOnlyMeasured();
+  EXPECT_FALSE(skin.mesh->data().vertices.empty());
+  EXPECT_EQ(modelled, 2) << "not in the frame that measured it";
+
+  RunFrames();
+  Mesh::LetGoOfThoseOnlyMeasured();
   EXPECT_EQ(meshSubmittedAt(50), &skin.mesh->Coarser());
   EXPECT_EQ(skin.mesh->subMeshCount(), 1U);
   EXPECT_GT(skin.mesh->IndexCount(0) / 3, Mesh::kFewFaces);
@@ -282,6 +288,20 @@ TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMeshAndKeepsNoVerticesOfItsOwn
   EXPECT_EQ(meshSubmittedAt(5), skin.mesh.get());
   EXPECT_FALSE(skin.mesh->data().vertices.empty());
   EXPECT_EQ(modelled, 3);
+}
+
+TEST_F(Drawing, AMeshMeasuredAndDrawnInOneFrameIsModelledOnce) {
+  host().drawFrames = true;
+  int modelled = 0;
+  const auto ball = ModelMesh([&](MeshBuilder& mesh) {
+    ++modelled;
+    mesh.Sphere({}, 1);
+  });
+  NewObject().Add<MeshRenderer>(ball, Flat(kGreen));
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  RunFrames(2);
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  EXPECT_EQ(modelled, 1);
 }
 
 TEST_F(Drawing, ACameraRendersItsOwnLayersOnDemandOverAClearBackground) {
