@@ -17,6 +17,7 @@
 #include "engine/core/memory.h"
 #include "engine/core/time.h"
 #include "engine/host/host.h"
+#include "engine/render/mesh.h"
 #include "engine/render/software_drawing.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -148,8 +149,9 @@ std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const SceneObject& scre
 /// the figures are prepared one a frame, and then the pictures that the menu has not sent already. A race,
 /// whose frames have no time to spare, holds it up; a run that does not draw never paints them. As a race
 /// is launched, the figures that nobody in it wears are let go, since they would only weigh on it, and so are
-/// the painted pictures that the menu has not shown, as those of the shop and the chest room, and a second into
-/// the race those that it has not shown either; the next menu prepares them all again.
+/// the painted pictures that the menu has not shown, as those of the shop and the chest room; the next menu
+/// prepares them all again. A second into the race, the meshes that it has not drawn go too, as those of the
+/// courses before, and are modelled again if a course is made of them again.
 class ShopPreparer final : public engine::Behaviour {
  public:
   // Set by the scene.
@@ -163,8 +165,8 @@ class ShopPreparer final : public engine::Behaviour {
       _racing = true;
       if (game->IsInGame() && !_raceBegan) _raceBegan = {engine::Time::frame(), engine::Time::realNow()};
       if (_raceBegan && _raceBegan->first > 0 && engine::Time::realNow() - _raceBegan->second >= 1) {
-        // What the menu showed and the race's first second did not.
-        if (engine::Texture::LetGoOfThoseNotDrawnSince(_raceBegan->first)) engine::GiveBackFreeMemory();
+        // The menu's pictures stay: it shows them again at once, and painting them would fall on its first frame.
+        if (engine::Mesh::LetGoOfThoseNotDrawnSince(_raceBegan->first)) engine::GiveBackFreeMemory();
         _raceBegan->first = 0;
       }
       return;

@@ -82,6 +82,12 @@ std::vector<const Mesh*>& MeasuredOnly() {
   return meshes;
 }
 
+/// Those built from recipes, whose copies on the card alone can be let go.
+std::vector<const Mesh*>& Modelled() {
+  static std::vector<const Mesh*> meshes;
+  return meshes;
+}
+
 }  // namespace
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
@@ -93,6 +99,18 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)), _hasData(true) {}
 
 Mesh::~Mesh() {
   if (_measuredIn) std::erase(MeasuredOnly(), this);
+  if (_build) std::erase(Modelled(), this);
+}
+
+bool Mesh::LetGoOfThoseNotDrawnSince(std::uint64_t frame) {
+  bool went = false;
+  for (const Mesh* mesh : Modelled()) {
+    if (mesh->_drawnIn >= frame || !mesh->_vertexBuffer) continue;
+    std::size_t indices = 0;
+    for (std::size_t i = 0; i < mesh->subMeshCount(); ++i) indices += mesh->IndexCount(i);
+    if (indices / 3 > kFewFaces) went |= mesh->LetGo();
+  }
+  return went;
 }
 
 void Mesh::LetGoOfThoseOnlyMeasured() {
@@ -105,7 +123,9 @@ void Mesh::LetGoOfThoseOnlyMeasured() {
 }
 
 Mesh::Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser)
-    : _hasData(!build), _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {}
+    : _hasData(!build), _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {
+  if (_build) Modelled().push_back(this);
+}
 
 const Mesh& Mesh::Coarser() const {
   if (_buildCoarser) _coarser = std::make_unique<Mesh>(std::exchange(_buildCoarser, nullptr));
@@ -133,12 +153,16 @@ std::size_t Mesh::IndexCount(std::size_t subMesh) const {
   return _letGo ? _indexCounts[subMesh] : data().subMeshes[subMesh].size();
 }
 
-const Bounds& Mesh::bounds() const {
-  if (!_boundsAreStale) return _bounds;
-  if (!_hasData && _build && !_measuredIn) {
+const Bounds& Mesh::Measure() const {
+  if (_boundsAreStale && !_hasData && _build && !_measuredIn) {
     MeasuredOnly().push_back(this);
     _measuredIn = Time::frame() + 1;
   }
+  return bounds();
+}
+
+const Bounds& Mesh::bounds() const {
+  if (!_boundsAreStale) return _bounds;
   const auto& vertices = data().vertices;
   Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;
   Vec3 high = low;
@@ -167,6 +191,7 @@ void Mesh::Bind() const {
     _indexBuffer = gl::Object(gl::Object::Kind::Buffer);
     _gpuIsStale = true;
   }
+  _drawnIn = Time::frame();
   if (_gpuIsStale) Upload();
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());

@@ -66,11 +66,17 @@ class Mesh {
   std::size_t subMeshCount() const;
   std::size_t IndexCount(std::size_t subMesh) const;
   const Bounds& bounds() const;
+  /// The same, for a mesh that may well not be drawn, as a figure's own is when it is drawn coarser or out of
+  /// sight: if it is built for this, `LetGoOfThoseOnlyMeasured` lets its vertices go unless it is drawn.
+  const Bounds& Measure() const;
   /// The same shape with fewer faces, for when it is small in the picture; itself if it has none.
   const Mesh& Coarser() const;
   /// Between frames: lets go of the vertices of each mesh that an earlier frame built from its recipe only to
-  /// measure it, as for a figure out of sight or drawn with its coarser mesh, as the card would have had it do.
+  /// `Measure` it and did not draw, as the card would have had it do.
   static void LetGoOfThoseOnlyMeasured();
+  /// `LetGo` for each mesh of more than `kFewFaces` triangles that has not been drawn since `frame`. Answers
+  /// whether any went.
+  static bool LetGoOfThoseNotDrawnSince(std::uint64_t frame);
 
   /// Sends it to the graphics card if need be, and points the bound vertex array at it. Only while drawing.
   void Bind() const;
@@ -105,6 +111,8 @@ class Mesh {
   mutable bool _shortIndices = false;
   /// Whether the vertices were let go once on the card; `_indexCounts` then has those of each sub-mesh.
   mutable bool _letGo = false;
+  /// The frame in which it was last bound.
+  mutable std::uint64_t _drawnIn = 0;
   /// One past the frame in which it was built to be measured, until that is seen to.
   mutable std::uint64_t _measuredIn = 0;
   mutable std::vector<std::size_t> _indexCounts;

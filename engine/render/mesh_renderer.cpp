@@ -67,7 +67,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   // Round limbs of half as many sides look the same from a little way off, and cost half as much.
   constexpr float kCoarseUnder = 0.15f;
   const Mat4 drawn = transform().drawnMatrix();
-  const bool small = ShareOfView(list.view(), mesh->bounds().Transformed(drawn)) < kCoarseUnder;
+  const bool small = ShareOfView(list.view(), mesh->Measure().Transformed(drawn)) < kCoarseUnder;
   list.Add(*this, small ? mesh->Coarser() : *mesh, drawn, tint, _pose);
 }
 

@@ -290,6 +290,33 @@ TEST_F(Drawing, AFigureSmallInTheViewHasItsCoarserMeshAndKeepsNoVerticesOfItsOwn
   EXPECT_EQ(modelled, 3);
 }
 
+TEST_F(Drawing, MeshesNotDrawnForAWhileGoAndAreModelledAgainWhenDrawn) {
+  host().drawFrames = true;
+  int balls = 0, boxes = 0;
+  const auto ball = ModelMesh([&](MeshBuilder& mesh) {
+    ++balls;
+    mesh.Sphere({}, 1);
+  });
+  const auto box = ModelMesh([&](MeshBuilder& mesh) {
+    ++boxes;
+    mesh.Box({3, 0, 0}, Vec3(1));
+  });
+  auto& shown = NewObject().Add<MeshRenderer>(ball, Flat(kGreen));
+  NewObject().Add<MeshRenderer>(box, Flat(kBlue));
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  shown.object().SetActive(false);
+  RunFrames(2);
+  EXPECT_TRUE(Mesh::LetGoOfThoseNotDrawnSince(Time::frame()));
+  EXPECT_FALSE(Mesh::LetGoOfThoseNotDrawnSince(Time::frame())) << "gone already";
+
+  shown.object().SetActive(true);
+  EXPECT_THAT(SeenAt({}), Shows(kGreen));
+  EXPECT_THAT(SeenAt({3, 0, 0}), Shows(kBlue));
+  EXPECT_EQ(balls, 2);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_FALSE(Mesh::LetGoOfThoseNotDrawnSince(Time::frame())) << "drawn in this frame";
+}
+
 TEST_F(Drawing, AMeshMeasuredAndDrawnInOneFrameIsModelledOnce) {
   host().drawFrames = true;
   int modelled = 0;
