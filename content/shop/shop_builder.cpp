@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "content/runner/wardrobe.h"
 #include "content/shop/item_table.h"
@@ -165,7 +165,7 @@ class ShopPreparer final : public engine::Behaviour {
       _racing = true;
       if (game->IsInGame() && !_raceBegan) _raceBegan = {engine::Time::frame(), engine::Time::realNow()};
       if (_raceBegan && _raceBegan->first > 0 && engine::Time::realNow() - _raceBegan->second >= 1) {
-        // The menu's pictures stay: it shows them again at once, and painting them would fall on its first frame.
+        // The menu's pictures stay: painting them again would fall on its first frame.
         if (engine::Mesh::LetGoOfThoseNotDrawnSince(_raceBegan->first)) engine::GiveBackFreeMemory();
         _raceBegan->first = 0;
       }
@@ -195,7 +195,8 @@ class ShopPreparer final : public engine::Behaviour {
     bool went = false;
     for (std::string_view id : SkinIds()) went |= LetGoOfSkin(id);
     const std::uint64_t now = engine::Time::frame();
-    const auto lastSecond = static_cast<std::uint64_t>(std::lround(1 / std::max(engine::Time::realDelta(), 1e-3f)));
+    const auto lastSecond =
+        static_cast<std::uint64_t>(std::lround(1 / std::max(engine::Time::realDelta(), 1e-3f)));
     went |= engine::Texture::LetGoOfThoseNotDrawnSince(now > lastSecond ? now - lastSecond : 0);
     if (went) engine::GiveBackFreeMemory();
     _ids = Queue();

@@ -1,7 +1,5 @@
 #include "engine/render/gl/view_painter.h"
 
-#include "engine/render/mesh.h"
-
 #include "engine/core/engine.h"
 #include "engine/core/memory.h"
 #include "engine/core/time.h"

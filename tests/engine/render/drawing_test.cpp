@@ -643,7 +643,8 @@ TEST_F(Drawing, PicturesNotDrawnForAWhileGoAndArePreparedAgainLaterTheSame) {
   EXPECT_TRUE(Texture::PrepareOneLetGo());
   EXPECT_TRUE(Texture::PrepareOneLetGo());
   EXPECT_FALSE(Texture::PrepareOneLetGo());
-  const std::map<std::string, int> twice{{"gone", 1}, {"hidden", 2}, {"prepared", 2}, {"shown", 1}, {"stencil", 1}};
+  const std::map<std::string, int> twice{
+      {"gone", 1}, {"hidden", 2}, {"prepared", 2}, {"shown", 1}, {"stencil", 1}};
   EXPECT_EQ(painted, twice) << "a small one stays, as does one drawn since";
 
   EXPECT_THAT(look(*shown), Shows(kRed));
