@@ -95,11 +95,11 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
   return {matrix * Vec4(centre, 1), reach * extent};
 }
 
-Mesh::Mesh(MeshData data) : _data(std::move(data)), _hasData(true) {}
+Mesh::Mesh(MeshData data) : _data(std::move(data)), _hasData(true), _modelled(false) {}
 
 Mesh::~Mesh() {
   if (_measuredIn) std::erase(MeasuredOnly(), this);
-  if (_build) std::erase(Modelled(), this);
+  if (_modelled) std::erase(Modelled(), this);
 }
 
 bool Mesh::LetGoOfThoseNotDrawnSince(std::uint64_t frame) {
@@ -123,8 +123,11 @@ void Mesh::LetGoOfThoseOnlyMeasured() {
 }
 
 Mesh::Mesh(std::function<MeshData()> build, std::function<MeshData()> buildCoarser)
-    : _hasData(!build), _build(std::move(build)), _buildCoarser(std::move(buildCoarser)) {
-  if (_build) Modelled().push_back(this);
+    : _hasData(!build),
+      _build(std::move(build)),
+      _buildCoarser(std::move(buildCoarser)),
+      _modelled(static_cast<bool>(_build)) {
+  if (_modelled) Modelled().push_back(this);
 }
 
 const Mesh& Mesh::Coarser() const {

@@ -104,6 +104,9 @@ class Mesh {
   /// Kept, to build the triangles again if they are read once they are let go.
   std::function<MeshData()> _build;
   mutable std::function<MeshData()> _buildCoarser;
+  /// Whether it was made from a recipe, and so is listed among those whose copies can be let go: `Edit` takes
+  /// the recipe away, not the listing.
+  const bool _modelled;
   mutable std::unique_ptr<Mesh> _coarser;
   mutable Bounds _bounds;
   mutable bool _boundsAreStale = true;

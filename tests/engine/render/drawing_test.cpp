@@ -315,6 +315,11 @@ TEST_F(Drawing, MeshesNotDrawnForAWhileGoAndAreModelledAgainWhenDrawn) {
   EXPECT_EQ(balls, 2);
   EXPECT_EQ(boxes, 1);
   EXPECT_FALSE(Mesh::LetGoOfThoseNotDrawnSince(Time::frame())) << "drawn in this frame";
+
+  // One that was changed, and so lost its recipe, leaves no trace once it is gone.
+  ModelMesh([](MeshBuilder& mesh) { mesh.Sphere({}, 1); })->Edit();
+  RunFrames();
+  EXPECT_FALSE(Mesh::LetGoOfThoseNotDrawnSince(Time::frame()));
 }
 
 TEST_F(Drawing, AMeshMeasuredAndDrawnInOneFrameIsModelledOnce) {
