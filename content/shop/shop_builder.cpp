@@ -145,13 +145,15 @@ std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const SceneObject& scre
 
 /// Painting a figure's face, modelling its body and sending them to the card were half of what the shop's
 /// first frame cost, and sending the pictures of its screen much of what was left (painting them too, where
-/// the screen was built while the run did not draw). So while the menu is up, before anyone opens the shop,
-/// the figures are prepared one a frame, and then the pictures that the menu has not sent already. A race,
-/// whose frames have no time to spare, holds it up; a run that does not draw never paints them. As a race
-/// is launched, the figures that nobody in it wears are let go, since they would only weigh on it, and so are
-/// the painted pictures that the menu has not shown, as those of the shop and the chest room; the next menu
-/// prepares them all again. A second into the race, the meshes that it has not drawn go too, as those of the
-/// courses before, and are modelled again if a course is made of them again.
+/// the screen was built while the run did not draw). So outside a race, before anyone opens the shop, the
+/// figures are prepared one a frame, and then the pictures that the menu has not sent already. A race, whose
+/// frames have no time to spare, holds it up; a run that does not draw never paints them. As a race is
+/// launched, the figures that nobody in it wears are let go, since they would only weigh on it, and so are
+/// the painted pictures that the menu has not shown, as those of the shop and the chest room. From its
+/// finish, as the slow motion plays, they are all prepared again: the bots of the next course, dressed at
+/// random as the menu comes back, then find most of their faces and tags painted. A second into the race,
+/// the meshes that it has not drawn go too, as those of the courses before, and are modelled again if a
+/// course is made of them again.
 class ShopPreparer final : public engine::Behaviour {
  public:
   // Set by the scene.
@@ -173,7 +175,7 @@ class ShopPreparer final : public engine::Behaviour {
     }
     _racing = false;
     _raceBegan.reset();
-    if (!engine::Engine::Current().host().drawing() || (game && !game->IsInMenu())) return;
+    if (!engine::Engine::Current().host().drawing()) return;
     while (!_ids.empty()) {
       const bool sent = PrepareSkin(_ids.back());
       _ids.pop_back();
