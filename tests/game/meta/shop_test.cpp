@@ -356,7 +356,7 @@ TEST_F(Shop, HasThePicturesThatItOpensWithSentToTheCardWhileTheMenuIsUp) {
 
 // What is on the card is told by preparing, which has nothing to do then, and by letting go, which has
 // nothing to let go once it went.
-TEST_F(Shop, LetsTheFiguresThatNobodyWearsGoAsARaceBeginsAndPreparesThemAgainAtTheMenu) {
+TEST_F(Shop, LetsTheFiguresThatNobodyWearsGoAsARaceBeginsAndPreparesThemAgainFromItsFinish) {
   Start(0);
   host().drawFrames = true;
   RunSeconds(1.5);
@@ -387,7 +387,11 @@ TEST_F(Shop, LetsTheFiguresThatNobodyWearsGoAsARaceBeginsAndPreparesThemAgainAtT
     }
   }
 
+  // Before the menu is back, whose first frame dresses the next course's bots.
   Finish(11);
+  RunSeconds(0.5);
+  ASSERT_TRUE(GameController::Instance()->IsFinished());
+  allPrepared();
   Tap(kOpenSky);
   RunSeconds(1.5);
   ASSERT_TRUE(GameController::Instance()->IsInMenu());
