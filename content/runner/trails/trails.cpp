@@ -66,10 +66,15 @@ void PaintComet(const TrailDesign& design, Picture& picture) {
     return design.pattern({t * .7f, engine::Clamp01(.5f + across / 2)});
   };
 
-  const Shape comet({0, 0, 100, 100}, [=](Vec2 point) {
-    const float t = engine::Clamp01(along(point));
-    return glm::distance(point, spine(t)) - halfWidth(t);
-  });
+  // As a point goes round, the width changes under it: a third as fast as the point where the comet lies,
+  // and faster only near the middle of its arc, far outside.
+  const Shape comet(
+      {0, 0, 100, 100},
+      [=](Vec2 point) {
+        const float t = engine::Clamp01(along(point));
+        return glm::distance(point, spine(t)) - halfWidth(t);
+      },
+      2);
   picture.Fill(comet, [&](Vec2 point) {
     // Two samples a pixel smooth the pattern's own edges.
     const Vec2 nudge(.2f, .1f);

@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 
+/// In pixels: the blocks that a shape is covered by, halved down to the smallest.
+constexpr int kLargestBlock = 32;
+constexpr int kSmallestBlock = 2;
+
 void LayOver(Pixel& pixel, Color paint, float coverage) {
   const float alpha = Clamp01(paint.a) * coverage;
   if (alpha <= 0) return;
@@ -37,18 +41,62 @@ void Picture::Cover(const Shape& shape, float blur, Touch touch) {
   const Vec2 size = _bitmap.size();
   const IVec2 low = glm::clamp((shape.bounds().min() - edge) / _unitsPerPixel, Vec2(0), size);
   const IVec2 high = glm::clamp((shape.bounds().max() + edge) / _unitsPerPixel + 1.f, Vec2(0), size);
-  for (int y = low.y; y < high.y; ++y) {
-    const auto row = _bitmap.pixels().subspan(static_cast<std::size_t>(y) * _bitmap.size().x);
-    for (int x = low.x; x < high.x; ++x) {
-      const Vec2 point = (Vec2(x, y) + 0.5f) * _unitsPerPixel;
-      const float coverage = Clamp01(0.5f - shape.DistanceTo(point) / edge);
-      if (coverage > 0) touch(row[x], point, blur > 0 ? glm::smoothstep(0.f, 1.f, coverage) : coverage);
+  const auto row = [&](int y) {
+    return _bitmap.pixels().subspan(static_cast<std::size_t>(y) * _bitmap.size().x);
+  };
+  const auto centreOf = [&](int x, int y) { return (Vec2(x, y) + 0.5f) * _unitsPerPixel; };
+  // Most of a shape lies far inside or far outside its edge: a block whose every pixel does is wholly
+  // covered or wholly clear, and only the blocks that the edge crosses are looked at pixel by pixel.
+  const float certain = 0.5f * edge * 1.001f;
+  const auto cover = [&](const auto& self, IVec2 from, int side) -> void {
+    const IVec2 to = glm::min(from + side, high);
+    const IVec2 start = glm::max(from, low);
+    if (start.x >= to.x || start.y >= to.y) return;
+    if (side > kSmallestBlock) {
+      const Vec2 middle = (Vec2(from) + static_cast<float>(side) / 2) * _unitsPerPixel;
+      const Shape::Span span =
+          shape.DistancesAround(middle, glm::length(Vec2(static_cast<float>(side) / 2) * _unitsPerPixel));
+      if (span.low >= certain) return;
+      if (span.high > -certain) {
+        const int half = side / 2;
+        for (const IVec2& corner : {IVec2(0), IVec2(half, 0), IVec2(0, half), IVec2(half)})
+          self(self, from + corner, half);
+        return;
+      }
+      for (int y = start.y; y < to.y; ++y) {
+        const auto pixels = row(y);
+        for (int x = start.x; x < to.x; ++x) touch(pixels[x], centreOf(x, y), 1.f);
+      }
+      return;
     }
-  }
+    for (int y = start.y; y < to.y; ++y) {
+      const auto pixels = row(y);
+      for (int x = start.x; x < to.x; ++x) {
+        const Vec2 point = centreOf(x, y);
+        const float coverage = Clamp01(0.5f - shape.DistanceTo(point) / edge);
+        if (coverage > 0) touch(pixels[x], point, blur > 0 ? glm::smoothstep(0.f, 1.f, coverage) : coverage);
+      }
+    }
+  };
+  for (int y = low.y; y < high.y; y += kLargestBlock)
+    for (int x = low.x; x < high.x; x += kLargestBlock) cover(cover, {x, y}, kLargestBlock);
 }
 
 Picture& Picture::Fill(const Shape& shape, Color color, float blur) {
-  Cover(shape, blur, [color](Pixel& pixel, Vec2, float coverage) { LayOver(pixel, color, coverage); });
+  // Most of the pixels that it covers wholly lie on the same colour as the one before.
+  Pixel under, over;
+  bool known = false;
+  Cover(shape, blur, [&](Pixel& pixel, Vec2, float coverage) {
+    if (coverage < 1) return LayOver(pixel, color, coverage);
+    if (known && pixel == under) {
+      pixel = over;
+      return;
+    }
+    under = pixel;
+    LayOver(pixel, color, 1);
+    over = pixel;
+    known = true;
+  });
   return *this;
 }
 

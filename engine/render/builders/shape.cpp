@@ -52,18 +52,31 @@ bool Encloses(const std::vector<Vec2>& path, Vec2 point) {
 
 }  // namespace
 
+Shape::Shape(Rect bounds, std::function<float(Vec2)> distance, float steepness)
+    : Shape(bounds, distance, [distance, steepness](Vec2 p, float reach) {
+        const float here = distance(p);
+        return Span{here - steepness * reach, here + steepness * reach};
+      }) {}
+
 Shape Shape::Circle(Vec2 centre, float radius) {
   return {Between(centre - radius, centre + radius),
           [=](Vec2 p) { return glm::distance(p, centre) - radius; }};
 }
 
 Shape Shape::Ellipse(Vec2 centre, Vec2 radii) {
-  // Exact at the edge, which is where it counts.
-  return {Between(centre - radii, centre + radii), [=](Vec2 p) {
+  // Exact at the edge, which is where it counts. It is (reach - 1) times a length between the two radii
+  // that depends on the direction alone, which bounds it about any point, however long and thin it is.
+  const float shorter = std::min(radii.x, radii.y), longer = std::max(radii.x, radii.y);
+  return {Between(centre - radii, centre + radii),
+          [=](Vec2 p) {
             const Vec2 scaled = (p - centre) / radii;
             const float reach = glm::length(scaled);
-            return reach > 0 ? reach * (reach - 1) / glm::length(scaled / radii)
-                             : -std::min(radii.x, radii.y);
+            return reach > 0 ? reach * (reach - 1) / glm::length(scaled / radii) : -shorter;
+          },
+          [=](Vec2 p, float around) {
+            const float reach = glm::length((p - centre) / radii), spread = around / shorter;
+            const float low = reach - spread - 1, high = reach + spread - 1;
+            return Span{low * (low < 0 ? longer : shorter), high * (high > 0 ? longer : shorter)};
           }};
 }
 
@@ -119,47 +132,111 @@ Shape Shape::Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, 
 }
 
 Shape Shape::Grown(float amount) const {
-  return {Between(_bounds.min() - amount, _bounds.max() + amount),
-          [distance = _distance, amount](Vec2 p) { return distance(p) - amount; }};
+  Shape grown(Between(_bounds.min() - amount, _bounds.max() + amount),
+              [distance = _distance, amount](Vec2 p) { return distance(p) - amount; });
+  if (_span) {
+    grown._span = [inner = *this, amount](Vec2 p, float reach) {
+      const Span span = inner.DistancesAround(p, reach);
+      return Span{span.low - amount, span.high - amount};
+    };
+  }
+  return grown;
 }
 
 Shape Shape::Outline(float width) const {
-  return Shape(_bounds, [distance = _distance](Vec2 p) { return std::abs(distance(p)); }).Grown(width / 2);
+  Shape band(_bounds, [distance = _distance](Vec2 p) { return std::abs(distance(p)); });
+  if (_span) {
+    band._span = [inner = *this](Vec2 p, float reach) {
+      const Span span = inner.DistancesAround(p, reach);
+      if (span.low >= 0) return span;
+      if (span.high <= 0) return Span{-span.high, -span.low};
+      return Span{0, std::max(-span.low, span.high)};
+    };
+  }
+  return band.Grown(width / 2);
 }
 
 Shape Shape::Moved(Vec2 offset) const {
-  return {Between(_bounds.min() + offset, _bounds.max() + offset),
-          [distance = _distance, offset](Vec2 p) { return distance(p - offset); }};
+  Shape moved(Between(_bounds.min() + offset, _bounds.max() + offset),
+              [distance = _distance, offset](Vec2 p) { return distance(p - offset); });
+  if (_span) {
+    moved._span = [inner = *this, offset](Vec2 p, float reach) {
+      return inner.DistancesAround(p - offset, reach);
+    };
+  }
+  return moved;
 }
 
 Shape Shape::Turned(float degrees, Vec2 about) const {
   const Vec2 low = _bounds.min(), high = _bounds.max();
   std::vector<Vec2> corners{low, {low.x, high.y}, high, {high.x, low.y}};
   for (Vec2& corner : corners) corner = about + Rotated(corner - about, Heading(degrees));
-  return {Around(corners), [distance = _distance, about, back = Heading(-degrees)](Vec2 p) {
-            return distance(about + Rotated(p - about, back));
-          }};
+  const Vec2 back = Heading(-degrees);
+  Shape turned(Around(corners), [distance = _distance, about, back](Vec2 p) {
+    return distance(about + Rotated(p - about, back));
+  });
+  if (_span) {
+    turned._span = [inner = *this, about, back](Vec2 p, float reach) {
+      return inner.DistancesAround(about + Rotated(p - about, back), reach);
+    };
+  }
+  return turned;
 }
 
 Shape Shape::Scaled(float factor, Vec2 about) const {
-  return {Around({about + (_bounds.min() - about) * factor, about + (_bounds.max() - about) * factor}),
-          [distance = _distance, factor, about](Vec2 p) {
-            return distance(about + (p - about) / factor) * std::abs(factor);
-          }};
+  Shape scaled(Around({about + (_bounds.min() - about) * factor, about + (_bounds.max() - about) * factor}),
+               [distance = _distance, factor, about](Vec2 p) {
+                 return distance(about + (p - about) / factor) * std::abs(factor);
+               });
+  if (_span) {
+    scaled._span = [inner = *this, factor, about](Vec2 p, float reach) {
+      const Span span = inner.DistancesAround(about + (p - about) / factor, reach / std::abs(factor));
+      return Span{span.low * std::abs(factor), span.high * std::abs(factor)};
+    };
+  }
+  return scaled;
 }
 
 Shape Shape::operator|(const Shape& other) const {
-  return {Around({_bounds.min(), _bounds.max(), other._bounds.min(), other._bounds.max()}),
-          [a = _distance, b = other._distance](Vec2 p) { return std::min(a(p), b(p)); }};
+  Shape both(Around({_bounds.min(), _bounds.max(), other._bounds.min(), other._bounds.max()}),
+             [a = _distance, b = other._distance](Vec2 p) { return std::min(a(p), b(p)); });
+  if (_span || other._span) {
+    both._span = [a = *this, b = other](Vec2 p, float reach) {
+      const Span first = a.DistancesAround(p, reach), second = b.DistancesAround(p, reach);
+      return Span{std::min(first.low, second.low), std::min(first.high, second.high)};
+    };
+  }
+  return both;
 }
 
 Shape Shape::operator&(const Shape& other) const {
-  return {Between(glm::max(_bounds.min(), other._bounds.min()), glm::min(_bounds.max(), other._bounds.max())),
-          [a = _distance, b = other._distance](Vec2 p) { return std::max(a(p), b(p)); }};
+  Shape common(
+      Between(glm::max(_bounds.min(), other._bounds.min()), glm::min(_bounds.max(), other._bounds.max())),
+      [a = _distance, b = other._distance](Vec2 p) { return std::max(a(p), b(p)); });
+  if (_span || other._span) {
+    common._span = [a = *this, b = other](Vec2 p, float reach) {
+      const Span first = a.DistancesAround(p, reach), second = b.DistancesAround(p, reach);
+      return Span{std::max(first.low, second.low), std::max(first.high, second.high)};
+    };
+  }
+  return common;
 }
 
 Shape Shape::operator-(const Shape& other) const {
-  return {_bounds, [a = _distance, b = other._distance](Vec2 p) { return std::max(a(p), -b(p)); }};
+  Shape rest(_bounds, [a = _distance, b = other._distance](Vec2 p) { return std::max(a(p), -b(p)); });
+  if (_span || other._span) {
+    rest._span = [a = *this, b = other](Vec2 p, float reach) {
+      const Span first = a.DistancesAround(p, reach), second = b.DistancesAround(p, reach);
+      return Span{std::max(first.low, -second.high), std::max(first.high, -second.low)};
+    };
+  }
+  return rest;
+}
+
+Shape::Span Shape::DistancesAround(Vec2 point, float reach) const {
+  if (_span) return _span(point, reach);
+  const float distance = _distance(point);
+  return {distance - reach, distance + reach};
 }
 
 }  // namespace engine

@@ -11,7 +11,16 @@ namespace engine {
 /// are degrees anticlockwise from the right.
 class Shape {
  public:
+  /// The least and the most that a distance can be.
+  struct Span {
+    float low;
+    float high;
+  };
+
+  /// A distance that changes no faster than the point does.
   Shape(Rect bounds, std::function<float(Vec2)> distance) : _bounds(bounds), _distance(std::move(distance)) {}
+  /// One that may change up to `steepness` times as fast.
+  Shape(Rect bounds, std::function<float(Vec2)> distance, float steepness);
 
   static Shape Circle(Vec2 centre, float radius);
   static Shape Ellipse(Vec2 centre, Vec2 radii);
@@ -39,10 +48,21 @@ class Shape {
 
   const Rect& bounds() const { return _bounds; }
   float DistanceTo(Vec2 point) const { return _distance(point); }
+  /// Of every point within `reach` of this one, so that a picture can tell a block that lies wholly inside
+  /// or outside from one that the edge crosses.
+  Span DistancesAround(Vec2 point, float reach) const;
 
  private:
+  /// Of the distances within a reach of a point.
+  using SpanAround = std::function<Span(Vec2 point, float reach)>;
+
+  Shape(Rect bounds, std::function<float(Vec2)> distance, SpanAround span)
+      : _bounds(bounds), _distance(std::move(distance)), _span(std::move(span)) {}
+
   Rect _bounds;
   std::function<float(Vec2)> _distance;
+  /// Null while the distance changes no faster than the point, as most shapes' and all made of them alone do.
+  SpanAround _span;
 };
 
 }  // namespace engine

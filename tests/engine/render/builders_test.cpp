@@ -93,6 +93,44 @@ TEST_F(Builders, ShapesCoverTheirAreaToAFractionOfAPixel) {
   }
 }
 
+TEST_F(Builders, EveryPixelIsCoveredAsItsDistanceToTheEdgeSaysThoughMostAreTakenABlockAtATime) {
+  // Fine details far from the edges of the blocks a picture is covered by, which a block must not skip over.
+  Shape pinholes = Shape::Circle({7, 9}, .6f);
+  for (int i = 1; i < 12; ++i)
+    pinholes = pinholes | Shape::Circle({7.f + 5.3f * (i % 4), 9.f + 7.1f * (i / 4)}, .6f);
+  const Shape cases[] = {
+      Shape::Box({20, 20}, {36, 36}) - pinholes,
+      Shape::Line({{2, 37}, {38, 3}}, .3f) | Shape::Circle({30, 30}, .2f),
+      Shape::Ellipse({20, 20}, {3, 12}).Outline(1),
+      Shape::Ellipse({20, 20}, {19, 2}) - Shape::Ellipse({20, 20}, {4, 1}),
+      Shape::Star({20, 20}, 7, 18, 4).Grown(-1),
+      (Shape::Ellipse({14, 22}, {1.5f, 16}).Turned(30, {20, 20}) | Shape::Circle({30, 8}, 3))
+          .Scaled(.8f, {20, 20})
+          .Moved({2, -1})
+          .Grown(.5f),
+  };
+  for (const float blur : {0.f, 3.f}) {
+    for (const Shape& shape : cases) {
+      const Bitmap bitmap = Picture({80, 80}).SetExtent({40, 40}).Fill(shape, kWhite, blur).Take();
+      int wrong = 0;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+          const Vec2 point = (Vec2(x, y) + .5f) / 2.f;
+          const float edge = std::max(.5f, blur);
+          // Nothing is painted beyond its bounds, where an ellipse's distance may still say a little.
+          const Rect& bounds = shape.bounds();
+          const bool near = glm::all(glm::greaterThan(point, bounds.min() - edge - .5f)) &&
+                            glm::all(glm::lessThan(point, bounds.max() + edge + .5f));
+          float coverage = near ? Clamp01(.5f - shape.DistanceTo(point) / edge) : 0;
+          if (blur > 0) coverage = glm::smoothstep(0.f, 1.f, coverage);
+          wrong += std::abs(bitmap.pixels()[y * 80 + x].color().a - coverage) > 1.f / 128;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "blur " << blur << ", shape " << &shape - cases;
+    }
+  }
+}
+
 TEST_F(Builders, APictureIsPaintedOnceAndOnlyWhenItIsReadOrMadeInAFrameThatDraws) {
   int painted = 0;
   const auto paint = [&](Picture&) { ++painted; };
