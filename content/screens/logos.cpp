@@ -1,8 +1,6 @@
 #include "content/screens/logos.h"
 
 #include "content/ui/theme.h"
-#include "engine/core/engine.h"
-#include "engine/host/host.h"
 #include "engine/render/builders/picture.h"
 
 namespace content {
@@ -35,7 +33,7 @@ std::shared_ptr<engine::Sprite> Mark(std::string_view name, void (*paint)(Pictur
       engine::PaintTexture(kMarkPixels, [paint](Picture& picture) { paint(picture.SetExtent(kExtent)); });
   texture->name = name;
   // Painted as the screen is built, as the assets are, so that its first frame has nothing more to do.
-  if (engine::Engine::Current().host().drawing()) texture->bitmap();
+  texture->PaintAhead();
   return engine::Sprite::Of(std::move(texture));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/render/gl/device.h"
+#include "engine/tasks/workers.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,8 @@ Texture::Texture(IVec2 size, std::function<Bitmap()> paint) : _size(size), _pain
 }
 
 Texture::~Texture() {
+  // What its recipe captured lives as long as it does.
+  AbandonPainting();
   Painted& painted = ThePainted();
   if (std::erase(painted.all, this) > 0) std::erase(painted.letGo, this);
 }
@@ -120,12 +123,28 @@ bool Texture::PrepareOneLetGo() {
 }
 
 const Bitmap& Texture::bitmap() const {
-  if (!_hasPixels && _paint) _bitmap = _paint();
+  if (_painting.valid()) {
+    _bitmap = _painting.get();
+  } else if (!_hasPixels && _paint) {
+    _bitmap = _paint();
+  }
   _hasPixels = true;
   return _bitmap;
 }
 
+void Texture::PaintAhead() const {
+  if (_hasPixels || !_paint || _gpu || _painting.valid() || !Engine::Current().host().drawing()) return;
+  _painting = Workers::Shared().Run([paint = _paint] { return paint(); });
+}
+
+void Texture::AbandonPainting() const {
+  if (!_painting.valid()) return;
+  _painting.wait();
+  _painting = {};
+}
+
 void Texture::SetBitmap(Bitmap bitmap) {
+  AbandonPainting();
   _size = bitmap.size();
   _bitmap = std::move(bitmap);
   _hasPixels = true;
@@ -147,6 +166,7 @@ void Texture::Write(IVec2 origin, const Bitmap& patch) {
 
 void Texture::Replace(Bitmap picture) {
   if (picture.size() != _size) throw std::invalid_argument("The picture is not of the texture's size");
+  AbandonPainting();
   _paint = nullptr;
   _bitmap = std::move(picture);
   if (mipmaps || _alphaAlone) _gpu = {};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,8 @@
 namespace engine {
 
 /// A picture that can be drawn, read and written. It is shared through `std::shared_ptr`, and goes to the
-/// graphics card when it is first drawn and after each change. Main thread only.
+/// graphics card when it is first drawn and after each change. Main thread only, but for a recipe that paints
+/// ahead.
 class Texture {
  public:
   explicit Texture(Bitmap bitmap);
@@ -38,6 +40,10 @@ class Texture {
 
   /// Binds it to a texture unit, where its colours are multiplied by their alpha. Only while drawing.
   virtual void Bind(int unit) const;
+  /// Begins painting it from its recipe on one of the `Workers`, if the host draws and it has neither its
+  /// pixels nor a copy on the card: whatever reads or draws it first waits for them. So the pictures that a
+  /// frame makes or shows anew paint side by side.
+  void PaintAhead() const;
   /// Paints it and sends it to the card now, if the host draws and that is still to do, so that the frame
   /// that first shows it has nothing more to pay. Set `repeats` and `mipmaps` first. Answers whether there
   /// was anything to do.
@@ -70,6 +76,8 @@ class Texture {
 
  private:
   void Upload(const Bitmap& bitmap) const;
+  /// Waits for a worker that paints it, and forgets what it painted.
+  void AbandonPainting() const;
 
   /// The frame in which it was last bound.
   mutable std::uint64_t _drawnIn = 0;
@@ -78,6 +86,8 @@ class Texture {
   /// Whether the card holds its alpha alone, which a change of its pixels cannot be written into.
   mutable bool _alphaAlone = false;
   mutable std::function<Bitmap()> _paint;
+  /// The pixels that a worker paints, until they are taken.
+  mutable std::future<Bitmap> _painting;
 };
 
 }  // namespace engine

@@ -16,6 +16,15 @@ bool HasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
 
 }  // namespace
 
+Image::Image(std::shared_ptr<Sprite> sprite, Color color) : Visual(color, true) {
+  SetSprite(std::move(sprite));
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+  _sprite = std::move(sprite);
+  if (_sprite && _sprite->texture) _sprite->texture->PaintAhead();
+}
+
 void Image::Paint(Painter& painter, const Rect& rect) const {
   const Color tint = _material ? _material->color() : kWhite;
   Coat coat{rect, color() * tint, _bottomColor.value_or(color()) * tint};

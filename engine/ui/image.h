@@ -21,11 +21,11 @@ enum class FillMode { None, Rightward, Upward, Clockwise };
 class Image final : public Visual {
  public:
   explicit Image(Color color = kWhite, Contour contour = {}) : Visual(color, true), _contour(contour) {}
-  explicit Image(std::shared_ptr<Sprite> sprite, Color color = kWhite)
-      : Visual(color, true), _sprite(std::move(sprite)) {}
+  /// A picture yet to be painted begins painting at once, beside the others that the frame shows anew.
+  explicit Image(std::shared_ptr<Sprite> sprite, Color color = kWhite);
 
   const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite);
   /// Fits the sprite into the rectangle instead of stretching it.
   void SetKeepsAspect(bool keeps) { _keepsAspect = keeps; }
 

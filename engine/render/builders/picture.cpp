@@ -1,8 +1,6 @@
 #include "engine/render/builders/picture.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/resources.h"
-#include "engine/host/host.h"
 
 namespace engine {
 namespace {
@@ -132,9 +130,9 @@ std::shared_ptr<Texture> PaintTexture(std::string_view name, IVec2 size, Picture
   return Resources::Cached(name, [&] {
     auto texture = PaintTexture(size, std::move(recipe));
     texture->name = name;
-    // Most are made as a scene is built, behind its loading screen, which is the time to paint them: the
-    // frame that first shows one has no time to spare. A run that does not draw never paints them.
-    if (Engine::Current().host().drawing()) texture->bitmap();
+    // Most are made as a scene is built, behind its loading screen, which is the time to paint them, side by
+    // side: the frame that first shows one has no time to spare. A run that does not draw never paints them.
+    texture->PaintAhead();
     return texture;
   });
 }

@@ -1,4 +1,7 @@
+#include <atomic>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/render/builders/mesh_builder.h"
 #include "engine/render/builders/picture.h"
@@ -132,20 +135,32 @@ TEST_F(Builders, EveryPixelIsCoveredAsItsDistanceToTheEdgeSaysThoughMostAreTaken
 }
 
 TEST_F(Builders, APictureIsPaintedOnceAndOnlyWhenItIsReadOrMadeInAFrameThatDraws) {
-  int painted = 0;
-  const auto paint = [&](Picture&) { ++painted; };
+  std::atomic<int> painted = 0;
+  std::thread::id paintedOn;
+  const auto paint = [&](Picture&) {
+    ++painted;
+    paintedOn = std::this_thread::get_id();
+  };
   const auto sprite = PaintSprite("once", {8, 4}, paint);
   EXPECT_EQ(sprite->rect, (Rect{0, 0, 8, 4}));
   EXPECT_EQ(painted, 0);
   sprite->texture->bitmap();
   PaintSprite("once", {8, 4}, paint)->texture->bitmap();
   EXPECT_EQ(painted, 1);
+  EXPECT_EQ(paintedOn, std::this_thread::get_id());
 
+  // Made in a frame that draws, it begins painting at once, beside the main thread, and what reads it waits.
   host().drawFrames = true;
   const auto drawn = PaintSprite("drawn", {8, 4}, paint);
-  EXPECT_EQ(painted, 2);
+  drawn->texture->bitmap();
   drawn->texture->bitmap();
   EXPECT_EQ(painted, 2);
+  EXPECT_NE(paintedOn, std::this_thread::get_id());
+
+  // What a recipe throws reaches the one who reads its picture.
+  const auto failing =
+      PaintTexture("failing", {8, 4}, [](Picture&) { throw std::runtime_error("no paint"); });
+  EXPECT_THROW(failing->bitmap(), std::runtime_error);
 }
 
 TEST_F(Builders, APngKeepsItsPixelsAndDamagedOnesAreRefused) {
