@@ -87,6 +87,34 @@ TEST_F(Achievements, AClaimGrantsTheFirstTicketedPrizeAndAFailedGrantGivesTheTic
   EXPECT_EQ(Owned("boosts", "shield"), 1);
 }
 
+TEST_F(Achievements, TheStartUpMergeKeepsTheTicketsAsThePlayerLeftThem) {
+  Await(AchievementsSDK::Init());
+  One("races")->RegisterActionToken("a30", "t30", 2);
+  One("races")->Save(false);
+  EXPECT_EQ(Await(Controller::ClaimReward("races", CURRENCY::NONE))->Products.at(0)->ProductId, "shield");
+  // The shipped file still holds the ticket that was claimed, and none for the one the backend gave; one more
+  // threshold comes with a ticket of its own.
+  ShipAchievements(R"({"races": {"name": "Races", "thresholds": [
+    {"value": 10, "prize": {"category_id": "boosts", "product_id": "speed", "quantity": 2}},
+    {"value": 20, "prize": {"category_id": "boosts", "product_id": "shield", "quantity": 1},
+     "actionToken": {"action_id": "a20", "action_token": "t20"}},
+    {"value": 30, "prize": {"category_id": "skins", "product_id": "robot", "quantity": 1}},
+    {"value": 40, "prize": {"category_id": "boosts", "product_id": "speed", "quantity": 1},
+     "actionToken": {"action_id": "a40", "action_token": "t40"}}]}})");
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Await(AchievementsSDK::Init());
+    EXPECT_THAT(State("races"), ElementsAre(15, 0, 0, 1, 1));
+  }
+  EXPECT_EQ(Await(Controller::ClaimReward("races", CURRENCY::NONE))->Products.at(0)->ProductId, "robot");
+  EXPECT_EQ(Await(Controller::ClaimReward("races", CURRENCY::NONE))->Products.at(0)->ProductId, "speed");
+  Restart();
+  Await(AchievementsSDK::Init());
+  EXPECT_EQ(AwaitError(Controller::ClaimReward("races", CURRENCY::NONE)), "No reward available");
+  EXPECT_EQ(Owned("boosts", "shield"), 1);
+  EXPECT_EQ(Owned("skins", "robot"), 1);
+}
+
 TEST_F(Achievements, ClaimingWithAValueGrantsWhatItCrossesWithoutATicket) {
   const auto claimed = [&](std::function<Promise<Controller::Reward>()> claim) {
     const auto reward = Await(claim());

@@ -160,8 +160,24 @@ bool Achievement::Update(const JSONBasedClass& other, bool keepUserData) {
   if (!keepUserData) {
     UserValue = source->UserValue;
     copied = true;
+    Adopt(source->Thresholds);
+    return copied;
   }
-  Adopt(source->Thresholds);
+  // Whether a threshold's ticket is held is the player's as much as the value is: a ticket that was claimed
+  // must not come back from the shipped file, nor one that the backend gave be lost to it. A threshold that
+  // this record did not have takes the ticket it comes with.
+  ThresholdList merged;
+  for (const Threshold& incoming : source->Thresholds) {
+    auto threshold = std::make_shared<AchievementThreshold>(*incoming);
+    const auto held = std::ranges::find(Thresholds, incoming->ThresholdValue,
+                                        [](const Threshold& t) { return t->ThresholdValue; });
+    if (held != Thresholds.end()) {
+      threshold->ActionId = (*held)->ActionId;
+      threshold->ActionToken = (*held)->ActionToken;
+    }
+    merged.push_back(std::move(threshold));
+  }
+  Adopt(std::move(merged));
   return copied;
 }
 

@@ -65,8 +65,9 @@ class Achievement final : public JSONBasedClass, public std::enable_shared_from_
   }
   JSONObject ToJSON() const override;
   bool Update(const JSONBasedClass& other) override { return Update(other, false); }
-  /// Takes the other's texts that are set, its value unless `keepUserData`, and always its thresholds, with
-  /// their tickets.
+  /// Takes the other's texts that are set and always its thresholds; its value and its thresholds' tickets
+  /// unless `keepUserData`, which keeps the value and, for each value among this record's thresholds, whether
+  /// its ticket is held.
   bool Update(const JSONBasedClass& other, bool keepUserData);
 
  private:
