@@ -78,27 +78,68 @@ Promise<std::shared_ptr<ChestDraws>> DrawChests(const std::shared_ptr<ChestProdu
   });
 }
 
+/// What an opening has granted so far, so that a grant failing part way takes the others back.
+using Granted = std::shared_ptr<Controller::Offered>;
+
 Promise<Controller::Offered> GrantDraw(std::shared_ptr<ChestDraw> drawn, std::size_t index,
-                                       std::shared_ptr<Controller::Offered> offered) {
+                                       std::shared_ptr<Controller::Offered> offered, Granted granted) {
   if (index >= drawn->size()) return Promise<Controller::Offered>::Resolved(*offered);
   const Drawn& next = drawn->at(index);
   return ShopController::UnlockShopProduct(next.product->CategoryId, next.product->ProductId, next.quantity,
                                            CURRENCY::COINS)
-      .Then([drawn, index, offered](const std::shared_ptr<Shop::OfferedProduct>& product) {
+      .Then([drawn, index, offered, granted](const std::shared_ptr<Shop::OfferedProduct>& product) {
         offered->push_back(product);
-        return GrantDraw(drawn, index + 1, offered);
+        granted->push_back(product);
+        return GrantDraw(drawn, index + 1, offered, granted);
       });
+}
+
+/// Undoes each grant, one after another: the coins that made up for a product refused, or the units added.
+Promise<> TakeBack(const Granted& granted, std::size_t index = 0) {
+  if (index >= granted->size()) {
+    return ShopController::GetCatalogue().Then(
+        [](const ShopController::Catalogue& catalogue) { catalogue->Save(false); });
+  }
+  const auto& product = granted->at(index);
+  const Promise<> undone =
+      product->HasMoneyCompensation()
+          ? MoneyController::MockPayment(product->Transaction->Currency, product->Transaction->Amount)
+                .Then([](const Money::WalletView&) {})
+          : ShopController::GetProduct(product->CategoryId, product->ProductId)
+                .Then([quantity = product->Quantity](const std::shared_ptr<ShopProduct>& owned) {
+                  if (owned) owned->Quantity -= quantity;
+                });
+  return undone.Then([granted, index] { return TakeBack(granted, index + 1); });
+}
+
+/// Passes on the failure of `granting`, once whatever it granted before it failed is taken back.
+template <class Result>
+Promise<Result> AllOrNothing(const std::function<Promise<Result>(Granted)>& granting) {
+  const auto granted = std::make_shared<Controller::Offered>();
+  return granting(granted).Catch([granted](const engine::Error& error) {
+    return TakeBack(granted).Then([error]() -> Result { error.Throw(); });
+  });
 }
 
 Promise<Controller::Opened> GrantChests(std::shared_ptr<ChestProduct> chest,
                                         std::shared_ptr<ChestDraws> draws, std::size_t index,
-                                        std::shared_ptr<Controller::Opened> opened) {
+                                        std::shared_ptr<Controller::Opened> opened, Granted granted) {
   if (index >= draws->size()) return Promise<Controller::Opened>::Resolved(*opened);
-  return GrantDraw(std::make_shared<ChestDraw>(draws->at(index)), 0, std::make_shared<Controller::Offered>())
-      .Then([chest, draws, index, opened](const Controller::Offered& content) {
+  return GrantDraw(std::make_shared<ChestDraw>(draws->at(index)), 0, std::make_shared<Controller::Offered>(),
+                   granted)
+      .Then([chest, draws, index, opened, granted](const Controller::Offered& content) {
         opened->push_back(OpenChest::Create(*chest, content));
-        return GrantChests(chest, draws, index + 1, opened);
+        return GrantChests(chest, draws, index + 1, opened, granted);
       });
+}
+
+/// Every chest's draws granted, or none.
+Promise<Controller::Opened> GrantAll(const std::shared_ptr<ChestProduct>& chest,
+                                     const std::shared_ptr<ChestDraws>& draws,
+                                     const std::shared_ptr<Controller::Opened>& opened) {
+  return AllOrNothing<Controller::Opened>([chest, draws, opened](const Granted& granted) {
+    return GrantChests(chest, draws, 0, opened, granted);
+  });
 }
 
 /// Draws everything, then pays and grants in one step; the money comes back when a grant fails.
@@ -109,7 +150,7 @@ Promise<Controller::Opened> PayAndOpen(const std::shared_ptr<ChestProduct>& ches
         return MoneyController::Pay(currency, price, TransactionSource::NONE).Then([draws] { return draws; });
       })
       .Then([chest, currency, price](const std::shared_ptr<ChestDraws>& draws) {
-        return GrantChests(chest, draws, 0, std::make_shared<Controller::Opened>())
+        return GrantAll(chest, draws, std::make_shared<Controller::Opened>())
             .Catch([currency, price](const engine::Error& error) {
               return MoneyController::MockEarning(currency, price).Then([error]() -> Controller::Opened {
                 error.Throw();
@@ -231,7 +272,7 @@ Promise<Controller::Opened> ChestControllerOffline::OpenSequentiallyOne(
   const auto opened = openChests ? openChests : std::make_shared<Opened>();
   return DrawChests(chest, quantity, std::make_shared<ChestDraws>())
       .Then([chest, opened](const std::shared_ptr<ChestDraws>& draws) {
-        return GrantChests(chest, draws, 0, opened);
+        return GrantAll(chest, draws, opened);
       });
 }
 
@@ -239,7 +280,10 @@ Promise<Controller::Offered> ChestControllerOffline::OfferRandomShopProduct(
     const std::shared_ptr<ChestProduct>& chest, int index, const std::shared_ptr<Offered>& products) {
   const auto offered = products ? products : std::make_shared<Offered>();
   return DrawFrom(chest, static_cast<std::size_t>(std::max(index, 0)), std::make_shared<ChestDraw>())
-      .Then([offered](const std::shared_ptr<ChestDraw>& drawn) { return GrantDraw(drawn, 0, offered); });
+      .Then([offered](const std::shared_ptr<ChestDraw>& drawn) {
+        return AllOrNothing<Offered>(
+            [drawn, offered](const Granted& granted) { return GrantDraw(drawn, 0, offered, granted); });
+      });
 }
 
 std::shared_ptr<Probability> ChestControllerOffline::GetRandomShopProductCategory(

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "sdk/core/account/account.h"
 #include "sdk/core/account/session.h"
 #include "sdk/core/application/application_controller.h"
@@ -161,6 +163,39 @@ TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Held().size(), 1u);
   EXPECT_EQ(Owned("cap"), 0);
+}
+
+TEST_F(Chests, AGrantThatFailsPartWayTakesBackTheOthersSoThatTryingAgainGrantsOnce) {
+  // The second draw of each chest can never be granted: no count of crowns goes higher.
+  Await(Shop::ShopController::SetShopProductQuantity("hats", "crown", std::numeric_limits<int>::max(),
+                                                     CURRENCY::NONE));
+  Await(Shop::ShopController::UnlockShopProduct("badges", "star", 1, CURRENCY::NONE));
+  const auto badgeThenCrown =
+      ChestOf(R"({"product_id": "mixed", "prices": {"soft_currency": 5}, "probabilities": [
+      {"type": [{"category_id": "badges", "quantity": 1, "probability": 1}], "level": [1]},
+      {"type": [{"category_id": "hats", "quantity": 2, "probability": 4}], "level": [0, 1]}]})");
+  Hold("wooden", 1);
+  Hold(CURRENCY::SOFT, 150);
+  ChestController::ActivateOne(First());
+  host().Advance(3600);
+  const std::string tooMany = "Quantity value can not be more than 2147483647";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(AwaitError(ChestController::ClaimOne(First())), tooMany);
+    EXPECT_EQ(AwaitError(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, 1)), tooMany);
+    // The star is made up for in coins, which go back too.
+    EXPECT_EQ(AwaitError(ChestController::Buy(badgeThenCrown, CURRENCY::SOFT, 1)), tooMany);
+    Restart();
+    EXPECT_EQ(Owned("cap"), 0);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 150);
+    EXPECT_EQ(Held().size(), 1u);
+  }
+  Await(Shop::ShopController::SetShopProductQuantity("hats", "crown", 0, CURRENCY::NONE));
+  EXPECT_EQ(Contents(Await(ChestController::ClaimOne(First()))), "wooden: 1 cap 2 crown;");
+  Restart();
+  EXPECT_EQ(Owned("cap"), 1);
+  EXPECT_EQ(Owned("crown"), 2);
+  EXPECT_TRUE(Held().empty());
 }
 
 TEST_F(Chests, AChestWithoutDrawsOpensEmptyAndOneWhoseDrawsAreNoListIsRefused) {
