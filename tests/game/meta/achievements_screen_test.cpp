@@ -34,6 +34,13 @@ class AchievementsScreen : public GameTest {
   static engine::Vec2 CentreOf(SceneObject& object) {
     return engine::ui::Widget::Of(object).windowRect().centre();
   }
+  /// Whether the pop-up's claim button takes a tap, and looks it.
+  static bool ClaimOffered() { return engine::ui::CanTap("AchievementPopup/ClaimButton"); }
+  /// A press and release where the button is, whether it takes them or not.
+  void PressClaim() {
+    Tap(engine::ui::CentreOf("AchievementPopup/ClaimButton"));
+    RunSeconds(.5);
+  }
   static std::string Text(SceneObject& row, std::string_view label) {
     return row.FindDescendant(label)->Require<engine::ui::Label>().text();
   }
@@ -106,7 +113,8 @@ TEST_F(AchievementsScreen, AClaimInThePopupGrantsThePrizeAndTheNextClickShowsThe
   ASSERT_TRUE(IsShown("AchievementPopup"));
   EXPECT_EQ(TextOf("AchievementPopup/Title"), "Rooftop champion");
   EXPECT_EQ(TextOf("AchievementPopup/Description"), "Win your first race.");
-  TapOn("AchievementPopup/ClaimButton", .5);
+  EXPECT_FALSE(ClaimOffered());
+  PressClaim();
   EXPECT_TRUE(IsShown("AchievementPopup")) << "a ticket is not enough: the value must reach the threshold";
   TapOn("AchievementPopup/CloseButton", .5);
   EXPECT_FALSE(IsShown("AchievementPopup"));
@@ -114,6 +122,7 @@ TEST_F(AchievementsScreen, AClaimInThePopupGrantsThePrizeAndTheNextClickShowsThe
 
   SetValue(0, "1");
   TapRow(0);
+  EXPECT_TRUE(ClaimOffered());
   TapOn("AchievementPopup/ClaimButton", .5);
   EXPECT_FALSE(IsShown("AchievementPopup"));
   EXPECT_EQ(CountLogged("Calimed reward"), 1);
@@ -121,7 +130,8 @@ TEST_F(AchievementsScreen, AClaimInThePopupGrantsThePrizeAndTheNextClickShowsThe
 
   TapRow(0);
   EXPECT_EQ(TextOf("AchievementPopup/Description"), "Win five races.");
-  TapOn("AchievementPopup/ClaimButton", .5);
+  EXPECT_FALSE(ClaimOffered());
+  PressClaim();
   EXPECT_TRUE(IsShown("AchievementPopup"));
   EXPECT_EQ(HeadStarts(), 1);
   TapOn("AchievementPopup/CloseButton", .5);
@@ -130,7 +140,8 @@ TEST_F(AchievementsScreen, AClaimInThePopupGrantsThePrizeAndTheNextClickShowsThe
   SetValue(0, "30");
   TapRow(0);
   EXPECT_EQ(TextOf("AchievementPopup/Description"), "Win twenty-five races.");
-  TapOn("AchievementPopup/ClaimButton", .5);
+  EXPECT_FALSE(ClaimOffered());
+  PressClaim();
   EXPECT_TRUE(IsShown("AchievementPopup"));
   EXPECT_EQ(Await(ShopController::GetProduct("character_outfits", "courier"))->Quantity, 0);
 }

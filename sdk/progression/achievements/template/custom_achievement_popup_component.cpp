@@ -22,6 +22,8 @@ Promise<> CustomAchievementPopupComponent::Show(Threshold threshold) {
   if (Description) Description->SetText(_threshold ? _threshold->Description : "");
   if (_threshold && _threshold->Prize)
     Services::UI::Scenix::ShowWhenLoaded(_threshold->Prize->GetIcon(false), RewardIcon);
+  // A claim of what is not due would do nothing, so the button says as much.
+  if (ClaimButton) ClaimButton->SetInteractable(_threshold && _threshold->IsComplete());
   object().SetActive(true);
   return *_claim;
 }
