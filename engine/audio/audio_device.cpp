@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 
@@ -29,6 +30,33 @@ constexpr Uint16 kSpeakerPeriod = 1024;
 std::size_t StartOf(double seconds, std::size_t length) {
   return static_cast<std::size_t>(std::lround(seconds * kSampleRate)) % std::max<std::size_t>(length, 1);
 }
+
+/// While the system's sound is looked for, ALSA's own complaints stay off the standard error stream: without
+/// a sound card they are eight lines, where the game says in one what comes of it.
+class QuietAlsa {
+ public:
+  QuietAlsa() { Set(&Unheard); }
+  ~QuietAlsa() { Set(nullptr); }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                           ...);
+
+  static void Unheard(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                      const char* /*format*/, ...) {}
+
+  /// None puts ALSA's own way back.
+  static void Set(Handler handler) {
+    // Loaded with the sound library, where it is on the system at all.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
+      reinterpret_cast<int (*)(Handler)>(set)(handler);
+    dlclose(alsa);
+  }
+};
 
 }  // namespace
 
@@ -84,6 +112,7 @@ AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
   // SDL's "dummy" driver plays to nowhere, in real time; with none that works, there is no device.
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   std::unique_ptr<AudioDevice> device(new AudioDevice());
   device->_speakers = std::make_unique<Speakers>();

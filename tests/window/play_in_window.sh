@@ -59,8 +59,9 @@ kill -TERM $running
 wait $running || fail "the game did not quit in an orderly way"
 if grep -E '^(fault|error):' "$folder/game.log" | grep -v 'NO PROVIDER BRIDGE'; then fail "it logged errors"; fi
 
-# Without a sound device it says so, and plays on in silence.
-SDL_AUDIODRIVER=none "$game" 2>"$folder/silent.log" &
+# Without a sound device it says so, in a line of its own, and plays on in silence. ALSA is given a card that no
+# machine has, and keeps its own complaints to itself.
+SDL_AUDIODRIVER=alsa ALSA_CARD=frelto-none "$game" 2>"$folder/silent.log" &
 running=$!
 until grep -q '^warning: No sound device' "$folder/silent.log"; do
   kill -0 $running 2>/dev/null || fail "the game stopped without a sound device"
@@ -69,3 +70,4 @@ until grep -q '^warning: No sound device' "$folder/silent.log"; do
 done
 kill -TERM $running
 wait $running || fail "the game did not quit in an orderly way without a sound device"
+if grep '^ALSA' "$folder/silent.log"; then fail "the sound library's complaints reached the terminal"; fi
