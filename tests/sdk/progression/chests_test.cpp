@@ -165,15 +165,17 @@ TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
   EXPECT_EQ(Owned("cap"), 0);
 }
 
+/// A star, which is held once at the most, then two crowns.
+constexpr std::string_view kBadgeThenCrown = R"({"product_id": "mixed", "prices": {"soft_currency": 5},
+  "probabilities": [{"type": [{"category_id": "badges", "quantity": 1, "probability": 1}], "level": [1]},
+                    {"type": [{"category_id": "hats", "quantity": 2, "probability": 4}], "level": [0, 1]}]})";
+
 TEST_F(Chests, AGrantThatFailsPartWayTakesBackTheOthersSoThatTryingAgainGrantsOnce) {
   // The second draw of each chest can never be granted: no count of crowns goes higher.
   Await(Shop::ShopController::SetShopProductQuantity("hats", "crown", std::numeric_limits<int>::max(),
                                                      CURRENCY::NONE));
   Await(Shop::ShopController::UnlockShopProduct("badges", "star", 1, CURRENCY::NONE));
-  const auto badgeThenCrown =
-      ChestOf(R"({"product_id": "mixed", "prices": {"soft_currency": 5}, "probabilities": [
-      {"type": [{"category_id": "badges", "quantity": 1, "probability": 1}], "level": [1]},
-      {"type": [{"category_id": "hats", "quantity": 2, "probability": 4}], "level": [0, 1]}]})");
+  const auto badgeThenCrown = ChestOf(kBadgeThenCrown);
   Hold("wooden", 1);
   Hold(CURRENCY::SOFT, 150);
   ChestController::ActivateOne(First());
@@ -190,6 +192,18 @@ TEST_F(Chests, AGrantThatFailsPartWayTakesBackTheOthersSoThatTryingAgainGrantsOn
     EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 150);
     EXPECT_EQ(Held().size(), 1u);
   }
+  // Stopped after any frame of it, a failing opening leaves what was there before.
+  ForEachStop(
+      [] {
+        return ChestController::Buy(ChestOf(kBadgeThenCrown), CURRENCY::SOFT, 1)
+            .Then([](const ChestController::Opened&) {}, [](const engine::Error&) {});
+      },
+      [this](bool) {
+        EXPECT_EQ(Owned("cap"), 0);
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 150);
+      });
+
   Await(Shop::ShopController::SetShopProductQuantity("hats", "crown", 0, CURRENCY::NONE));
   EXPECT_EQ(Contents(Await(ChestController::ClaimOne(First()))), "wooden: 1 cap 2 crown;");
   Restart();
