@@ -31,8 +31,11 @@ Promise<Online::UserChests> Change(const DevTools::Load& load) {
   });
 }
 
+/// A change that answers one chest alone: the kept list no longer says what the player has, so the next look
+/// at it asks the backend again.
 Promise<Online::OneChest> One(const DevTools::Load& load) {
   return DataLoader::GetInternetArray(load, false).Then([](const JSONArray& raw) {
+    DataCache::RemoveOne(Online::CACHE_KEY);
     const auto chests = Records::ConvertIntoList<UserChest>(raw);
     return chests.empty() ? nullptr : chests.front();
   });

@@ -83,6 +83,40 @@ TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlot
   EXPECT_EQ(server.requests().size(), requests);
 }
 
+TEST_F(ChestsOnline, AChestThatAClaimOrAnOpeningTakesIsNotListedFromWhatIsKept) {
+  Restart(Players::Online);
+  sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  AnswerData("*", "{}");
+  const std::string chest =
+      R"({"category_id": "chests", "product_id": "wooden", "user_category_product_ownership_id": "own-1"})";
+  const auto lookups = [&] {
+    return std::ranges::count_if(
+        server.requests(), [](const auto& request) { return request.target.ends_with("/chest/get/mine"); });
+  };
+  for (const char* route : {"claim", "open", "claim/free"}) {
+    SCOPED_TRACE(route);
+    // Without what the last round kept.
+    DataCache::RemoveOne(ChestControllerOnline::CACHE_KEY);
+    RunFrames(2);
+    AnswerData("/stage/frelto/chest/get/mine", fmt::format(R"({{"chests": [{}]}})", chest));
+    AnswerData(std::string("/stage/frelto/chest/") + route,
+               fmt::format(R"({{"chest": {0}, "chests": {0}}})", chest));
+    const auto mine = Await(ChestControllerOnline::GetMine());
+    ASSERT_EQ(mine.size(), 1u);
+    const auto asked = lookups();
+    Await(ChestControllerOnline::GetMine());
+    EXPECT_EQ(lookups(), asked) << "kept for three hours";
+    // The backend no longer lists it.
+    AnswerData("/stage/frelto/chest/get/mine", R"({"chests": []})");
+    if (std::string_view(route) == "claim") Await(ChestControllerOnline::ClaimOne(mine[0]));
+    if (std::string_view(route) == "open") Await(ChestControllerOnline::OpenOne(mine[0]));
+    if (std::string_view(route) == "claim/free") Await(ChestControllerOnline::ClaimFreeOne());
+    RunFrames(2);
+    EXPECT_TRUE(Await(ChestControllerOnline::GetMine()).empty());
+    EXPECT_EQ(lookups(), asked + 1);
+  }
+}
+
 TEST_F(ChestsOnline, ARefreshedListKeepsTwoChestsOfOneProductApart) {
   Restart(Players::Online);
   sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
