@@ -26,7 +26,7 @@ constexpr float kShelfWidth = 364;
 constexpr float kHeadingHeight = 40;
 constexpr int kColumns = 3;
 constexpr float kCellGap = 10;
-const Vec2 kShopCell{114, 232};
+const Vec2 kShopCell{114, 256};
 const Vec2 kInventoryCell{114, 160};
 const Vec2 kPurchaseButton{102, 38};
 constexpr float kPictureSize = 76;
@@ -85,7 +85,7 @@ void BuildShopCell(SceneObject& root) {
   auto [picture, placeholder] = Picture(root);
   cell.ProductImage = picture;
   cell.ProductPlaceHolder = placeholder;
-  cell.ProductTitle = Title(root, 96);
+  cell.ProductTitle = Title(root, 92);
   const Box buttons = Column(root, "Buttons", 6).Sized(kPurchaseButton.x, 3 * kPurchaseButton.y + 12);
   buttons.At(ui::kBottom, 0, 10).object().Require<ui::RowLayout>()._alignment = ui::kBottom;
   cell.PurchaseButtonsContainer = buttons.object();

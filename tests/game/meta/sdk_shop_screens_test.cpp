@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/probe.h"
+#include "engine/ui/widget.h"
 #include "foundation/core/console_tag_enabler_object.h"
 #include "foundation/core/hullan_log.h"
 #include "sdk/core/media/media.h"
@@ -90,6 +91,26 @@ TEST_F(SdkShopScreens, TheShopHasACellForEachProductOnSaleInOrderWithAButtonForE
                           .GetInChildren<CustomPurchaseButtonComponent>(Inactive::Include);
   EXPECT_EQ(soft.object().Require<engine::ui::Image>().color(), content::theme::kTeal);
   EXPECT_TRUE(CellOf<CustomShopProductComponent>("ninja").ProductImage->object().activeInHierarchy());
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 low = glm::max(a.min(), b.min()), high = glm::min(a.max(), b.max());
+  return low.x < high.x && low.y < high.y;
+}
+
+TEST_F(SdkShopScreens, ACellsButtonsLeaveItsNameAndPictureClearEvenWithAPriceInEachCurrency) {
+  Launch("ShopTest");
+  auto& stuntman = CellOf<CustomShopProductComponent>("stuntman");
+  const auto buttons = stuntman.object().GetAllInChildren<CustomPurchaseButtonComponent>();
+  ASSERT_EQ(buttons.size(), 3u);
+  const auto rectOf = [](engine::SceneObject& object) { return engine::ui::Widget::Of(object).windowRect(); };
+  for (const auto& button : buttons) {
+    EXPECT_FALSE(Overlap(rectOf(button->object()), rectOf(stuntman.ProductTitle->object())));
+    EXPECT_FALSE(Overlap(rectOf(button->object()), rectOf(stuntman.ProductImage->object())));
+    // And the cell holds them.
+    const engine::Rect cell = rectOf(stuntman.object()), inside = rectOf(button->object());
+    EXPECT_TRUE(cell.Contains(inside.min()) && cell.Contains(inside.max() - engine::Vec2(1)));
+  }
 }
 
 TEST_F(SdkShopScreens, ASoftPurchaseMovesTheWalletAndOneThatTheWalletCannotPayChangesNothing) {
