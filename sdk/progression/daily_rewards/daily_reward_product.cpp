@@ -41,6 +41,13 @@ void DailyRewardProduct::Init(const JSONObject& json) {
   }
 }
 
+bool DailyRewardProduct::Update(const JSONBasedClass& other) {
+  const auto* reward = dynamic_cast<const DailyRewardProduct*>(&other);
+  if (!reward) return false;
+  if (reward != this) Product = reward->Product;
+  return true;
+}
+
 JSONObject DailyRewardProduct::ToJSON() const {
   JSONObject json = Product->ToJSON();
   if (ActionToken) json.Add("action_token", ActionToken->ToJSON());

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+
+#include "engine/core/text.h"
 #include "sdk/core/account/account.h"
 #include "sdk/core/application/application_controller.h"
 #include "sdk/progression/daily_rewards/daily_reward_admin.h"
@@ -332,6 +336,43 @@ TEST_F(DailyRewards, OnlineTheSeriesAndTheModuleTravelWithTheirFields) {
   EXPECT_EQ(sent[1].field("token").value, "PRODUCTION-secret");
   EXPECT_THAT(sent[2].target, testing::EndsWith("/admin/application/get"));
   EXPECT_EQ(sent[2].field("appSlug").value, "frelto");
+}
+
+TEST_F(DailyRewards, OnlineTheBackendsSeriesKeepsTheTicketsThatTheDeviceHandedOut) {
+  // The first answer waits until the shipped series has answered the first visit. Later ones give more for
+  // the last day.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server.AnswerWith("*", [release, answers = std::make_shared<std::atomic<int>>(0)](const auto&) {
+    for (int i = 0; i < 1000 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string series =
+        (*answers)++ == 0 ? std::string(kSeries) : engine::Replaced(std::string(kSeries), "10", "20");
+    return LoopbackServer::Reply{.body = R"({"status": 1, "data": {"daily_reward": )" + series + "}}"};
+  });
+  Restart(Players::Online);
+  const auto answered = [&](std::size_t count) {
+    WaitUntil([&] { return server.requests().size() == count; });
+    RunFrames(3);
+  };
+  EXPECT_EQ(Visit(), "A----");
+  *release = true;
+  answered(1);
+  EXPECT_EQ(Look(), "A----");
+  Restart(Players::Online);
+  EXPECT_EQ(Look(), "A----");
+
+  // Three hours on, the expired list answers and the backend refreshes it.
+  host().Advance(3 * 3600 + 1);
+  EXPECT_EQ(Look(), "A----");
+  answered(2);
+  EXPECT_EQ(Look(), "A----");
+  At(11, 12h);
+  EXPECT_EQ(Visit(), "AA---");
+  Restart(Players::Online);
+  const auto rewards = Await(Controller::GetList());
+  EXPECT_EQ(Letters(rewards), "AA---");
+  EXPECT_EQ(rewards.back()->Product->Quantity, 20);
+  Await(Controller::ClaimAll());
+  EXPECT_EQ(Owned("cap") + Owned("crown"), 2);
 }
 
 TEST_F(DailyRewards, TheShippedEditionAsksTheBackendNothing) {
