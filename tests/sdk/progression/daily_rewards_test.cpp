@@ -375,6 +375,19 @@ TEST_F(DailyRewards, OnlineTheBackendsSeriesKeepsTheTicketsThatTheDeviceHandedOu
   EXPECT_EQ(Owned("cap") + Owned("crown"), 2);
 }
 
+TEST_F(DailyRewards, OnlineATicketThatIsNoObjectIsNone) {
+  Restart(Players::Online);
+  Ship("daily_rewards.json", "");
+  AnswerData("*", R"({"daily_reward": [
+      {"category_id": "hats", "product_id": "cap", "quantity": 1, "action_token": 7},
+      {"category_id": "hats", "product_id": "crown", "quantity": 1, "action_token": "free"}]})");
+  EXPECT_EQ(Look(), "--");
+  EXPECT_EQ(Visit(), "A-");
+  Await(Controller::ClaimAll());
+  EXPECT_EQ(Owned("cap") + Owned("crown"), 1);
+  EXPECT_EQ(Model::DailyRewardCheckinResponse(Json(R"({"action_token": "free"})")).ActionToken, nullptr);
+}
+
 TEST_F(DailyRewards, TheShippedEditionAsksTheBackendNothing) {
   Visit();
   Await(Controller::ClaimAll());
