@@ -271,6 +271,33 @@ TEST_F(DailyRewards, ARestoreStoppedAtAnyFrameIsPaidAndMadeOrNeither) {
               });
 }
 
+TEST_F(DailyRewards, ASecondRestoreWhileTheFirstIsUnderWayPaysNothing) {
+  Visit();
+  At(13, 12h);
+  Visit();
+  Await(Money::MoneyController::MockEarning(CURRENCY::COINS, 30));
+  // The application record is not read yet, so the first restore waits for it.
+  Restart();
+  const auto first = Controller::Restore(CURRENCY::COINS);
+  const auto second = Controller::Restore(CURRENCY::COINS);
+  EXPECT_TRUE(first.pending());
+  EXPECT_EQ(AwaitError(first), "(resolved)");
+  EXPECT_EQ(AwaitError(second), "Should not restore daily rewards");
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(Look(), "AA---");
+
+  // One that fails leaves the next to try.
+  At(16, 12h);
+  EXPECT_EQ(Visit(), "AAM--");
+  Restart();
+  const auto premium = Controller::Restore(CURRENCY::PREMIUM);
+  const auto coins = Controller::Restore(CURRENCY::COINS);
+  EXPECT_EQ(AwaitError(premium), "No restore price for premium_currency");
+  EXPECT_EQ(AwaitError(coins), "(resolved)");
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_EQ(Look(), "AAA--");
+}
+
 TEST_F(DailyRewards, AnEmptyOrBrokenSeriesChangesNothing) {
   Ship("daily_rewards.json", "[]");
   EXPECT_EQ(Visit(), "");
