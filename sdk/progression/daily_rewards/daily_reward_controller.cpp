@@ -175,6 +175,8 @@ Promise<bool> DailyRewardController::Checkin(bool /*needSDKInitialized*/) {
     if (never || DaysBetween(today, profile->LastCheckin) <= 1) {
       if (index == 0) profile->SetDailyRewardStrikeStart(today);
       profile->SetLastCheckIn(today);
+      // A series that goes on is not broken, whatever an attempt under a clock set ahead found.
+      response->SetShouldRestore(false);
       response->CreateActionToken(ticket);
       reward->CreateActionToken(ticket);
       if (rewards.back()->IsClaimable()) response->SetShouldClaim(true);

@@ -174,6 +174,22 @@ TEST_F(DailyRewards, TwoMissedDaysAreMendedForTheirPrice) {
   EXPECT_EQ(Await(Controller::GetActive())->Product->ProductId, "crown");
 }
 
+TEST_F(DailyRewards, AClockThatJumpedAheadAndCameBackLeavesTheSeriesWhole) {
+  Visit();
+  At(20, 12h);
+  EXPECT_EQ(Visit(), "AM---");
+  EXPECT_TRUE(Controller::ShouldRestore());
+  At(11, 12h);
+  EXPECT_EQ(Visit(), "AA---");
+  EXPECT_FALSE(Controller::ShouldRestore());
+  Restart();
+  EXPECT_FALSE(Controller::ShouldRestore());
+  Await(Money::MoneyController::MockEarning(CURRENCY::COINS, 10));
+  EXPECT_EQ(AwaitError(Controller::Restore(CURRENCY::COINS)), "Should not restore daily rewards");
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_EQ(Look(), "AA---");
+}
+
 TEST_F(DailyRewards, AResetGrantsWhatIsPendingAndBeginsAgain) {
   Visit();
   At(13, 12h);
