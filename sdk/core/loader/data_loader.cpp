@@ -23,9 +23,10 @@ void Keep(const Load& load, const JSONArray& array) {
   DataCache::CacheJSONArray(load.cacheKey, array, load.nbCacheTime, load.timeUnit, false, load.environment);
 }
 
-/// Those who hold an old record go on seeing the item that it stands for.
+/// Those who hold an old record go on seeing the item that it stands for. An old record stands for one new
+/// record at most, the first that is the same, so that no list holds one object twice.
 void MergeInto(const JSONArray& fresh, const JSONArray& old) {
-  const auto oldRecords = Tools::Extensions::JSONExtensions::SetIntoList<JSONBasedClass>(old);
+  auto oldRecords = Tools::Extensions::JSONExtensions::SetIntoList<JSONBasedClass>(old);
   for (int i = 0; i < fresh.Count(); ++i) {
     const auto record = fresh[i].AsRecord<JSONBasedClass>();
     if (!record) continue;
@@ -34,6 +35,7 @@ void MergeInto(const JSONArray& fresh, const JSONArray& old) {
     if (same == oldRecords.end()) continue;
     (*same)->Update(*record);
     fresh.Set(i, *same);
+    oldRecords.erase(same);
   }
 }
 

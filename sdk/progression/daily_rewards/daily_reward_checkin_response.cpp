@@ -6,7 +6,7 @@ void DailyRewardCheckinResponse::Init(const JSONObject& json) {
   if (!json) return;
   if (json.Has("should_restore")) ShouldRestore = json["should_restore"].ToBool();
   if (json.Has("should_claim")) ShouldClaim = json["should_claim"].ToBool();
-  if (json.Has("action_token"))
+  if (json["action_token"].IsObject())
     ActionToken = std::make_shared<sdk::ActionToken>(json["action_token"].AsObject());
 }
 

@@ -82,6 +82,30 @@ struct Taken {
   }
 };
 
+/// The restore on its way, for the next to wait for.
+struct RestoreUnderWay {
+  std::optional<Promise<Controller::Ticket>> last;
+};
+
+Promise<Controller::Ticket> RestoreNow(CURRENCY currencyRestoreType) {
+  using Ticket = Controller::Ticket;
+  if (!Controller::ShouldRestore())
+    return Promise<Ticket>::Rejected(engine::Error("Should not restore daily rewards"));
+  return ApplicationController::GetSelectedApplication(false).Then(
+      [currencyRestoreType](const ApplicationController::Record& application) {
+        if (currencyRestoreType == CURRENCY::IAP) throw std::runtime_error("DK_IAP is not actived");
+        const auto config = Model::DailyRewardConfig::Of(*application);
+        const auto price = config ? config->GetRestorePrice(currencyRestoreType) : nullptr;
+        const std::string key = Model::DailyRewardConfig::PriceKey(currencyRestoreType);
+        if (!price) throw std::runtime_error("No restore price for " + key);
+        if (price->Price < 0) throw std::runtime_error("The restore price for " + key + " is negative");
+        return Money::MoneyController::Pay(currencyRestoreType, price->Price,
+                                           Money::TransactionSource::PAYMENT)
+            .Then([] { return Controller::RestoreProcessAfterPay(); })
+            .Then([] { return Ticket(); });
+      });
+}
+
 /// What a reset does once it knows that it may: `response` is the check-in result that allowed it.
 Promise<std::shared_ptr<Controller::DailyRewardResetResponse>> ResetFrom(
     const std::shared_ptr<Controller::DailyRewardCheckinResponse>& response) {
@@ -151,6 +175,8 @@ Promise<bool> DailyRewardController::Checkin(bool /*needSDKInitialized*/) {
     if (never || DaysBetween(today, profile->LastCheckin) <= 1) {
       if (index == 0) profile->SetDailyRewardStrikeStart(today);
       profile->SetLastCheckIn(today);
+      // A series that goes on is not broken, whatever an attempt under a clock set ahead found.
+      response->SetShouldRestore(false);
       response->CreateActionToken(ticket);
       reward->CreateActionToken(ticket);
       if (rewards.back()->IsClaimable()) response->SetShouldClaim(true);
@@ -286,20 +312,12 @@ Promise<bool> DailyRewardController::CheckIfBeginNewSerie() {
 }
 
 Promise<Controller::Ticket> DailyRewardController::Restore(CURRENCY currencyRestoreType) {
-  if (!ShouldRestore()) return Promise<Ticket>::Rejected(engine::Error("Should not restore daily rewards"));
-  return ApplicationController::GetSelectedApplication(false).Then(
-      [currencyRestoreType](const ApplicationController::Record& application) {
-        if (currencyRestoreType == CURRENCY::IAP) throw std::runtime_error("DK_IAP is not actived");
-        const auto config = Model::DailyRewardConfig::Of(*application);
-        const auto price = config ? config->GetRestorePrice(currencyRestoreType) : nullptr;
-        const std::string key = Model::DailyRewardConfig::PriceKey(currencyRestoreType);
-        if (!price) throw std::runtime_error("No restore price for " + key);
-        if (price->Price < 0) throw std::runtime_error("The restore price for " + key + " is negative");
-        return Money::MoneyController::Pay(currencyRestoreType, price->Price,
-                                           Money::TransactionSource::PAYMENT)
-            .Then([] { return RestoreProcessAfterPay(); })
-            .Then([] { return Ticket(); });
-      });
+  // Restores run one after the other: a second tap while the first pays finds the series mended, and pays
+  // nothing.
+  auto& last = engine::PerEngine<RestoreUnderWay>().last;
+  if (!last || !last->pending()) return last.emplace(RestoreNow(currencyRestoreType));
+  const auto after = last->Then([](const Ticket&) {}, [](const engine::Error&) {});
+  return last.emplace(after.Then([currencyRestoreType] { return RestoreNow(currencyRestoreType); }));
 }
 
 Promise<> DailyRewardController::RestoreProcessAfterPay() {

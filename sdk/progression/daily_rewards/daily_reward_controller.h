@@ -59,7 +59,8 @@ class DailyRewardController {
   /// True when the series had run out and has begun again.
   static Promise<bool> CheckIfBeginNewSerie();
 
-  /// Pays the configured price and mends the series, as if no day had been missed. Answers no ticket.
+  /// Pays the configured price and mends the series, as if no day had been missed. Answers no ticket. One
+  /// made while another is under way waits for it, and is refused when that one has mended the series.
   static Promise<Ticket> Restore(Shop::CURRENCY currencyRestoreType);
   static Promise<> RestoreProcessAfterPay();
   /// Grants what is pending and begins a broken series again. Answers no record.

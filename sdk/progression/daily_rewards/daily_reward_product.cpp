@@ -31,7 +31,8 @@ void DailyRewardProduct::ConsumeActionToken() {
 void DailyRewardProduct::Init(const JSONObject& json) {
   if (!json) return;
   Product->Init(json);
-  if (json.Has("action_token"))
+  // A ticket that is no object would make the reward claimable for nothing.
+  if (json["action_token"].IsObject())
     ActionToken = std::make_shared<sdk::ActionToken>(json["action_token"].AsObject());
   if (json.Has("state")) {
     const std::string text = json["state"].ToText();
@@ -39,6 +40,13 @@ void DailyRewardProduct::Init(const JSONObject& json) {
       if (text == kStateTexts[i]) State = static_cast<STATE>(i);
     }
   }
+}
+
+bool DailyRewardProduct::Update(const JSONBasedClass& other) {
+  const auto* reward = dynamic_cast<const DailyRewardProduct*>(&other);
+  if (!reward) return false;
+  if (reward != this) Product = reward->Product;
+  return true;
 }
 
 JSONObject DailyRewardProduct::ToJSON() const {

@@ -36,6 +36,13 @@ class DailyRewardProduct final : public JSONBasedClass {
   void Init(const JSONObject& json) override;
   JSONObject ToJSON() const override;
 
+  // A series that comes again from the backend lines up with the one kept, reward by reward in series order:
+  // each takes the backend's reference and keeps the ticket that the device handed out.
+  bool IsSame(const JSONBasedClass& other) const override {
+    return dynamic_cast<const DailyRewardProduct*>(&other) != nullptr;
+  }
+  bool Update(const JSONBasedClass& other) override;
+
   static std::string TextOf(STATE state);
 };
 

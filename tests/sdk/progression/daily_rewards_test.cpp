@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+
+#include "engine/core/text.h"
 #include "sdk/core/account/account.h"
 #include "sdk/core/application/application_controller.h"
 #include "sdk/progression/daily_rewards/daily_reward_admin.h"
@@ -170,6 +174,22 @@ TEST_F(DailyRewards, TwoMissedDaysAreMendedForTheirPrice) {
   EXPECT_EQ(Await(Controller::GetActive())->Product->ProductId, "crown");
 }
 
+TEST_F(DailyRewards, AClockThatJumpedAheadAndCameBackLeavesTheSeriesWhole) {
+  Visit();
+  At(20, 12h);
+  EXPECT_EQ(Visit(), "AM---");
+  EXPECT_TRUE(Controller::ShouldRestore());
+  At(11, 12h);
+  EXPECT_EQ(Visit(), "AA---");
+  EXPECT_FALSE(Controller::ShouldRestore());
+  Restart();
+  EXPECT_FALSE(Controller::ShouldRestore());
+  Await(Money::MoneyController::MockEarning(CURRENCY::COINS, 10));
+  EXPECT_EQ(AwaitError(Controller::Restore(CURRENCY::COINS)), "Should not restore daily rewards");
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_EQ(Look(), "AA---");
+}
+
 TEST_F(DailyRewards, AResetGrantsWhatIsPendingAndBeginsAgain) {
   Visit();
   At(13, 12h);
@@ -267,6 +287,33 @@ TEST_F(DailyRewards, ARestoreStoppedAtAnyFrameIsPaidAndMadeOrNeither) {
               });
 }
 
+TEST_F(DailyRewards, ASecondRestoreWhileTheFirstIsUnderWayPaysNothing) {
+  Visit();
+  At(13, 12h);
+  Visit();
+  Await(Money::MoneyController::MockEarning(CURRENCY::COINS, 30));
+  // The application record is not read yet, so the first restore waits for it.
+  Restart();
+  const auto first = Controller::Restore(CURRENCY::COINS);
+  const auto second = Controller::Restore(CURRENCY::COINS);
+  EXPECT_TRUE(first.pending());
+  EXPECT_EQ(AwaitError(first), "(resolved)");
+  EXPECT_EQ(AwaitError(second), "Should not restore daily rewards");
+  EXPECT_EQ(Coins(), 20);
+  EXPECT_EQ(Look(), "AA---");
+
+  // One that fails leaves the next to try.
+  At(16, 12h);
+  EXPECT_EQ(Visit(), "AAM--");
+  Restart();
+  const auto premium = Controller::Restore(CURRENCY::PREMIUM);
+  const auto coins = Controller::Restore(CURRENCY::COINS);
+  EXPECT_EQ(AwaitError(premium), "No restore price for premium_currency");
+  EXPECT_EQ(AwaitError(coins), "(resolved)");
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_EQ(Look(), "AAA--");
+}
+
 TEST_F(DailyRewards, AnEmptyOrBrokenSeriesChangesNothing) {
   Ship("daily_rewards.json", "[]");
   EXPECT_EQ(Visit(), "");
@@ -332,6 +379,56 @@ TEST_F(DailyRewards, OnlineTheSeriesAndTheModuleTravelWithTheirFields) {
   EXPECT_EQ(sent[1].field("token").value, "PRODUCTION-secret");
   EXPECT_THAT(sent[2].target, testing::EndsWith("/admin/application/get"));
   EXPECT_EQ(sent[2].field("appSlug").value, "frelto");
+}
+
+TEST_F(DailyRewards, OnlineTheBackendsSeriesKeepsTheTicketsThatTheDeviceHandedOut) {
+  // The first answer waits until the shipped series has answered the first visit. Later ones give more for
+  // the last day.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server.AnswerWith("*", [release, answers = std::make_shared<std::atomic<int>>(0)](const auto&) {
+    for (int i = 0; i < 1000 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string series =
+        (*answers)++ == 0 ? std::string(kSeries) : engine::Replaced(std::string(kSeries), "10", "20");
+    return LoopbackServer::Reply{.body = R"({"status": 1, "data": {"daily_reward": )" + series + "}}"};
+  });
+  Restart(Players::Online);
+  const auto answered = [&](std::size_t count) {
+    WaitUntil([&] { return server.requests().size() == count; });
+    RunFrames(3);
+  };
+  EXPECT_EQ(Visit(), "A----");
+  *release = true;
+  answered(1);
+  EXPECT_EQ(Look(), "A----");
+  Restart(Players::Online);
+  EXPECT_EQ(Look(), "A----");
+
+  // Three hours on, the expired list answers and the backend refreshes it.
+  host().Advance(3 * 3600 + 1);
+  EXPECT_EQ(Look(), "A----");
+  answered(2);
+  EXPECT_EQ(Look(), "A----");
+  At(11, 12h);
+  EXPECT_EQ(Visit(), "AA---");
+  Restart(Players::Online);
+  const auto rewards = Await(Controller::GetList());
+  EXPECT_EQ(Letters(rewards), "AA---");
+  EXPECT_EQ(rewards.back()->Product->Quantity, 20);
+  Await(Controller::ClaimAll());
+  EXPECT_EQ(Owned("cap") + Owned("crown"), 2);
+}
+
+TEST_F(DailyRewards, OnlineATicketThatIsNoObjectIsNone) {
+  Restart(Players::Online);
+  Ship("daily_rewards.json", "");
+  AnswerData("*", R"({"daily_reward": [
+      {"category_id": "hats", "product_id": "cap", "quantity": 1, "action_token": 7},
+      {"category_id": "hats", "product_id": "crown", "quantity": 1, "action_token": "free"}]})");
+  EXPECT_EQ(Look(), "--");
+  EXPECT_EQ(Visit(), "A-");
+  Await(Controller::ClaimAll());
+  EXPECT_EQ(Owned("cap") + Owned("crown"), 1);
+  EXPECT_EQ(Model::DailyRewardCheckinResponse(Json(R"({"action_token": "free"})")).ActionToken, nullptr);
 }
 
 TEST_F(DailyRewards, TheShippedEditionAsksTheBackendNothing) {
