@@ -12,6 +12,7 @@
 #include "engine/net/url.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/video/av_io.h"
 #include "engine/video/video_decoder.h"
 
 namespace engine {
@@ -168,6 +169,15 @@ IVec2 VideoPlayer::size() const { return prepared() ? _session->decoder->info().
 double VideoPlayer::decodingSeconds() const {
   if (!_session) return 0;
   return _session->cpuSecondsBefore + (_session->decoder ? _session->decoder->cpuSeconds() : 0);
+}
+
+bool VideoPlayer::CanDecode() {
+  try {
+    av::Lib();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 IVec2 VideoPlayer::targetSize() const { return targetTexture ? targetTexture->size() : IVec2(0); }

@@ -72,6 +72,10 @@ class VideoPlayer final : public Component {
   /// The processor time that decoding has taken, in seconds, for those who watch its cost.
   double decodingSeconds() const;
 
+  /// Whether this machine has the library that decodes clips: without it every clip fails, whatever its
+  /// bytes.
+  static bool CanDecode();
+
  private:
   friend class VideoSystem;
 

@@ -1,5 +1,7 @@
 #include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
 
+#include <set>
+
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -30,6 +32,9 @@ struct Prepared {
   foundation::OrderedMap<std::string> currentCreatives;
   /// By path: one download of a file at a time.
   std::map<std::filesystem::path, Promise<>> downloads;
+  /// Promotion ids whose file was no clip that can be played. The file is gone, and is fetched again on a
+  /// later run only, so that a clip that this device cannot play is not fetched at every preparation.
+  std::set<std::string> unplayable;
 };
 
 Prepared& State() { return engine::PerEngine<Prepared>(); }
@@ -55,6 +60,14 @@ Promise<T> Refuse(const std::string& message) {
 }
 
 void LogInfo(const std::string& text) { HullanLog::Log(LogSource::CrossPromotion, text); }
+
+/// A download that the host answered with something else, a page or nothing, would otherwise stand for the
+/// clip for ever, since a file that is there is never fetched again.
+void Unplayable(const std::string& crossPromoId, const std::string& path) {
+  State().unplayable.insert(crossPromoId);
+  std::error_code ignored;
+  if (std::filesystem::remove(path, ignored)) LogInfo(fmt::format("Removed \"{}\", which is no clip", path));
+}
 
 }  // namespace
 
@@ -127,6 +140,8 @@ void CrossPromotionManager::Prepare(const std::vector<Records>& lists) {
 }
 
 void CrossPromotionManager::PrepareVideo(const Record& record) {
+  if (const auto id = GetConcatenateCrossPromoIdBeforeInit(*record); id && State().unplayable.contains(*id))
+    return;
   const engine::Ref<CrossPromotionManager> self(this);
   DownloadCrossPromoLocally(*record)
       .Then([self, record] {
@@ -272,7 +287,11 @@ void CrossPromotionManager::CreateVideoPlayer(const Record& record, bool useLoca
   const engine::Ref<engine::VideoPlayer> playerRef(player);
   Hullan::Tools::Extensions::SoloBehaviourExtensions::Wait(
       *this, [playerRef] { return !playerRef || playerRef->prepared() || playerRef->failed(); },
-      [this, playerRef, record, id = *id] {
+      [this, playerRef, record, id = *id, useLocalVideo] {
+        // Without the decoding library, the file is no worse than any other.
+        if (playerRef && playerRef->failed() && useLocalVideo && !UIManagerOf(id) &&
+            engine::VideoPlayer::CanDecode())
+          return Unplayable(id, playerRef->url);
         if (!playerRef || !playerRef->prepared()) return;
         playerRef->Pause();
         playerRef->Rewind();

@@ -3,6 +3,7 @@
 #include "engine/host/native_bridge.h"
 #include "engine/render/render_texture.h"
 #include "engine/storage/files.h"
+#include "engine/video/video_encoder.h"
 #include "engine/video/video_player.h"
 #include "foundation/cache/data_cache.h"
 #include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
@@ -19,6 +20,14 @@ using Reply = LoopbackServer::Reply;
 
 constexpr auto kSquare = CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434;
 constexpr auto kBanner = CROSSPROMOTION_FORMAT::BANNER_728_90;
+
+/// A few frames of one colour, without sound.
+engine::VideoRecipe Clip() {
+  engine::VideoRecipe recipe{.framesPerSecond = 10};
+  for (int i = 0; i < 3; ++i)
+    recipe.pictures.emplace_back(engine::IVec2(16, 16), engine::Color{0.2f, 0.6f, 0.3f, 1});
+  return recipe;
+}
 
 class Manager : public CrossPromotionTest {
  protected:
@@ -218,6 +227,45 @@ TEST_F(Manager, AVideoThatCannotBePlayedAnywhereIsNeverShown) {
   EXPECT_EQ(CountLogged("cannot be played"), 1);
   EXPECT_FALSE(manager.IsCrossPromoReady(kSquare));
   EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
+}
+
+TEST_F(Manager, AVideoFileThatCannotBePlayedIsFetchedAgainOnTheNextRun) {
+  // As a captive portal or a failing media host might answer: a page in place of the clip, or nothing.
+  const std::string file = "sky$video_square_404_434$c1.mp4";
+  for (const std::string& spoiled : {std::string("<html>Sign in to the network</html>"), std::string()}) {
+    Restart();
+    UseBackendAlone();
+    DataCache::RemoveOne(CrossPromotionController::CacheKeyOf(kSquare));
+    std::filesystem::remove_all(Medias());
+    const std::string clip = server.url("/clip.mp4");
+    server.Answer("/clip.mp4", {.body = spoiled});
+    AnswerApps(App("sky", 1, "video_square_404_434", clip));
+    auto& manager = StartManager({kSquare});
+    EXPECT_EQ(PlayerUrl(manager), (Medias() / file).string());
+    WaitUntil([&] { return manager.object().Get<engine::VideoPlayer>()->failed(); });
+    RunFrames(2);
+    EXPECT_FALSE(std::filesystem::exists(Medias() / file)) << "what is no clip is not kept";
+    // Within the run it is not fetched again, however often it is asked for.
+    const auto fetched = [&, before = std::ranges::count(targets(), std::string("/clip.mp4")) - 1] {
+      return std::ranges::count(targets(), std::string("/clip.mp4")) - before;
+    };
+    EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
+    RunFrames(5);
+    EXPECT_EQ(fetched(), 1);
+
+    // The next run fetches it again, and plays it once the host has mended it.
+    const std::string good = engine::EncodeVideo(Clip());
+    server.Answer("/clip.mp4", {.body = good});
+    Restart();
+    UseBackendAlone();
+    auto& again = StartManager({kSquare});
+    WaitUntil([&] { return again.IsCrossPromoReady(kSquare); });
+    EXPECT_EQ(fetched(), 2);
+    EXPECT_TRUE(Await(again.CheckAndShowCrossPromo(kSquare)));
+    EXPECT_EQ(engine::ReadFile(Medias() / file).value_or(""), good);
+    again.object().Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(Manager, WhatCannotBeShownIsRefusedInWords) {
