@@ -293,12 +293,13 @@ void CrossPromotionManager::CreateVideoPlayer(const Record& record, bool useLoca
             engine::VideoPlayer::CanDecode())
           return Unplayable(id, playerRef->url);
         if (!playerRef || !playerRef->prepared()) return;
+        // Preparations that met while the video came each made a player: one serves, and the others would
+        // only hold their decoders and sound for the rest of the run.
+        if (UIManagerOf(id)) return playerRef->Destroy();
         playerRef->Pause();
         playerRef->Rewind();
-        if (!UIManagerOf(id)) {
-          State().uiInstances.Set(id,
-                                  std::make_shared<CrossPromotionUIVideoManager>(record, playerRef, texture));
-        }
+        State().uiInstances.Set(id,
+                                std::make_shared<CrossPromotionUIVideoManager>(record, playerRef, texture));
         State().idsPerFormat[record->AdsFormat].push_back(id);
       });
 }

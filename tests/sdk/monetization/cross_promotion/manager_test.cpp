@@ -168,6 +168,29 @@ TEST_F(Manager, OneFileIsDownloadedOnceForEveryCaller) {
   EXPECT_FALSE(std::filesystem::exists(Medias() / "hop$video_square_404_434$c1.mp4"));
 }
 
+TEST_F(Manager, APromotionPreparedAgainWhileItsVideoComesKeepsOnePlayer) {
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server.AnswerWith("/slow.mp4",
+                    [release, clip = engine::EncodeVideo(Clip())](const LoopbackServer::Request&) {
+                      for (int i = 0; i < 1000 && !*release; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                      return Reply{.body = clip};
+                    });
+  AnswerApps(App("sky", 1, "video_square_404_434", server.url("/slow.mp4")));
+  auto& manager = StartManager({kSquare});
+  WaitUntil([] { return CrossPromotionController::CurrentPromotion("video_square_404_434") != nullptr; });
+  // As views that are enabled while the video is still on its way ask for it.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
+  }
+  *release = true;
+  WaitUntil([&] { return manager.IsCrossPromoReady(kSquare); });
+  RunFrames(10);
+  EXPECT_EQ(manager.object().GetAllInChildren<engine::VideoPlayer>().size(), 1u);
+  EXPECT_THAT(CrossPromotionManager::PreparedIdsOf(kSquare), ElementsAre("sky$video_square_404_434$c1"));
+  EXPECT_TRUE(Await(manager.CheckAndShowCrossPromo(kSquare)));
+}
+
 TEST_F(Manager, AClickTellsTheTrackerWhoSentThePlayerAndOpensTheStore) {
   AnalyticsLog analytics(*this);
   std::vector<std::string> storePages;
