@@ -75,6 +75,11 @@ class VideoSession {
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
+void VideoPlayer::OnDestroyed() {
+  Stop();
+  if (_sound) _sound->Destroy();
+}
+
 void VideoPlayer::OnEnabled() {
   const Wish wish = std::exchange(_wish, Wish::None);
   if (wish == Wish::Play) Play();
