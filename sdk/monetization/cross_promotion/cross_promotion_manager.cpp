@@ -35,6 +35,8 @@ struct Prepared {
   /// Promotion ids whose file was no clip that can be played. The file is gone, and is fetched again on a
   /// later run only, so that a clip that this device cannot play is not fetched at every preparation.
   std::set<std::string> unplayable;
+  /// Whether the parts that earlier runs left are gone.
+  bool swept = false;
 };
 
 Prepared& State() { return engine::PerEngine<Prepared>(); }
@@ -67,6 +69,19 @@ void Unplayable(const std::string& crossPromoId, const std::string& path) {
   State().unplayable.insert(crossPromoId);
   std::error_code ignored;
   if (std::filesystem::remove(path, ignored)) LogInfo(fmt::format("Removed \"{}\", which is no clip", path));
+}
+
+/// A download goes to a part of its own, ".download-<n>.part", until it is whole. A run that the system
+/// ends meanwhile cannot remove its part, and nothing else would: they are removed before this run's first
+/// download begins.
+void SweepEarlierParts(const std::filesystem::path& folder) {
+  if (std::exchange(State().swept, true)) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".download-") && name.ends_with(".part"))
+      std::filesystem::remove(entry.path(), error);
+  }
 }
 
 }  // namespace
@@ -202,6 +217,7 @@ Promise<> CrossPromotionManager::DownloadCrossPromoLocally(const CrossPromotionM
         fmt::format("\"{}\" cannot name a file", GetConcatenateCrossPromoIdBeforeInit(record).value_or("")));
   }
   std::filesystem::create_directories(path->parent_path());
+  SweepEarlierParts(path->parent_path());
   if (std::filesystem::exists(*path)) return Promise<>::Resolved();
   if (const auto under = State().downloads.find(*path); under != State().downloads.end())
     return under->second;

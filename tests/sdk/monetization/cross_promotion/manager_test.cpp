@@ -115,6 +115,21 @@ TEST_F(Manager, AVideoIsDownloadedWholeOrNotAtAll) {
   }
 }
 
+TEST_F(Manager, WhatARunStoppedInTheMiddleOfADownloadLeftIsClearedAway) {
+  // A run that the system ended while a video came leaves the part it had written, under the download's name.
+  engine::WriteFile(Medias() / ".download-7.part", std::string(4096, 'c'));
+  engine::WriteFile(Medias() / "hop$video_square_404_434$c1.mp4", "an earlier clip");
+  server.Answer("/clip.mp4", {.body = "clip"});
+  AnswerApps(App("sky", 1, "video_square_404_434", server.url("/clip.mp4")));
+  auto& manager = StartManager({kSquare});
+  EXPECT_EQ(PlayerUrl(manager), (Medias() / "sky$video_square_404_434$c1.mp4").string());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(Medias()))
+    left.push_back(entry.path().filename().string());
+  std::ranges::sort(left);
+  EXPECT_THAT(left, ElementsAre("hop$video_square_404_434$c1.mp4", "sky$video_square_404_434$c1.mp4"));
+}
+
 TEST_F(Manager, AFailedDownloadFallsBackOnAnEarlierOne) {
   struct Case {
     std::string earlier;
