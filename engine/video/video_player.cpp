@@ -12,6 +12,7 @@
 #include "engine/net/url.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/video/av_io.h"
 #include "engine/video/video_decoder.h"
 
 namespace engine {
@@ -73,6 +74,11 @@ class VideoSession {
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::OnDestroyed() {
+  Stop();
+  if (_sound) _sound->Destroy();
+}
 
 void VideoPlayer::OnEnabled() {
   const Wish wish = std::exchange(_wish, Wish::None);
@@ -168,6 +174,15 @@ IVec2 VideoPlayer::size() const { return prepared() ? _session->decoder->info().
 double VideoPlayer::decodingSeconds() const {
   if (!_session) return 0;
   return _session->cpuSecondsBefore + (_session->decoder ? _session->decoder->cpuSeconds() : 0);
+}
+
+bool VideoPlayer::CanDecode() {
+  try {
+    av::Lib();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 IVec2 VideoPlayer::targetSize() const { return targetTexture ? targetTexture->size() : IVec2(0); }

@@ -19,7 +19,8 @@ struct VideoSource;
 
 /// Plays a clip, from a file or an http or https address, into a render texture, stretched to its size. It
 /// runs on real time, so it plays on while the game is paused. Its sound is the clip's first audio track,
-/// which goes through an `AudioSource` that the player adds to its object, with no mixer group.
+/// which goes through an `AudioSource` that the player adds to its object, with no mixer group, and removes
+/// with itself.
 ///
 /// Decoding happens on a thread of the player's own; each frame, the main thread only writes the picture that
 /// is due into the target. On a scripted host the frame waits for that picture, so one seed gives one run.
@@ -72,12 +73,17 @@ class VideoPlayer final : public Component {
   /// The processor time that decoding has taken, in seconds, for those who watch its cost.
   double decodingSeconds() const;
 
+  /// Whether this machine has the library that decodes clips: without it every clip fails, whatever its
+  /// bytes.
+  static bool CanDecode();
+
  private:
   friend class VideoSystem;
 
   void OnEnabled() override;
   void OnDisabled() override { Stop(); }
-  void OnDestroyed() override { Stop(); }
+  /// Takes its sound source along, which would hold the clip's sound for nobody.
+  void OnDestroyed() override;
 
   void Open(VideoSource source);
   void Fail(const std::string& why);

@@ -1,5 +1,7 @@
 #include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
 
+#include <set>
+
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -30,6 +32,11 @@ struct Prepared {
   foundation::OrderedMap<std::string> currentCreatives;
   /// By path: one download of a file at a time.
   std::map<std::filesystem::path, Promise<>> downloads;
+  /// Promotion ids whose file was no clip that can be played. The file is gone, and is fetched again on a
+  /// later run only, so that a clip that this device cannot play is not fetched at every preparation.
+  std::set<std::string> unplayable;
+  /// Whether the parts that earlier runs left are gone.
+  bool swept = false;
 };
 
 Prepared& State() { return engine::PerEngine<Prepared>(); }
@@ -55,6 +62,27 @@ Promise<T> Refuse(const std::string& message) {
 }
 
 void LogInfo(const std::string& text) { HullanLog::Log(LogSource::CrossPromotion, text); }
+
+/// A download that the host answered with something else, a page or nothing, would otherwise stand for the
+/// clip for ever, since a file that is there is never fetched again.
+void Unplayable(const std::string& crossPromoId, const std::string& path) {
+  State().unplayable.insert(crossPromoId);
+  std::error_code ignored;
+  if (std::filesystem::remove(path, ignored)) LogInfo(fmt::format("Removed \"{}\", which is no clip", path));
+}
+
+/// A download goes to a part of its own, ".download-<n>.part", until it is whole. A run that the system
+/// ends meanwhile cannot remove its part, and nothing else would: they are removed before this run's first
+/// download begins.
+void SweepEarlierParts(const std::filesystem::path& folder) {
+  if (std::exchange(State().swept, true)) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".download-") && name.ends_with(".part"))
+      std::filesystem::remove(entry.path(), error);
+  }
+}
 
 }  // namespace
 
@@ -127,6 +155,8 @@ void CrossPromotionManager::Prepare(const std::vector<Records>& lists) {
 }
 
 void CrossPromotionManager::PrepareVideo(const Record& record) {
+  if (const auto id = GetConcatenateCrossPromoIdBeforeInit(*record); id && State().unplayable.contains(*id))
+    return;
   const engine::Ref<CrossPromotionManager> self(this);
   DownloadCrossPromoLocally(*record)
       .Then([self, record] {
@@ -187,6 +217,7 @@ Promise<> CrossPromotionManager::DownloadCrossPromoLocally(const CrossPromotionM
         fmt::format("\"{}\" cannot name a file", GetConcatenateCrossPromoIdBeforeInit(record).value_or("")));
   }
   std::filesystem::create_directories(path->parent_path());
+  SweepEarlierParts(path->parent_path());
   if (std::filesystem::exists(*path)) return Promise<>::Resolved();
   if (const auto under = State().downloads.find(*path); under != State().downloads.end())
     return under->second;
@@ -272,14 +303,19 @@ void CrossPromotionManager::CreateVideoPlayer(const Record& record, bool useLoca
   const engine::Ref<engine::VideoPlayer> playerRef(player);
   Hullan::Tools::Extensions::SoloBehaviourExtensions::Wait(
       *this, [playerRef] { return !playerRef || playerRef->prepared() || playerRef->failed(); },
-      [this, playerRef, record, id = *id] {
+      [this, playerRef, record, id = *id, useLocalVideo] {
+        // Without the decoding library, the file is no worse than any other.
+        if (playerRef && playerRef->failed() && useLocalVideo && !UIManagerOf(id) &&
+            engine::VideoPlayer::CanDecode())
+          return Unplayable(id, playerRef->url);
         if (!playerRef || !playerRef->prepared()) return;
+        // Preparations that met while the video came each made a player: one serves, and the others would
+        // only hold their decoders and sound for the rest of the run.
+        if (UIManagerOf(id)) return playerRef->Destroy();
         playerRef->Pause();
         playerRef->Rewind();
-        if (!UIManagerOf(id)) {
-          State().uiInstances.Set(id,
-                                  std::make_shared<CrossPromotionUIVideoManager>(record, playerRef, texture));
-        }
+        State().uiInstances.Set(id,
+                                std::make_shared<CrossPromotionUIVideoManager>(record, playerRef, texture));
         State().idsPerFormat[record->AdsFormat].push_back(id);
       });
 }

@@ -18,8 +18,9 @@ class RenderTexture;
 namespace Velkor::Services::CrossPromotion {
 
 /// Gets promotions ready before they are asked for: it picks one application per format, downloads its
-/// video into "CrossPromoMedias" in the data folder (never twice, and never deleted) and keeps a player
-/// paused on its first picture, so that a view shows it at once. Videos play into one render texture.
+/// video into "CrossPromoMedias" in the data folder (never twice, and deleted only when it turns out to be no
+/// clip that plays) and keeps a player paused on its first picture, so that a view shows it at once. Videos
+/// play into one render texture.
 ///
 /// A promotion id is "<slug>$<format>$<creative>", and names the video's file. The first manager to start
 /// serves the whole run, across scenes; any other removes itself. Nothing happens for a player who bought

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <set>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/render_texture.h"
 #include "engine/storage/files.h"
@@ -228,6 +229,25 @@ TEST_F(VideoPlayerTest, ItsSoundIsHeardUnlessMuted) {
     player.object().Destroy();
     RunFrames();
   }
+}
+
+TEST_F(VideoPlayerTest, APlayerThatIsRemovedTakesItsSoundAlong) {
+  SceneObject& object = NewObject("Players");
+  const auto path = WriteClip(MakeClip());
+  auto& kept = object.Add<VideoPlayer>();
+  auto& removed = object.Add<VideoPlayer>();
+  for (VideoPlayer* player : {&kept, &removed}) {
+    player->url = path.string();
+    Prepare(*player);
+  }
+  ASSERT_EQ(object.GetAllInChildren<AudioSource>().size(), 2u);
+  removed.Destroy();
+  RunFrames();
+  const auto sources = object.GetAllInChildren<AudioSource>();
+  ASSERT_EQ(sources.size(), 1u) << "the clip's sound is not held for nobody";
+  kept.Play();
+  RunFrames(2);
+  EXPECT_TRUE(sources[0]->playing()) << "the other player keeps its own";
 }
 
 TEST_F(VideoPlayerTest, AnAddressIsFetchedAndPlayedFromMemory) {

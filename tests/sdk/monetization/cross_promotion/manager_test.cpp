@@ -3,6 +3,7 @@
 #include "engine/host/native_bridge.h"
 #include "engine/render/render_texture.h"
 #include "engine/storage/files.h"
+#include "engine/video/video_encoder.h"
 #include "engine/video/video_player.h"
 #include "foundation/cache/data_cache.h"
 #include "sdk/monetization/cross_promotion/cross_promotion_manager.h"
@@ -19,6 +20,14 @@ using Reply = LoopbackServer::Reply;
 
 constexpr auto kSquare = CROSSPROMOTION_FORMAT::VIDEO_SQUARE_404_434;
 constexpr auto kBanner = CROSSPROMOTION_FORMAT::BANNER_728_90;
+
+/// A few frames of one colour, without sound.
+engine::VideoRecipe Clip() {
+  engine::VideoRecipe recipe{.framesPerSecond = 10};
+  for (int i = 0; i < 3; ++i)
+    recipe.pictures.emplace_back(engine::IVec2(16, 16), engine::Color{0.2f, 0.6f, 0.3f, 1});
+  return recipe;
+}
 
 class Manager : public CrossPromotionTest {
  protected:
@@ -106,6 +115,21 @@ TEST_F(Manager, AVideoIsDownloadedWholeOrNotAtAll) {
   }
 }
 
+TEST_F(Manager, WhatARunStoppedInTheMiddleOfADownloadLeftIsClearedAway) {
+  // A run that the system ended while a video came leaves the part it had written, under the download's name.
+  engine::WriteFile(Medias() / ".download-7.part", std::string(4096, 'c'));
+  engine::WriteFile(Medias() / "hop$video_square_404_434$c1.mp4", "an earlier clip");
+  server.Answer("/clip.mp4", {.body = "clip"});
+  AnswerApps(App("sky", 1, "video_square_404_434", server.url("/clip.mp4")));
+  auto& manager = StartManager({kSquare});
+  EXPECT_EQ(PlayerUrl(manager), (Medias() / "sky$video_square_404_434$c1.mp4").string());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(Medias()))
+    left.push_back(entry.path().filename().string());
+  std::ranges::sort(left);
+  EXPECT_THAT(left, ElementsAre("hop$video_square_404_434$c1.mp4", "sky$video_square_404_434$c1.mp4"));
+}
+
 TEST_F(Manager, AFailedDownloadFallsBackOnAnEarlierOne) {
   struct Case {
     std::string earlier;
@@ -157,6 +181,29 @@ TEST_F(Manager, OneFileIsDownloadedOnceForEveryCaller) {
             "The given key was not present in the dictionary in CrossPromoCurrentCreativesIdBeforeInit or "
             "crossPromoModel.Creatives");
   EXPECT_FALSE(std::filesystem::exists(Medias() / "hop$video_square_404_434$c1.mp4"));
+}
+
+TEST_F(Manager, APromotionPreparedAgainWhileItsVideoComesKeepsOnePlayer) {
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server.AnswerWith("/slow.mp4",
+                    [release, clip = engine::EncodeVideo(Clip())](const LoopbackServer::Request&) {
+                      for (int i = 0; i < 1000 && !*release; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                      return Reply{.body = clip};
+                    });
+  AnswerApps(App("sky", 1, "video_square_404_434", server.url("/slow.mp4")));
+  auto& manager = StartManager({kSquare});
+  WaitUntil([] { return CrossPromotionController::CurrentPromotion("video_square_404_434") != nullptr; });
+  // As views that are enabled while the video is still on its way ask for it.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
+  }
+  *release = true;
+  WaitUntil([&] { return manager.IsCrossPromoReady(kSquare); });
+  RunFrames(10);
+  EXPECT_EQ(manager.object().GetAllInChildren<engine::VideoPlayer>().size(), 1u);
+  EXPECT_THAT(CrossPromotionManager::PreparedIdsOf(kSquare), ElementsAre("sky$video_square_404_434$c1"));
+  EXPECT_TRUE(Await(manager.CheckAndShowCrossPromo(kSquare)));
 }
 
 TEST_F(Manager, AClickTellsTheTrackerWhoSentThePlayerAndOpensTheStore) {
@@ -218,6 +265,45 @@ TEST_F(Manager, AVideoThatCannotBePlayedAnywhereIsNeverShown) {
   EXPECT_EQ(CountLogged("cannot be played"), 1);
   EXPECT_FALSE(manager.IsCrossPromoReady(kSquare));
   EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
+}
+
+TEST_F(Manager, AVideoFileThatCannotBePlayedIsFetchedAgainOnTheNextRun) {
+  // As a captive portal or a failing media host might answer: a page in place of the clip, or nothing.
+  const std::string file = "sky$video_square_404_434$c1.mp4";
+  for (const std::string& spoiled : {std::string("<html>Sign in to the network</html>"), std::string()}) {
+    Restart();
+    UseBackendAlone();
+    DataCache::RemoveOne(CrossPromotionController::CacheKeyOf(kSquare));
+    std::filesystem::remove_all(Medias());
+    const std::string clip = server.url("/clip.mp4");
+    server.Answer("/clip.mp4", {.body = spoiled});
+    AnswerApps(App("sky", 1, "video_square_404_434", clip));
+    auto& manager = StartManager({kSquare});
+    EXPECT_EQ(PlayerUrl(manager), (Medias() / file).string());
+    WaitUntil([&] { return manager.object().Get<engine::VideoPlayer>()->failed(); });
+    RunFrames(2);
+    EXPECT_FALSE(std::filesystem::exists(Medias() / file)) << "what is no clip is not kept";
+    // Within the run it is not fetched again, however often it is asked for.
+    const auto fetched = [&, before = std::ranges::count(targets(), std::string("/clip.mp4")) - 1] {
+      return std::ranges::count(targets(), std::string("/clip.mp4")) - before;
+    };
+    EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
+    RunFrames(5);
+    EXPECT_EQ(fetched(), 1);
+
+    // The next run fetches it again, and plays it once the host has mended it.
+    const std::string good = engine::EncodeVideo(Clip());
+    server.Answer("/clip.mp4", {.body = good});
+    Restart();
+    UseBackendAlone();
+    auto& again = StartManager({kSquare});
+    WaitUntil([&] { return again.IsCrossPromoReady(kSquare); });
+    EXPECT_EQ(fetched(), 2);
+    EXPECT_TRUE(Await(again.CheckAndShowCrossPromo(kSquare)));
+    EXPECT_EQ(engine::ReadFile(Medias() / file).value_or(""), good);
+    again.object().Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(Manager, WhatCannotBeShownIsRefusedInWords) {
