@@ -392,13 +392,17 @@ TEST_F(DailyRewards, OnlineTheBackendsSeriesKeepsTheTicketsThatTheDeviceHandedOu
     return LoopbackServer::Reply{.body = R"({"status": 1, "data": {"daily_reward": )" + series + "}}"};
   });
   Restart(Players::Online);
-  const auto answered = [&](std::size_t count) {
-    WaitUntil([&] { return server.requests().size() == count; });
-    RunFrames(3);
+  // Until the backend's series is kept, with the last day's quantity of that answer.
+  const auto answered = [&](std::size_t count, int lastQuantity) {
+    WaitUntil([&] {
+      const JSONArray kept = DataCache::GetJSONArray(Controller::CACHE_KEY);
+      return server.requests().size() == count && kept.Count() > 0 &&
+             kept[kept.Count() - 1]["quantity"].ToInt() == lastQuantity;
+    });
   };
   EXPECT_EQ(Visit(), "A----");
   *release = true;
-  answered(1);
+  answered(1, 10);
   EXPECT_EQ(Look(), "A----");
   Restart(Players::Online);
   EXPECT_EQ(Look(), "A----");
@@ -406,7 +410,7 @@ TEST_F(DailyRewards, OnlineTheBackendsSeriesKeepsTheTicketsThatTheDeviceHandedOu
   // Three hours on, the expired list answers and the backend refreshes it.
   host().Advance(3 * 3600 + 1);
   EXPECT_EQ(Look(), "A----");
-  answered(2);
+  answered(2, 20);
   EXPECT_EQ(Look(), "A----");
   At(11, 12h);
   EXPECT_EQ(Visit(), "AA---");
