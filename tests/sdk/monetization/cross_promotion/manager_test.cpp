@@ -199,8 +199,13 @@ TEST_F(Manager, APromotionPreparedAgainWhileItsVideoComesKeepsOnePlayer) {
     EXPECT_EQ(AwaitError(manager.CheckAndShowCrossPromo(kSquare)), "No crossPromo locally found");
   }
   *release = true;
-  WaitUntil([&] { return manager.IsCrossPromoReady(kSquare); });
-  RunFrames(10);
+  // Until every player made has its first picture, as a player that serves no view is let go then.
+  WaitUntil([&] {
+    return manager.IsCrossPromoReady(kSquare) &&
+           std::ranges::all_of(manager.object().GetAllInChildren<engine::VideoPlayer>(),
+                               [](const auto& player) { return player->prepared() || player->failed(); });
+  });
+  RunFrames(2);
   EXPECT_EQ(manager.object().GetAllInChildren<engine::VideoPlayer>().size(), 1u);
   EXPECT_THAT(CrossPromotionManager::PreparedIdsOf(kSquare), ElementsAre("sky$video_square_404_434$c1"));
   EXPECT_TRUE(Await(manager.CheckAndShowCrossPromo(kSquare)));
