@@ -122,6 +122,18 @@ TEST_F(PushAndPull, ABadMemberLeavesEveryModuleAsItWas) {
   EXPECT_EQ(Saver::AddModule<ScoreSaveModule>("score").GetBestScore("week"), 5);
 }
 
+TEST_F(PushAndPull, WhatIsRestoredIsWhatWasCachedWhateverBecameOfTheNodesSince) {
+  const JSONObject settings = {{"volume", 1}};
+  Saver::SetNode("settings", settings);
+  Saver::Cache();
+  settings.Set("volume", 2);
+  Saver::RestoreFromCache(Saver::GLOBAL_KEY);
+  EXPECT_EQ(Saver::GetNode("settings")["volume"].ToInt(), 1);
+  Saver::GetNode("settings").Set("volume", 3);
+  Saver::RestoreFromCache(Saver::GLOBAL_KEY);
+  EXPECT_EQ(Saver::GetNode("settings")["volume"].ToInt(), 1);
+}
+
 TEST_F(PushAndPull, AnEmptyTextRemovesItsMember) {
   Saver::SetString("name", "Ada");
   Saver::SetString("name", "");
