@@ -48,6 +48,13 @@ struct Store {
 
 Store& store() { return engine::PerEngine<Store>(); }
 
+/// A push sends each value's JSON within a string, and the backend hands it back so: that string is the JSON.
+/// Any other value is taken as it is.
+std::string PulledText(const JSONNode& value) {
+  const std::string text = value.IsString() ? value.ToText() : std::string();
+  return text.empty() ? value.ToString() : text;
+}
+
 }  // namespace
 
 std::string DataSave::GetText(const std::string& key) {
@@ -99,7 +106,7 @@ Promise<APIResponse> DataSave::Pull() {
     const JSONNode values = reply.RequireData()["custom_user_data"];
     if (!values) return reply;
     if (!values.IsObject()) throw std::runtime_error("The custom user data is not an object");
-    for (const auto& [key, value] : values.AsObject()) store().Put(key, value.ToString(), false);
+    for (const auto& [key, value] : values.AsObject()) store().Put(key, PulledText(value), false);
     return reply;
   });
 }

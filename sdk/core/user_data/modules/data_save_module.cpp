@@ -3,19 +3,26 @@
 #include "sdk/core/user_data/user_data_saver.h"
 
 namespace Velkor::Services::CustomUserData {
+namespace {
+
+/// Shares no node, however deep, with `object`.
+JSONObject Copied(const JSONObject& object) { return JSONNode::Parse(object.ToString()).AsObject(); }
+
+}  // namespace
 
 void DataSaveModule::Save() const { UserDataSaver::Cache(*this); }
 
-// Both ways through a copy: a module may hand out, or adopt, the very object that it goes on changing.
+// Both ways through a copy of every level: a module may hand out, or adopt, the very nodes that it, or its
+// caller, goes on changing, and the cache must keep them as they were cached.
 void DataSaveModule::Cache(const std::string& cacheKey) const {
-  DataCache::CacheJSONObject(cacheKey, ToJSON().ShallowCopy(), Delay, TimeUnit, KeepOnLogout);
+  DataCache::CacheJSONObject(cacheKey, Copied(ToJSON()), Delay, TimeUnit, KeepOnLogout);
 }
 
 void DataSaveModule::Restore(const std::string& cacheKey) {
   const JSONObject cached = DataCache::GetJSONObject(cacheKey);
   if (!cached) return;
   Reset();
-  Init(cached.ShallowCopy());
+  Init(Copied(cached));
 }
 
 }  // namespace Velkor::Services::CustomUserData

@@ -66,6 +66,29 @@ TEST_F(PushAndPull, APullStoresWhatComes) {
   EXPECT_EQ(DataSave::Get<std::vector<int>>("list"), std::vector{3});
 }
 
+// The backend hands back each value as it was pushed, a string holding its JSON, or else the value itself.
+TEST_F(PushAndPull, APulledValueReadsAndIsPushedAgainAsItWasWritten) {
+  DataSave::Set("word", "a \"b\"");
+  DataSave::Set("n", 2);
+  DataSave::Set("list", std::vector<std::string>{"x"});
+  DataSave::Set("plain", 4);
+  const std::string written = R"({"word":"\"a \\\"b\\\"\"","n":"2","list":"[\"x\"]","plain":"4"})";
+  Await(DataSave::Push());
+  AnswerPull(R"({"word": "\"a \\\"b\\\"\"", "n": "2", "list": "[\"x\"]", "plain": 4})");
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    Await(DataSave::Pull());
+    EXPECT_EQ(DataSave::Get<std::string>("word"), "a \"b\"") << cycle;
+    EXPECT_EQ(DataSave::Get<int>("n"), 2) << cycle;
+    EXPECT_EQ(DataSave::Get<std::vector<std::string>>("list"), std::vector<std::string>{"x"}) << cycle;
+    Await(DataSave::Push());
+    EXPECT_EQ(Pushed().back(), written) << cycle;
+    AnswerPull(Pushed().back());
+  }
+  Restart();
+  EXPECT_EQ(DataSave::Get<std::string>("word"), "a \"b\"");
+  EXPECT_EQ(DataSave::Get<int>("plain"), 4);
+}
+
 TEST_F(PushAndPull, ModulesArePushedAndRestoredByKey) {
   auto& shop = Saver::AddModule<ShopSaveModule>("shop");
   shop.Unlock("hat");
@@ -97,6 +120,18 @@ TEST_F(PushAndPull, ABadMemberLeavesEveryModuleAsItWas) {
   Restart();
   EXPECT_EQ(Saver::GetInt("level"), 2);
   EXPECT_EQ(Saver::AddModule<ScoreSaveModule>("score").GetBestScore("week"), 5);
+}
+
+TEST_F(PushAndPull, WhatIsRestoredIsWhatWasCachedWhateverBecameOfTheNodesSince) {
+  const JSONObject settings = {{"volume", 1}};
+  Saver::SetNode("settings", settings);
+  Saver::Cache();
+  settings.Set("volume", 2);
+  Saver::RestoreFromCache(Saver::GLOBAL_KEY);
+  EXPECT_EQ(Saver::GetNode("settings")["volume"].ToInt(), 1);
+  Saver::GetNode("settings").Set("volume", 3);
+  Saver::RestoreFromCache(Saver::GLOBAL_KEY);
+  EXPECT_EQ(Saver::GetNode("settings")["volume"].ToInt(), 1);
 }
 
 TEST_F(PushAndPull, AnEmptyTextRemovesItsMember) {
