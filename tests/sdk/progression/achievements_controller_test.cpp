@@ -115,6 +115,33 @@ TEST_F(Achievements, TheStartUpMergeKeepsTheTicketsAsThePlayerLeftThem) {
   EXPECT_EQ(Owned("skins", "robot"), 1);
 }
 
+TEST_F(Achievements, TheStartUpMergeKeepsEachTicketOfThresholdsOfOneValue) {
+  ShipAchievements(R"({"pairs": {"name": "Pairs", "user_value": 10, "thresholds": [
+    {"value": 10, "prize": {"category_id": "boosts", "product_id": "speed", "quantity": 2},
+     "actionToken": {"action_id": "a", "action_token": "ta"}},
+    {"value": 10, "prize": {"category_id": "boosts", "product_id": "shield", "quantity": 1},
+     "actionToken": {"action_id": "b", "action_token": "tb"}}]}})");
+  const auto claimed = [&] {
+    return Await(Controller::ClaimReward("pairs", CURRENCY::NONE))->Products.at(0)->ProductId;
+  };
+  const auto restarted = [&] {
+    Restart();
+    Await(AchievementsSDK::Init());
+    return State("pairs");
+  };
+  Await(AchievementsSDK::Init());
+  EXPECT_EQ(claimed(), "speed");
+  EXPECT_THAT(restarted(), ElementsAre(10, 0, 1));
+  EXPECT_EQ(claimed(), "shield");
+  One("pairs")->RegisterActionToken("a", "ta2", 0);
+  One("pairs")->Save(false);
+  EXPECT_THAT(restarted(), ElementsAre(10, 1, 0));
+  EXPECT_EQ(claimed(), "speed");
+  EXPECT_EQ(AwaitError(Controller::ClaimReward("pairs", CURRENCY::NONE)), "No reward available");
+  EXPECT_EQ(Owned("boosts", "speed"), 4);
+  EXPECT_EQ(Owned("boosts", "shield"), 1);
+}
+
 TEST_F(Achievements, ClaimingWithAValueGrantsWhatItCrossesWithoutATicket) {
   const auto claimed = [&](std::function<Promise<Controller::Reward>()> claim) {
     const auto reward = Await(claim());

@@ -165,15 +165,18 @@ bool Achievement::Update(const JSONBasedClass& other, bool keepUserData) {
   }
   // Whether a threshold's ticket is held is the player's as much as the value is: a ticket that was claimed
   // must not come back from the shipped file, nor one that the backend gave be lost to it. A threshold that
-  // this record did not have takes the ticket it comes with.
+  // this record did not have takes the ticket it comes with. Thresholds of one value pair up in their order,
+  // each held one with one incoming one.
   ThresholdList merged;
+  std::vector<bool> paired(Thresholds.size(), false);
   for (const Threshold& incoming : source->Thresholds) {
     auto threshold = std::make_shared<AchievementThreshold>(*incoming);
-    const auto held = std::ranges::find(Thresholds, incoming->ThresholdValue,
-                                        [](const Threshold& t) { return t->ThresholdValue; });
-    if (held != Thresholds.end()) {
-      threshold->ActionId = (*held)->ActionId;
-      threshold->ActionToken = (*held)->ActionToken;
+    for (std::size_t i = 0; i < Thresholds.size(); ++i) {
+      if (paired[i] || Thresholds[i]->ThresholdValue != incoming->ThresholdValue) continue;
+      paired[i] = true;
+      threshold->ActionId = Thresholds[i]->ActionId;
+      threshold->ActionToken = Thresholds[i]->ActionToken;
+      break;
     }
     merged.push_back(std::move(threshold));
   }
