@@ -87,6 +87,20 @@ TEST_F(Achievements, AClaimGrantsTheFirstTicketedPrizeAndAFailedGrantGivesTheTic
   EXPECT_EQ(Owned("boosts", "shield"), 1);
 }
 
+TEST_F(Achievements, ATicketWithoutAPrizeIsSpentAndTheNextClaimReachesTheTicketsAfterIt) {
+  const auto laps = One("laps");
+  laps->Thresholds[2]->Prize = laps->Thresholds[0]->Prize;
+  laps->RegisterActionToken("a9", "t9", 1);
+  laps->RegisterActionToken("a12", "t12", 2);
+  laps->Save(false);
+  EXPECT_EQ(AwaitError(Controller::ClaimReward("laps", CURRENCY::NONE)), "No reward available");
+  Restart();
+  EXPECT_THAT(State("laps"), ElementsAre(0, 0, 0, 1));
+  EXPECT_EQ(Await(Controller::ClaimReward("laps", CURRENCY::NONE))->Products.at(0)->ProductId, "sparks");
+  EXPECT_EQ(AwaitError(Controller::ClaimReward("laps", CURRENCY::NONE)), "No reward available");
+  EXPECT_EQ(Owned("trails", "sparks"), 1);
+}
+
 TEST_F(Achievements, TheStartUpMergeKeepsTheTicketsAsThePlayerLeftThem) {
   Await(AchievementsSDK::Init());
   One("races")->RegisterActionToken("a30", "t30", 2);
