@@ -156,6 +156,25 @@ TEST_F(Achievements, TheStartUpMergeKeepsEachTicketOfThresholdsOfOneValue) {
   EXPECT_EQ(Owned("boosts", "shield"), 1);
 }
 
+TEST_F(Achievements, TheStartUpMergeDoesNotBringBackATicketClaimedWhileItRan) {
+  const std::function<Promise<Controller::Reward>()> claims[] = {
+      [] { return Controller::ClaimReward("races", CURRENCY::NONE); },
+      [] { return Controller::SetUserValueAndClaim("races", 25); }};
+  for (const auto& claim : claims) {
+    StartOver();
+    Await(AchievementsSDK::Init());
+    Restart();
+    const auto merged = AchievementsSDK::Init();
+    const auto claimed = claim();
+    ASSERT_TRUE(merged.pending());
+    EXPECT_EQ(Await(claimed)->Products.at(0)->ProductId, "shield");
+    Await(merged);
+    EXPECT_FALSE(One("races")->Thresholds[1]->HasActionToken());
+    EXPECT_EQ(AwaitError(Controller::ClaimReward("races", CURRENCY::NONE)), "No reward available");
+    EXPECT_EQ(Owned("boosts", "shield"), 1);
+  }
+}
+
 TEST_F(Achievements, ClaimingWithAValueGrantsWhatItCrossesWithoutATicket) {
   const auto claimed = [&](std::function<Promise<Controller::Reward>()> claim) {
     const auto reward = Await(claim());
