@@ -164,6 +164,11 @@ Promise<Controller::Reward> AchievementsController::ClaimReward(const std::strin
         return !threshold->ActionId.empty() && threshold->HasActionToken();
       });
       if (ticketed == achievement->Thresholds.end() || !(*ticketed)->Prize) {
+        // A ticket that brings nothing is spent all the same, so that it does not stand before the others.
+        if (ticketed != achievement->Thresholds.end()) {
+          (*ticketed)->ClearActionToken();
+          achievement->Save(false);
+        }
         Log("No reward available");
         return Promise<Reward>::Rejected(Error("No reward available"));
       }

@@ -45,7 +45,8 @@ class AchievementsController {
   /// Unknown ids are skipped.
   static Promise<bool> SetMultipleUserValues(const Values& values);
 
-  /// The prize of the first threshold that holds a ticket, reached or not.
+  /// The prize of the first threshold that holds a ticket, reached or not. When that threshold has no prize,
+  /// its ticket is spent and the claim refused.
   static Promise<Reward> ClaimReward(const std::string& achievementId, CURRENCY compensationCurrency);
 
   // These grant every threshold that the new value crosses, with no ticket needed. `claimFromScratch`

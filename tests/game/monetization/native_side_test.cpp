@@ -1,5 +1,6 @@
 #include "desktop/native/native_side.h"
 
+#include "desktop/desktop_notifier.h"
 #include "desktop/native/analytics_file.h"
 #include "desktop/native/europe.h"
 #include "desktop/native/notification_schedule.h"
@@ -124,6 +125,32 @@ TEST_F(NativeSide, ANotificationThatFallsDueInTheBackgroundIsShownOnce) {
   RunSeconds(1);
   EXPECT_EQ(results, "Frelto: Soon");
   EXPECT_EQ(JSONNode::Parse(*engine::ReadFile(NotificationSchedule::Path())).Count(), 1);
+}
+
+TEST_F(NativeSide, ADesktopNotificationHandsItsTextsOverAsTheyAre) {
+  namespace fs = std::filesystem;
+  // Stands in for the desktop's program, and writes down what it was given.
+  engine::TemporaryFolder programs;
+  const fs::path given = programs.path() / "given";
+  engine::WriteFile(
+      programs.path() / "notify-send",
+      fmt::format("#!/bin/sh\nprintf '%s\\0' \"$@\" > '{0}.part' && mv '{0}.part' '{0}'\n", given.string()));
+  fs::permissions(programs.path() / "notify-send", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (programs.path().string() + ":" + path).c_str(), 1);
+
+  ShowDesktopNotification(R"(-Race \n at 9)", R"(C:\new\race \101 \)");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(given) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  setenv("PATH", path.c_str(), 1);
+  std::vector<std::string> arguments;
+  std::istringstream written(engine::ReadFile(given).value_or(""));
+  for (std::string argument; std::getline(written, argument, '\0');) arguments.push_back(argument);
+  // The program reads C escapes in the body, and none in the title.
+  EXPECT_THAT(arguments, testing::ElementsAre("--app-name=Frelto", "--", R"(-Race \n at 9)",
+                                              R"(C:\\new\\race \\101 \\)"));
 }
 
 TEST_F(NativeSide, OnlyAWellFormedStoreLinkIsOpened) {

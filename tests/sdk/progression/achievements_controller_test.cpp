@@ -87,6 +87,20 @@ TEST_F(Achievements, AClaimGrantsTheFirstTicketedPrizeAndAFailedGrantGivesTheTic
   EXPECT_EQ(Owned("boosts", "shield"), 1);
 }
 
+TEST_F(Achievements, ATicketWithoutAPrizeIsSpentAndTheNextClaimReachesTheTicketsAfterIt) {
+  const auto laps = One("laps");
+  laps->Thresholds[2]->Prize = laps->Thresholds[0]->Prize;
+  laps->RegisterActionToken("a9", "t9", 1);
+  laps->RegisterActionToken("a12", "t12", 2);
+  laps->Save(false);
+  EXPECT_EQ(AwaitError(Controller::ClaimReward("laps", CURRENCY::NONE)), "No reward available");
+  Restart();
+  EXPECT_THAT(State("laps"), ElementsAre(0, 0, 0, 1));
+  EXPECT_EQ(Await(Controller::ClaimReward("laps", CURRENCY::NONE))->Products.at(0)->ProductId, "sparks");
+  EXPECT_EQ(AwaitError(Controller::ClaimReward("laps", CURRENCY::NONE)), "No reward available");
+  EXPECT_EQ(Owned("trails", "sparks"), 1);
+}
+
 TEST_F(Achievements, TheStartUpMergeKeepsTheTicketsAsThePlayerLeftThem) {
   Await(AchievementsSDK::Init());
   One("races")->RegisterActionToken("a30", "t30", 2);
@@ -113,6 +127,52 @@ TEST_F(Achievements, TheStartUpMergeKeepsTheTicketsAsThePlayerLeftThem) {
   EXPECT_EQ(AwaitError(Controller::ClaimReward("races", CURRENCY::NONE)), "No reward available");
   EXPECT_EQ(Owned("boosts", "shield"), 1);
   EXPECT_EQ(Owned("skins", "robot"), 1);
+}
+
+TEST_F(Achievements, TheStartUpMergeKeepsEachTicketOfThresholdsOfOneValue) {
+  ShipAchievements(R"({"pairs": {"name": "Pairs", "user_value": 10, "thresholds": [
+    {"value": 10, "prize": {"category_id": "boosts", "product_id": "speed", "quantity": 2},
+     "actionToken": {"action_id": "a", "action_token": "ta"}},
+    {"value": 10, "prize": {"category_id": "boosts", "product_id": "shield", "quantity": 1},
+     "actionToken": {"action_id": "b", "action_token": "tb"}}]}})");
+  const auto claimed = [&] {
+    return Await(Controller::ClaimReward("pairs", CURRENCY::NONE))->Products.at(0)->ProductId;
+  };
+  const auto restarted = [&] {
+    Restart();
+    Await(AchievementsSDK::Init());
+    return State("pairs");
+  };
+  Await(AchievementsSDK::Init());
+  EXPECT_EQ(claimed(), "speed");
+  EXPECT_THAT(restarted(), ElementsAre(10, 0, 1));
+  EXPECT_EQ(claimed(), "shield");
+  One("pairs")->RegisterActionToken("a", "ta2", 0);
+  One("pairs")->Save(false);
+  EXPECT_THAT(restarted(), ElementsAre(10, 1, 0));
+  EXPECT_EQ(claimed(), "speed");
+  EXPECT_EQ(AwaitError(Controller::ClaimReward("pairs", CURRENCY::NONE)), "No reward available");
+  EXPECT_EQ(Owned("boosts", "speed"), 4);
+  EXPECT_EQ(Owned("boosts", "shield"), 1);
+}
+
+TEST_F(Achievements, TheStartUpMergeDoesNotBringBackATicketClaimedWhileItRan) {
+  const std::function<Promise<Controller::Reward>()> claims[] = {
+      [] { return Controller::ClaimReward("races", CURRENCY::NONE); },
+      [] { return Controller::SetUserValueAndClaim("races", 25); }};
+  for (const auto& claim : claims) {
+    StartOver();
+    Await(AchievementsSDK::Init());
+    Restart();
+    const auto merged = AchievementsSDK::Init();
+    const auto claimed = claim();
+    ASSERT_TRUE(merged.pending());
+    EXPECT_EQ(Await(claimed)->Products.at(0)->ProductId, "shield");
+    Await(merged);
+    EXPECT_FALSE(One("races")->Thresholds[1]->HasActionToken());
+    EXPECT_EQ(AwaitError(Controller::ClaimReward("races", CURRENCY::NONE)), "No reward available");
+    EXPECT_EQ(Owned("boosts", "shield"), 1);
+  }
 }
 
 TEST_F(Achievements, ClaimingWithAValueGrantsWhatItCrossesWithoutATicket) {

@@ -165,16 +165,27 @@ bool Achievement::Update(const JSONBasedClass& other, bool keepUserData) {
   }
   // Whether a threshold's ticket is held is the player's as much as the value is: a ticket that was claimed
   // must not come back from the shipped file, nor one that the backend gave be lost to it. A threshold that
-  // this record did not have takes the ticket it comes with.
+  // this record did not have takes the ticket it comes with. Thresholds of one value pair up in their order,
+  // each held one with one incoming one. A held threshold stays the same object, so that a claim under way
+  // that holds it takes its ticket from the merged record.
   ThresholdList merged;
+  std::vector<bool> paired(Thresholds.size(), false);
   for (const Threshold& incoming : source->Thresholds) {
-    auto threshold = std::make_shared<AchievementThreshold>(*incoming);
-    const auto held = std::ranges::find(Thresholds, incoming->ThresholdValue,
-                                        [](const Threshold& t) { return t->ThresholdValue; });
-    if (held != Thresholds.end()) {
-      threshold->ActionId = (*held)->ActionId;
-      threshold->ActionToken = (*held)->ActionToken;
+    Threshold threshold;
+    for (std::size_t i = 0; i < Thresholds.size(); ++i) {
+      if (paired[i] || Thresholds[i]->ThresholdValue != incoming->ThresholdValue) continue;
+      paired[i] = true;
+      threshold = Thresholds[i];
+      break;
     }
+    if (!threshold) {
+      merged.push_back(std::make_shared<AchievementThreshold>(*incoming));
+      continue;
+    }
+    std::string actionId = std::move(threshold->ActionId);
+    std::string actionToken = std::move(threshold->ActionToken);
+    *threshold = *incoming;
+    threshold->RegisterActionToken(std::move(actionId), std::move(actionToken));
     merged.push_back(std::move(threshold));
   }
   Adopt(std::move(merged));

@@ -66,8 +66,9 @@ class Achievement final : public JSONBasedClass, public std::enable_shared_from_
   JSONObject ToJSON() const override;
   bool Update(const JSONBasedClass& other) override { return Update(other, false); }
   /// Takes the other's texts that are set and always its thresholds; its value and its thresholds' tickets
-  /// unless `keepUserData`, which keeps the value and, for each value among this record's thresholds, whether
-  /// its ticket is held.
+  /// unless `keepUserData`, which keeps the value and whether each threshold's ticket is held: each of the
+  /// other's thresholds takes that of the first of this record's of the same value that none has taken yet,
+  /// and that threshold stays in the list in its place, as the same object.
   bool Update(const JSONBasedClass& other, bool keepUserData);
 
  private:
