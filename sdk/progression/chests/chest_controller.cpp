@@ -239,6 +239,8 @@ Promise<std::shared_ptr<UserChest>> ChestControllerOffline::AccelerateOne(
   return ApplicationController::GetSelectedApplication().Then(
       [chest](const ApplicationController::Record& app) {
         const int acceleration = ChestsCount(*app, "acceleration");
+        // Taken off a start still ahead of the clock, it would change nothing.
+        chest->KeepUpWithClock();
         // Never back to 0, which would mean that the chest is not activated.
         chest->SetActivatedAt(std::max(chest->ActivatedAt - acceleration, 1.0));
         ChestSlots::Save(GetMine());

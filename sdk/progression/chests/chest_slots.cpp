@@ -72,6 +72,10 @@ void ChestSlots::ActivateOneUserChest(const Slots& slots, const std::shared_ptr<
   Save(slots);
 }
 
+void ChestSlots::KeepUpWithClock(const Slots& slots, const std::shared_ptr<UserChest>& chest) {
+  if (chest && chest->KeepUpWithClock()) Save(slots);
+}
+
 void ChestSlots::Save(const Slots& slots) {
   DataCache::CacheOne(CACHE_KEY, slots);
   if (held().slots == slots) held().stored = true;

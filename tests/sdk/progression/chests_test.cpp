@@ -149,6 +149,22 @@ TEST_F(Chests, AClockPutBackNeverLengthensAWait) {
   EXPECT_EQ(Premium(), 94);
 }
 
+// Behind a clock put back, a wait does not stand still for as long as the clock lost: it starts again from
+// its whole length when next looked at, and counts down from there, in this run and the next.
+TEST_F(Chests, AWaitThatAClockPutBackLeftAheadRunsAgainFromItsWholeLength) {
+  Hold("wooden", 1);
+  ChestController::ActivateOne(First());
+  host().utcSeconds -= 24 * 3600;
+  Await(ChestController::AccelerateOne(First()));
+  EXPECT_EQ(First()->GetTimeRemaining(), 3'000'000);
+  host().Advance(600);
+  EXPECT_EQ(First()->GetTimeRemaining(), 2'400'000);
+  Restart();
+  EXPECT_EQ(First()->GetTimeRemaining(), 2'400'000);
+  host().Advance(2400);
+  EXPECT_EQ(Contents(Await(ChestController::ClaimOne(First()))), "wooden: 1 cap 2 crown;");
+}
+
 TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
   Hold("cursed", 1);
   Hold(CURRENCY::PREMIUM, 10);
