@@ -253,6 +253,8 @@ Promise<Controller::Opened> ChestControllerOffline::Buy(const std::shared_ptr<Ch
   if (!chest) return Promise<Opened>::Rejected(engine::Error(kNoChest));
   if (quantity < 0)
     return Promise<Opened>::Rejected(engine::Error("A quantity of chests can not be negative"));
+  // No chest bought, no price paid.
+  if (quantity == 0) return Promise<Opened>::Resolved(Opened());
   return PayAndOpen(chest, quantity, currency, chest->GetPrice(currency));
 }
 

@@ -75,6 +75,15 @@ TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlot
   Hold(CURRENCY::PREMIUM, 60);
   EXPECT_EQ(AwaitCode(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)), 702);
   EXPECT_EQ(Premium(), 60);
+  // Asking for no chest pays nothing; the backend still hears of it.
+  AnswerData("/stage/frelto/chest/buy", R"({"chests": []})");
+  EXPECT_TRUE(Await(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 0)).empty());
+  EXPECT_EQ(Premium(), 60);
+  const auto afterwards = server.requests();
+  const auto last = std::ranges::find_if(afterwards.rbegin(), afterwards.rend(), [](const auto& request) {
+    return request.target.ends_with("/chest/buy");
+  });
+  EXPECT_THAT(last->body, testing::StartsWith("product_id=wooden&currency=premium&quantity=0&"));
   Hold(CURRENCY::PREMIUM, 10);
   const std::size_t requests = server.requests().size();
   EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)),

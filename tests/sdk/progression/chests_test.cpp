@@ -266,6 +266,11 @@ TEST_F(Chests, BuyingPaysOnePriceForAllAndLeavesTheSlotsAlone) {
             "You don't have enough SOFT");
   EXPECT_EQ(AwaitError(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, -1)),
             "A quantity of chests can not be negative");
+  // No chest, no price.
+  Hold(CURRENCY::SOFT, 120);
+  EXPECT_TRUE(Await(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, 0)).empty());
+  EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 120);
+  Hold(CURRENCY::SOFT, 50);
   for (const auto& refused : {ChestController::Buy(nullptr, CURRENCY::SOFT, 1),
                               ChestController::Open(nullptr, 1), ChestController::ClaimOne(nullptr)}) {
     EXPECT_NE(AwaitError(refused), "(resolved)");
