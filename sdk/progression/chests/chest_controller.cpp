@@ -95,6 +95,7 @@ Promise<Controller::Offered> GrantDraw(std::shared_ptr<ChestDraw> drawn, std::si
 }
 
 /// Undoes each grant, one after another: the coins that made up for a product refused, or the units added.
+/// Money goes back as it came, through the backend too, whose answers set the wallet.
 Promise<> TakeBack(const Granted& granted, std::size_t index = 0) {
   if (index >= granted->size()) {
     return ShopController::GetCatalogue().Then(
@@ -103,7 +104,8 @@ Promise<> TakeBack(const Granted& granted, std::size_t index = 0) {
   const auto& product = granted->at(index);
   const Promise<> undone =
       product->HasMoneyCompensation()
-          ? MoneyController::MockPayment(product->Transaction->Currency, product->Transaction->Amount)
+          ? MoneyController::Pay(product->Transaction->Currency, product->Transaction->Amount,
+                                 TransactionSource::NONE)
                 .Then([](const Money::WalletView&) {})
           : ShopController::GetProduct(product->CategoryId, product->ProductId)
                 .Then([quantity = product->Quantity](const std::shared_ptr<ShopProduct>& owned) {
@@ -152,9 +154,8 @@ Promise<Controller::Opened> PayAndOpen(const std::shared_ptr<ChestProduct>& ches
       .Then([chest, currency, price](const std::shared_ptr<ChestDraws>& draws) {
         return GrantAll(chest, draws, std::make_shared<Controller::Opened>())
             .Catch([currency, price](const engine::Error& error) {
-              return MoneyController::MockEarning(currency, price).Then([error]() -> Controller::Opened {
-                error.Throw();
-              });
+              return MoneyController::Earn(currency, price, TransactionSource::NONE)
+                  .Then([error]() -> Controller::Opened { error.Throw(); });
             });
       });
 }

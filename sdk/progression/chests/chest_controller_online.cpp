@@ -105,9 +105,9 @@ Promise<Online::UserChests> ChestControllerOnline::Buy(const std::shared_ptr<Che
   return paid.Then([=] {
     return Change(Request("/chest/buy", "chests", parameters))
         .Catch([currency, price](const engine::Error& error) {
-          return MoneyController::MockEarning(currency, price).Then([error]() -> UserChests {
-            error.Throw();
-          });
+          // Told to the backend as the payment was, or its next answer would take the money again.
+          return MoneyController::Earn(currency, price, Money::TransactionSource::NONE)
+              .Then([error]() -> UserChests { error.Throw(); });
         });
   });
 }
