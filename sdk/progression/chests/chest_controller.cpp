@@ -202,6 +202,7 @@ Promise<Controller::Opened> ChestControllerOffline::ClaimOne(const std::shared_p
     return Promise<Opened>::Rejected(engine::Error(refusal));
   }
   if (chest->ActivatedAt <= 0) return Promise<Opened>::Rejected(engine::Error("Chest not activated"));
+  ChestSlots::KeepUpWithClock(GetMine(), chest);
   if (chest->GetTimeRemaining() > 0) {
     return Promise<Opened>::Rejected(engine::Error("Chest, activation time not over"));
   }

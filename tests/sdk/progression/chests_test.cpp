@@ -163,6 +163,14 @@ TEST_F(Chests, AWaitThatAClockPutBackLeftAheadRunsAgainFromItsWholeLength) {
   EXPECT_EQ(First()->GetTimeRemaining(), 2'400'000);
   host().Advance(2400);
   EXPECT_EQ(Contents(Await(ChestController::ClaimOne(First()))), "wooden: 1 cap 2 crown;");
+
+  // A claim that comes too early looks at it as well.
+  Hold("wooden", 1);
+  ChestController::ActivateOne(First());
+  host().utcSeconds -= 24 * 3600;
+  EXPECT_EQ(AwaitError(ChestController::ClaimOne(First())), "Chest, activation time not over");
+  host().Advance(3600);
+  EXPECT_EQ(Contents(Await(ChestController::ClaimOne(First()))), "wooden: 1 cap 2 crown;");
 }
 
 TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
