@@ -87,6 +87,17 @@ TEST_F(Chests, SlotsFillUpToTheModulesCountAndOutliveARestart) {
   EXPECT_TRUE(Held().empty());
 }
 
+TEST_F(Chests, AChestAddedAfterAnOwnedOneIsANewClosedChest) {
+  Hold("wooden", 1);
+  ChestController::ActivateOne(First());
+  ChestController::UnlockClosed(First(), 1);
+  WaitUntil([] { return Held().size() == 2; });
+  EXPECT_NE(Held()[1]->UserCategoryProductOwnerShipId, First()->UserCategoryProductOwnerShipId);
+  EXPECT_FALSE(Held()[1]->IsActivated());
+  EXPECT_EQ(Held()[1]->ProductId, "wooden");
+  EXPECT_EQ(Held()[1]->ActivationTime, 3'600'000);
+}
+
 TEST_F(Chests, ARunningTimerOutlivesARestartAndEndsInAFreeOpening) {
   Hold("wooden", 1);
   EXPECT_EQ(AwaitError(ChestController::ClaimOne(First())), "Chest not activated");
