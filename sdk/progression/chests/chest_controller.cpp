@@ -95,6 +95,7 @@ Promise<Controller::Offered> GrantDraw(std::shared_ptr<ChestDraw> drawn, std::si
 }
 
 /// Undoes each grant, one after another: the coins that made up for a product refused, or the units added.
+/// Money goes back as it came, through the backend too, whose answers set the wallet.
 Promise<> TakeBack(const Granted& granted, std::size_t index = 0) {
   if (index >= granted->size()) {
     return ShopController::GetCatalogue().Then(
@@ -103,7 +104,8 @@ Promise<> TakeBack(const Granted& granted, std::size_t index = 0) {
   const auto& product = granted->at(index);
   const Promise<> undone =
       product->HasMoneyCompensation()
-          ? MoneyController::MockPayment(product->Transaction->Currency, product->Transaction->Amount)
+          ? MoneyController::Pay(product->Transaction->Currency, product->Transaction->Amount,
+                                 TransactionSource::NONE)
                 .Then([](const Money::WalletView&) {})
           : ShopController::GetProduct(product->CategoryId, product->ProductId)
                 .Then([quantity = product->Quantity](const std::shared_ptr<ShopProduct>& owned) {
@@ -152,9 +154,8 @@ Promise<Controller::Opened> PayAndOpen(const std::shared_ptr<ChestProduct>& ches
       .Then([chest, currency, price](const std::shared_ptr<ChestDraws>& draws) {
         return GrantAll(chest, draws, std::make_shared<Controller::Opened>())
             .Catch([currency, price](const engine::Error& error) {
-              return MoneyController::MockEarning(currency, price).Then([error]() -> Controller::Opened {
-                error.Throw();
-              });
+              return MoneyController::Earn(currency, price, TransactionSource::NONE)
+                  .Then([error]() -> Controller::Opened { error.Throw(); });
             });
       });
 }
@@ -201,6 +202,7 @@ Promise<Controller::Opened> ChestControllerOffline::ClaimOne(const std::shared_p
     return Promise<Opened>::Rejected(engine::Error(refusal));
   }
   if (chest->ActivatedAt <= 0) return Promise<Opened>::Rejected(engine::Error("Chest not activated"));
+  ChestSlots::KeepUpWithClock(GetMine(), chest);
   if (chest->GetTimeRemaining() > 0) {
     return Promise<Opened>::Rejected(engine::Error("Chest, activation time not over"));
   }
@@ -239,6 +241,8 @@ Promise<std::shared_ptr<UserChest>> ChestControllerOffline::AccelerateOne(
   return ApplicationController::GetSelectedApplication().Then(
       [chest](const ApplicationController::Record& app) {
         const int acceleration = ChestsCount(*app, "acceleration");
+        // Taken off a start still ahead of the clock, it would change nothing.
+        chest->KeepUpWithClock();
         // Never back to 0, which would mean that the chest is not activated.
         chest->SetActivatedAt(std::max(chest->ActivatedAt - acceleration, 1.0));
         ChestSlots::Save(GetMine());
@@ -251,6 +255,8 @@ Promise<Controller::Opened> ChestControllerOffline::Buy(const std::shared_ptr<Ch
   if (!chest) return Promise<Opened>::Rejected(engine::Error(kNoChest));
   if (quantity < 0)
     return Promise<Opened>::Rejected(engine::Error("A quantity of chests can not be negative"));
+  // No chest bought, no price paid.
+  if (quantity == 0) return Promise<Opened>::Resolved(Opened());
   return PayAndOpen(chest, quantity, currency, chest->GetPrice(currency));
 }
 

@@ -38,7 +38,8 @@ class ChestControllerOffline {
   static Promise<Opened> OpenWithCurrency(const std::shared_ptr<UserChest>& chest);
   /// Takes the module's "acceleration" off the wait, for nothing.
   static Promise<std::shared_ptr<UserChest>> AccelerateOne(const std::shared_ptr<UserChest>& chest);
-  /// One chest's price for `quantity` chests, opened at once; the slots stay as they are.
+  /// One chest's price for `quantity` chests, opened at once, and nothing for none; the slots stay as they
+  /// are.
   static Promise<Opened> Buy(const std::shared_ptr<ChestProduct>& chest, Shop::CURRENCY currency,
                              int quantity);
 

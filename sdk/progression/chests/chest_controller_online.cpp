@@ -94,15 +94,20 @@ Promise<Online::UserChests> ChestControllerOnline::Buy(const std::shared_ptr<Che
   if (!chest) return Promise<UserChests>::Rejected(engine::Error(kNoChest));
   if (quantity < 0)
     return Promise<UserChests>::Rejected(engine::Error("A quantity of chests can not be negative"));
-  const int price = chest->GetPrice(currency);
+  // No chest asked for, no price paid.
+  const int price = quantity == 0 ? 0 : chest->GetPrice(currency);
   const JSONObject parameters = {
       {"product_id", chest->ProductId}, {"currency", LowerCaseName(currency)}, {"quantity", quantity}};
-  return MoneyController::Pay(currency, price, Money::TransactionSource::NONE).Then([=] {
+  const Promise<> paid =
+      quantity == 0
+          ? Promise<>::Resolved()
+          : MoneyController::Pay(currency, price, Money::TransactionSource::NONE).Then([](const auto&) {});
+  return paid.Then([=] {
     return Change(Request("/chest/buy", "chests", parameters))
         .Catch([currency, price](const engine::Error& error) {
-          return MoneyController::MockEarning(currency, price).Then([error]() -> UserChests {
-            error.Throw();
-          });
+          // Told to the backend as the payment was, or its next answer would take the money again.
+          return MoneyController::Earn(currency, price, Money::TransactionSource::NONE)
+              .Then([error]() -> UserChests { error.Throw(); });
         });
   });
 }

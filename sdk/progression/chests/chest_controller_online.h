@@ -28,7 +28,7 @@ class ChestControllerOnline {
   static Promise<OneChest> ClaimFreeOne();
   static Promise<UserChests> AccelerateOne(const std::shared_ptr<UserChest>& chest,
                                            const std::string& actionToken);
-  /// Pays one chest's price first, and gets it back when the request fails.
+  /// Pays one chest's price first, none for a quantity of 0, and gets it back when the request fails.
   static Promise<UserChests> Buy(const std::shared_ptr<ChestProduct>& chest, Shop::CURRENCY currency,
                                  int quantity);
 };

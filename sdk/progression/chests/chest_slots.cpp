@@ -51,8 +51,9 @@ Promise<> ChestSlots::AddChest(const Slots& slots, const std::shared_ptr<ChestPr
   // The check and the addition are one step, so that two additions at once cannot both take the last slot.
   return CheckAuthorizedToAddChest(slots, 1).Then([slots, chestProduct, quantity](bool allowed) {
     if (!allowed) return Promise<>::Resolved();
+    // The chest's own keys only: an owned chest given here would pass on its identity and its timer.
     slots->UserChests.push_back(
-        ShopProduct::Create<UserChest>(chestProduct->ToJSON(), chestProduct->Category.lock()));
+        ShopProduct::Create<UserChest>(chestProduct->ChestProduct::ToJSON(), chestProduct->Category.lock()));
     Save(slots);
     return AddChest(slots, chestProduct, quantity - 1);
   });
@@ -70,6 +71,10 @@ void ChestSlots::RemoveChest(const Slots& slots, const std::shared_ptr<UserChest
 void ChestSlots::ActivateOneUserChest(const Slots& slots, const std::shared_ptr<UserChest>& chest) {
   chest->SetActivatedAt(-1);
   Save(slots);
+}
+
+void ChestSlots::KeepUpWithClock(const Slots& slots, const std::shared_ptr<UserChest>& chest) {
+  if (chest && chest->KeepUpWithClock()) Save(slots);
 }
 
 void ChestSlots::Save(const Slots& slots) {

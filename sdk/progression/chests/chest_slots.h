@@ -34,6 +34,8 @@ class ChestSlots {
   static void RemoveChest(const Slots& slots, const std::shared_ptr<UserChest>& chest);
   /// Starts the chest's timer now, again if it ran.
   static void ActivateOneUserChest(const Slots& slots, const std::shared_ptr<UserChest>& chest);
+  /// `UserChest::KeepUpWithClock`, saved when the start moved.
+  static void KeepUpWithClock(const Slots& slots, const std::shared_ptr<UserChest>& chest);
   static void Save(const Slots& slots);
 };
 

@@ -15,6 +15,7 @@ namespace {
 
 using Velkor::ApplicationController;
 using Velkor::Services::MetaGame::Chest::ChestControllerOffline;
+using Velkor::Services::MetaGame::Chest::ChestSlots;
 using Velkor::Services::UI::Scenix::LogFailure;
 namespace chrono = std::chrono;
 
@@ -98,6 +99,7 @@ void CustomChestComponent::DisplayDefaultChestUi() {
 }
 
 void CustomChestComponent::DisplayActivatedChestUi() {
+  ChestSlots::KeepUpWithClock(ChestControllerOffline::GetMine(), _userChest);
   const double remaining = _userChest->GetTimeRemaining();
   Show(nbTimeRemaining, true);
   Show(openButton, true);
@@ -121,6 +123,7 @@ void CustomChestComponent::DisplayActivatedChestUi() {
 }
 
 void CustomChestComponent::UpdateTimeAndCurrencyInfos() {
+  ChestSlots::KeepUpWithClock(ChestControllerOffline::GetMine(), _userChest);
   const chrono::milliseconds remaining = Milliseconds(_userChest->GetTimeRemaining());
   if (remaining.count() == 0) {
     StopCountdown();

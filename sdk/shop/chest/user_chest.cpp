@@ -20,7 +20,8 @@ double TimePerCurrency(const Application& app) {
 
 }  // namespace
 
-// A clock put back leaves the chest started in the device's future: it waits its whole time, and no more.
+// A clock put back leaves the chest started in the device's future: it shows its whole wait, until
+// `KeepUpWithClock` starts that wait again from now.
 double UserChest::GetTimeRemaining() const {
   return std::clamp(ActivationTime - (DataCache::GetTimeStamp() - ActivatedAt), 0.0,
                     std::max<double>(ActivationTime, 0));
@@ -35,6 +36,12 @@ double UserChest::GetNbCurrencyToAccelerate(const Application& app) const {
 }
 
 void UserChest::SetActivatedAt(double time) { ActivatedAt = time == -1 ? DataCache::GetTimeStamp() : time; }
+
+bool UserChest::KeepUpWithClock() {
+  if (!IsActivated() || ActivatedAt <= DataCache::GetTimeStamp()) return false;
+  SetActivatedAt(-1);
+  return true;
+}
 
 void UserChest::Init(const JSONObject& json, const std::shared_ptr<ShopCategory>& category) {
   ReadChest(json, category);

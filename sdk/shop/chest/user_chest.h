@@ -38,6 +38,10 @@ class UserChest final : public ChestProduct {
   double GetNbCurrencyToAccelerate(const Application& app) const;
   /// -1 stands for now.
   void SetActivatedAt(double time);
+  /// Moves to now the start of an activated chest that the device's clock has gone back behind, so that its
+  /// wait runs again from its whole length rather than standing still until the clock catches up. True when
+  /// it moved.
+  bool KeepUpWithClock();
 
   using ChestProduct::Init;
   void Init(const JSONObject& json, const std::shared_ptr<ShopCategory>& category) override;

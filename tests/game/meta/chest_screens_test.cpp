@@ -135,6 +135,21 @@ TEST_F(ChestScreens, AChestCountsDownOnRealTimeWhileGameTimeStandsStillThenIsCla
   EXPECT_TRUE(IsShown("ChestsTest/Chests/Header"));
 }
 
+TEST_F(ChestScreens, ACountdownKeepsGoingAfterTheClockIsPutBack) {
+  Launch("ChestsTest");
+  HoldGoldenChest();
+  Activate(Held().at(0), 1h);
+  host().utcSeconds -= 24 * 3600;
+  Launch("ChestsTest");
+  // The whole wait again, from the moment the row saw the clock behind its start.
+  RunSeconds(.5);
+  EXPECT_THAT(TextOf("UserChest/TimeRemaining"), testing::StartsWith("Need to wait : 03h:59m:"));
+  const int shown = SecondsShown();
+  RunSeconds(2);
+  EXPECT_EQ(SecondsShown(), shown - 2);
+  EXPECT_GT(Held().at(0)->GetTimeRemaining(), 4 * 3'600'000 - 60'000);
+}
+
 TEST_F(ChestScreens, WithoutAPositiveTimePerCurrencyThePricesStayEmpty) {
   Launch("ChestsTest");
   HoldGoldenChest();

@@ -1,9 +1,13 @@
+#include <limits>
+
 #include "sdk/core/account/account.h"
 #include "sdk/core/account/session.h"
 #include "sdk/progression/chests/chest_admin.h"
+#include "sdk/progression/chests/chest_controller.h"
 #include "sdk/progression/chests/chest_controller_online.h"
 #include "sdk/progression/chests/chest_sdk.h"
 #include "sdk/progression/chests/chest_slots.h"
+#include "sdk/shop/shop_controller.h"
 #include "tests/sdk/progression/rewards_test.h"
 
 namespace Velkor::Services::MetaGame::Chest {
@@ -11,6 +15,7 @@ namespace {
 
 using Shop::CURRENCY;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class ChestsOnline : public RewardsTest {
  protected:
@@ -75,12 +80,63 @@ TEST_F(ChestsOnline, OnlineEveryChangeIsSentWithItsFieldsAndKeptApartFromTheSlot
   Hold(CURRENCY::PREMIUM, 60);
   EXPECT_EQ(AwaitCode(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)), 702);
   EXPECT_EQ(Premium(), 60);
+  // Asking for no chest pays nothing; the backend still hears of it.
+  AnswerData("/stage/frelto/chest/buy", R"({"chests": []})");
+  EXPECT_TRUE(Await(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 0)).empty());
+  EXPECT_EQ(Premium(), 60);
+  const auto afterwards = server.requests();
+  const auto last = std::ranges::find_if(afterwards.rbegin(), afterwards.rend(), [](const auto& request) {
+    return request.target.ends_with("/chest/buy");
+  });
+  EXPECT_THAT(last->body, testing::StartsWith("product_id=wooden&currency=premium&quantity=0&"));
   Hold(CURRENCY::PREMIUM, 10);
   const std::size_t requests = server.requests().size();
   EXPECT_EQ(AwaitError(ChestControllerOnline::Buy(wooden, CURRENCY::PREMIUM, 1)),
             "You don't have enough PREMIUM");
   RunFrames(3);
   EXPECT_EQ(server.requests().size(), requests);
+}
+
+// Each answer to a move of money sets the wallet to the backend's balance, so money given back on the device
+// alone would be taken again by the next answer: the backend hears of every sum given back.
+TEST_F(ChestsOnline, OnlineMoneyGivenBackAfterAFailureIsToldToTheBackend) {
+  Restart(Players::Online);
+  sdk::Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  AnswerData("*", "{}");
+  const auto moves = [&] {
+    std::vector<std::string> sent;
+    for (const auto& request : server.requests()) {
+      if (request.target.find("/money_transaction/") == std::string::npos) continue;
+      sent.push_back(fmt::format("{} {} {}", request.target.substr(request.target.rfind('/') + 1),
+                                 request.field("amount").value, request.field("currency").value));
+    }
+    return sent;
+  };
+  Hold(CURRENCY::PREMIUM, 60);
+  AnswerError("/stage/frelto/chest/buy", 702);
+  EXPECT_EQ(AwaitCode(ChestControllerOnline::Buy(Loaded("wooden"), CURRENCY::PREMIUM, 1)), 702);
+  WaitUntil([&] { return moves().size() >= 2; });
+  EXPECT_THAT(moves(), UnorderedElementsAre("pay 50 premium_currency", "earn 50 premium_currency"));
+  EXPECT_EQ(Premium(), 60);
+
+  // The local service, when a grant fails part way: the star's coins and the price both go back.
+  Await(Shop::ShopController::SetShopProductQuantity("hats", "crown", std::numeric_limits<int>::max(),
+                                                     CURRENCY::NONE));
+  Await(Shop::ShopController::UnlockShopProduct("badges", "star", 1, CURRENCY::NONE));
+  Hold(CURRENCY::SOFT, 150);
+  const auto badgeThenCrown = ShopProduct::Create<ChestProduct>(Json(R"({"product_id": "mixed",
+    "prices": {"soft_currency": 5}, "probabilities": [
+      {"type": [{"category_id": "badges", "quantity": 1, "probability": 1}], "level": [1]},
+      {"type": [{"category_id": "hats", "quantity": 2, "probability": 4}], "level": [0, 1]}]})"),
+                                                                nullptr);
+  EXPECT_NE(AwaitError(ChestController::Buy(badgeThenCrown, CURRENCY::SOFT, 1)), "(resolved)");
+  WaitUntil([&] { return moves().size() >= 6; });
+  // The requests go out together, and may come in any order.
+  EXPECT_THAT(moves(), UnorderedElementsAre("pay 50 premium_currency", "earn 50 premium_currency",
+                                            "pay 5 soft_currency", "earn 10 coins", "pay 10 coins",
+                                            "earn 5 soft_currency"));
+  EXPECT_EQ(Balance(CURRENCY::SOFT), 150);
+  EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(ChestsOnline, AChestThatAClaimOrAnOpeningTakesIsNotListedFromWhatIsKept) {

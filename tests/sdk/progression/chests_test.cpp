@@ -87,6 +87,17 @@ TEST_F(Chests, SlotsFillUpToTheModulesCountAndOutliveARestart) {
   EXPECT_TRUE(Held().empty());
 }
 
+TEST_F(Chests, AChestAddedAfterAnOwnedOneIsANewClosedChest) {
+  Hold("wooden", 1);
+  ChestController::ActivateOne(First());
+  ChestController::UnlockClosed(First(), 1);
+  WaitUntil([] { return Held().size() == 2; });
+  EXPECT_NE(Held()[1]->UserCategoryProductOwnerShipId, First()->UserCategoryProductOwnerShipId);
+  EXPECT_FALSE(Held()[1]->IsActivated());
+  EXPECT_EQ(Held()[1]->ProductId, "wooden");
+  EXPECT_EQ(Held()[1]->ActivationTime, 3'600'000);
+}
+
 TEST_F(Chests, ARunningTimerOutlivesARestartAndEndsInAFreeOpening) {
   Hold("wooden", 1);
   EXPECT_EQ(AwaitError(ChestController::ClaimOne(First())), "Chest not activated");
@@ -147,6 +158,30 @@ TEST_F(Chests, AClockPutBackNeverLengthensAWait) {
   EXPECT_EQ(First()->GetTimeRemaining(), 3'600'000);
   Await(ChestController::OpenWithCurrency(First()));
   EXPECT_EQ(Premium(), 94);
+}
+
+// Behind a clock put back, a wait does not stand still for as long as the clock lost: it starts again from
+// its whole length when next looked at, and counts down from there, in this run and the next.
+TEST_F(Chests, AWaitThatAClockPutBackLeftAheadRunsAgainFromItsWholeLength) {
+  Hold("wooden", 1);
+  ChestController::ActivateOne(First());
+  host().utcSeconds -= 24 * 3600;
+  Await(ChestController::AccelerateOne(First()));
+  EXPECT_EQ(First()->GetTimeRemaining(), 3'000'000);
+  host().Advance(600);
+  EXPECT_EQ(First()->GetTimeRemaining(), 2'400'000);
+  Restart();
+  EXPECT_EQ(First()->GetTimeRemaining(), 2'400'000);
+  host().Advance(2400);
+  EXPECT_EQ(Contents(Await(ChestController::ClaimOne(First()))), "wooden: 1 cap 2 crown;");
+
+  // A claim that comes too early looks at it as well.
+  Hold("wooden", 1);
+  ChestController::ActivateOne(First());
+  host().utcSeconds -= 24 * 3600;
+  EXPECT_EQ(AwaitError(ChestController::ClaimOne(First())), "Chest, activation time not over");
+  host().Advance(3600);
+  EXPECT_EQ(Contents(Await(ChestController::ClaimOne(First()))), "wooden: 1 cap 2 crown;");
 }
 
 TEST_F(Chests, AFailedDrawTakesNothingAndGrantsNothing) {
@@ -250,6 +285,11 @@ TEST_F(Chests, BuyingPaysOnePriceForAllAndLeavesTheSlotsAlone) {
             "You don't have enough SOFT");
   EXPECT_EQ(AwaitError(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, -1)),
             "A quantity of chests can not be negative");
+  // No chest, no price.
+  Hold(CURRENCY::SOFT, 120);
+  EXPECT_TRUE(Await(ChestController::Buy(Loaded("wooden"), CURRENCY::SOFT, 0)).empty());
+  EXPECT_EQ(sdk::Account::GetMyLocalProfile()->WalletOf(CURRENCY::SOFT).Amount, 120);
+  Hold(CURRENCY::SOFT, 50);
   for (const auto& refused : {ChestController::Buy(nullptr, CURRENCY::SOFT, 1),
                               ChestController::Open(nullptr, 1), ChestController::ClaimOne(nullptr)}) {
     EXPECT_NE(AwaitError(refused), "(resolved)");
