@@ -276,13 +276,18 @@ Promise<foundation::OrderedMap<ShopSDK::Products>> ShopSDK::GetCategoryByTag(
 
 Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const std::string& productId,
                                             bool isAdmin, Kind kind) {
-  const auto merge = [isAdmin, kind](const ProductRecord& product) {
+  // The backend may answer with another product than the one asked for: it is merged as any product it
+  // sends, but what answers is the catalogue's product of the asked ids, if there is one.
+  const auto merge = [categoryId, productId, isAdmin, kind](const ProductRecord& product) {
     if (!product || product->ProductId.empty()) return Promise<ProductRecord>::Resolved(nullptr);
     return GetCatalogue(isAdmin)
         .Then([product, isAdmin](const CatalogueRecord& catalogue) {
-          return catalogue->AddProduct(product, isAdmin);
+          return catalogue->AddProduct(product, isAdmin).Then([catalogue] { return catalogue; });
         })
-        .Then([kind](const ProductRecord& held) {
+        .Then([categoryId, productId, kind](const CatalogueRecord& catalogue) -> ProductRecord {
+          const CategoryRecord* category = catalogue->Catalogue.Find(categoryId);
+          const ProductRecord* found = category ? (*category)->Products.Find(productId) : nullptr;
+          const ProductRecord held = found ? *found : nullptr;
           if (held && !kind.is(*held))
             throw std::runtime_error("The shop product \"" + held->ProductId + "\" is of another kind");
           return held;
@@ -298,8 +303,11 @@ Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const
         // every later read of the category ask again.
         const Load load = Request(isAdmin, isAdmin ? "/admin/shop/product/get/one" : "/shop/product/get/one",
                                   "product", {{"category_id", categoryId}, {"product_id", productId}});
-        return kind.fetch(load).Then([merge, category](const ProductRecord& product) {
-          if (category && product && !product->ProductId.empty()) category->SetToIncomplete();
+        return kind.fetch(load).Then([merge, category, productId](const ProductRecord& product) {
+          if (category && product && product->ProductId == productId &&
+              product->CategoryId == category->CategoryId) {
+            category->SetToIncomplete();
+          }
           return merge(product);
         });
       });

@@ -212,6 +212,18 @@ TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
   EXPECT_TRUE(Category("skins")->IsComplete);
   EXPECT_FALSE(Category("skins")->Products.contains("ghost"));
 
+  // A reply that holds another product than the one asked for is none of it, wherever it belongs, and
+  // proves nothing of the asked category, which the backend could not send again now.
+  AnswerError(Route("/shop/product/get/category"), 500);
+  for (const char* other : {R"({"category_id": "skins", "product_id": "zombie", "name": "Zombie 2"})",
+                            R"({"category_id": "hats", "product_id": "ghost"})"}) {
+    AnswerData(Route("/shop/product/get/one"), JSONObject{{"product", Json(other)}}.ToString());
+    EXPECT_EQ(Product("skins", "ghost"), nullptr) << other;
+    EXPECT_FALSE(Category("skins")->Products.contains("ghost")) << other;
+    EXPECT_TRUE(Category("skins")->IsComplete) << other;
+  }
+  EXPECT_EQ(zombie->Name, "Zombie 2");
+
   AnswerData(
       Route("/shop/product/get/category/level"),
       R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "red", "level": 1},
