@@ -315,7 +315,11 @@ Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const
 
 void ShopSDK::Reset() {
   ++loads().generation;
-  for (auto& pending : loads().pending) pending.reset();
+  for (auto& pending : loads().pending) {
+    // Those who still hold the catalogue may change it, but not store it again.
+    if (pending && pending->resolved()) pending->value()->_forgotten = true;
+    pending.reset();
+  }
   DataCache::RemoveOne(ShopCatalogue::CACHE_KEY);
   DataCache::RemoveOne(ShopCatalogue::ADMIN_CACHE_KEY);
   DataCache::RemoveOne(ShopController::STARTING_INVENTORY_KEY);

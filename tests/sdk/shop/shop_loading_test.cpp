@@ -287,6 +287,18 @@ TEST_F(ShopLoading, ResetForgetsBothCataloguesAndALoadOnItsWay) {
   ASSERT_TRUE(dropped.pending());
   EXPECT_EQ(Await(dropped), Await(fresh));
   EXPECT_EQ(Catalogue(), Await(fresh));
+
+  // The file that a merge was reading when the shop was reset goes into no stored catalogue: the one that it
+  // was for is forgotten, counts and all.
+  Product("skins", "ninja")->Quantity = 1;
+  Catalogue()->Save(false);
+  const auto merged = ShopSDK::Init();
+  ASSERT_TRUE(merged.pending());
+  ShopSDK::Reset();
+  WaitUntil([&] { return !merged.pending(); });
+  EXPECT_EQ(Product("skins", "ninja")->Quantity, 0);
+  Restart();
+  EXPECT_EQ(Product("skins", "ninja")->Quantity, 0);
 }
 
 }  // namespace
