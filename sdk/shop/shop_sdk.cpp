@@ -181,7 +181,9 @@ Promise<CategoryRecord> ShopSDK::GetLocalCategory(const std::string& categoryId,
       changed = true;
     }
     const CategoryRecord category = catalogue->Catalogue.at(categoryId);
-    if (requestingProduct && !category->Products.contains(requestingProduct->ProductId)) {
+    // A product without an id is none: it would sit in the shop under the empty one.
+    if (requestingProduct && !requestingProduct->ProductId.empty() &&
+        !category->Products.contains(requestingProduct->ProductId)) {
       category->Products.Set(requestingProduct->ProductId, requestingProduct);
       changed = true;
     }

@@ -163,9 +163,11 @@ TEST_F(ShopLoading, OnlineTheBackendsCatalogueIsTakenWhenNothingIsHereAndThenSta
 TEST_F(ShopLoading, OnlineARefusedOrMisshapenReplyChangesNothing) {
   GoOnline();
   const std::string stored = (Catalogue(), Stored().ToString());
-  // A reply without the product is no product, and one of another shape an error.
+  // A reply without the product, or with one that has no id, is no product, and one of another shape an
+  // error.
   for (const auto& [reply, outcome] :
        {std::pair{R"({"products": {}})", "(resolved)"},
+        {R"({"product": {"category_id": "skins", "name": "no id"}})", "(resolved)"},
         {R"({"product": 3})", "The backend's \"product\" is of the wrong kind"},
         {"[]", "The backend's reply has no data"}}) {
     AnswerData(Route("/shop/product/get/one"), reply);
@@ -177,6 +179,7 @@ TEST_F(ShopLoading, OnlineARefusedOrMisshapenReplyChangesNothing) {
   EXPECT_EQ(AwaitCode(ShopSDK::GetCategory("hats")), 607);
   EXPECT_EQ(AwaitCode(ShopSDK::GetCategoryLevel("hats", LEVELS::GOLD)), 0);
   EXPECT_TRUE(Category("skins")->IsComplete);
+  EXPECT_FALSE(Category("skins")->Products.contains(""));
   EXPECT_EQ(Stored().ToString(), stored);
 }
 
