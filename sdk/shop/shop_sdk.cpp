@@ -195,12 +195,14 @@ Promise<CategoryRecord> ShopSDK::GetLocalCategory(const std::string& categoryId,
 namespace {
 
 /// Merges a category that the backend sent, and answers the catalogue's own. A `whole` one that came with
-/// its products makes ours complete, so that it is not asked for again.
+/// its products makes ours complete, so that it is not asked for again; one that is not, a level of it say,
+/// leaves ours incomplete, also when it becomes ours.
 Promise<CategoryRecord> Adopt(const std::string& categoryId, bool isAdmin, const CategoryRecord& received,
                               bool whole) {
   if (!Names(received)) return Promise<CategoryRecord>::Resolved(nullptr);
   return ShopSDK::GetCatalogue(isAdmin).Then(
       [categoryId, isAdmin, received, whole](const CatalogueRecord& catalogue) {
+        if (!whole) received->SetToIncomplete();
         catalogue->AddCategory(received, isAdmin);
         const CategoryRecord* merged = catalogue->Catalogue.Find(categoryId);
         if (!merged) throw std::runtime_error(ShopSDK::NoCategoryText(categoryId));

@@ -233,6 +233,17 @@ TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
                  {"category_id": "gloves", "product_id": "blue"}]})");
   EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD))), ElementsAre("red"));
   EXPECT_EQ(LastSent(Route("/shop/product/get/category/level")).field("level").value, "1");
+  // One level of a category new here is not the whole of it: the others are asked for, and the category.
+  AnswerData(Route("/shop/product/get/category/level"),
+             R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "grey",
+                 "level": 3}]})");
+  EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::LEGENDARY))), ElementsAre("grey"));
+  EXPECT_EQ(LastSent(Route("/shop/product/get/category/level")).field("level").value, "3");
+  EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD))), ElementsAre("red"));
+  AnswerData(Route("/shop/product/get/category"),
+             R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "pink"}]})");
+  EXPECT_THAT(Ids(Category("gloves")->Products), ElementsAre("red", "blue", "grey", "pink"));
+  EXPECT_EQ(LastSent(Route("/shop/product/get/category")).field("category_id").value, "gloves");
 }
 
 TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwnWithTheirSession) {
