@@ -175,8 +175,9 @@ Promise<CategoryRecord> ShopSDK::GetLocalCategory(const std::string& categoryId,
       if (!fallbackJSON) return nullptr;
       auto made = std::make_shared<ShopCategory>();
       made->Init(fallbackJSON);
-      // Without an id of its own it would be left out of the save.
-      if (made->CategoryId.empty()) made->CategoryId = categoryId;
+      // It is saved under its own id: without one it would be left out, and with another it would take the
+      // place of the category of that id.
+      made->CategoryId = categoryId;
       catalogue->Catalogue.Set(categoryId, std::move(made));
       changed = true;
     }

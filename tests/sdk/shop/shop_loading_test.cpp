@@ -112,9 +112,18 @@ TEST_F(ShopLoading, AProductReadWithoutItsCategoryJoinsThePlayersCatalogue) {
   EXPECT_EQ(hats->Products.at("cap"), sent);
   EXPECT_TRUE(hats->Buyable);
 
+  // Nor does a category that names another one take that one's place when saved.
+  const auto glove = ShopProduct::Create(Json(R"({"category_id": "gloves", "product_id": "red",
+      "category": {"category_id": "skins", "name": "Gloves"}})"),
+                                         nullptr);
+  WaitUntil([&] { return glove->Category.lock() != nullptr; });
+
   Restart();
   // The category was made without an id of its own, and is saved under the one asked for.
   EXPECT_EQ(Await(ShopSDK::GetLocalCategory("hats"))->Products.at("cap")->CategoryId, "hats");
+  EXPECT_EQ(Await(ShopSDK::GetLocalCategory("gloves"))->Products.at("red"), Product("gloves", "red"));
+  EXPECT_EQ(Category("skins")->Name, "Skins");
+  EXPECT_EQ(Product("skins", "runner")->Quantity, 1);
 }
 
 TEST_F(ShopLoading, ACatalogueWithEmptyCategoriesIsWholeOnlyOnceTheBackendHasSentThem) {
