@@ -82,6 +82,7 @@ void ShopCatalogue::SetToComplete(bool isComplete, bool skippedEmptyCategories) 
 }
 
 void ShopCatalogue::Save(bool isAdmin) {
+  if (_forgotten) return;
   DataCache::CacheOne(CacheKey(isAdmin), shared_from_this(), DataCache::kForever, TIME_UNIT::Milliseconds,
                       false);
 }

@@ -49,7 +49,9 @@ class ShopCatalogue final : public JSONBasedClass, public std::enable_shared_fro
   bool Update(const JSONBasedClass& other, bool keepUserData);
   void SetToComplete(bool isComplete, bool skippedEmptyCategories);
 
-  /// Stores the catalogue without expiry, until logout. The package is read-only, so its file stays.
+  /// Stores the catalogue without expiry, until logout. The package is read-only, so its file stays. A
+  /// catalogue that `ShopSDK::Reset` has forgotten is stored no more, so that what was on its way to it when
+  /// the shop was reset does not bring it back.
   void Save(bool isAdmin);
   /// A new category makes the catalogue incomplete.
   void AddCategory(const std::shared_ptr<ShopCategory>& category, bool isAdmin);
@@ -72,6 +74,11 @@ class ShopCatalogue final : public JSONBasedClass, public std::enable_shared_fro
   Promise<Offer> TryAddProductQuantity(const ShopProductRef& reference, CURRENCY compensationCurrency);
   Promise<Offer> TryAddProductQuantity(const std::shared_ptr<ShopProduct>& product, int quantity,
                                        CURRENCY compensationCurrency);
+
+ private:
+  friend class ShopSDK;
+
+  bool _forgotten = false;
 };
 
 }  // namespace Velkor::Services::MetaGame::Shop

@@ -175,13 +175,16 @@ Promise<CategoryRecord> ShopSDK::GetLocalCategory(const std::string& categoryId,
       if (!fallbackJSON) return nullptr;
       auto made = std::make_shared<ShopCategory>();
       made->Init(fallbackJSON);
-      // Without an id of its own it would be left out of the save.
-      if (made->CategoryId.empty()) made->CategoryId = categoryId;
+      // It is saved under its own id: without one it would be left out, and with another it would take the
+      // place of the category of that id.
+      made->CategoryId = categoryId;
       catalogue->Catalogue.Set(categoryId, std::move(made));
       changed = true;
     }
     const CategoryRecord category = catalogue->Catalogue.at(categoryId);
-    if (requestingProduct && !category->Products.contains(requestingProduct->ProductId)) {
+    // A product without an id is none: it would sit in the shop under the empty one.
+    if (requestingProduct && !requestingProduct->ProductId.empty() &&
+        !category->Products.contains(requestingProduct->ProductId)) {
       category->Products.Set(requestingProduct->ProductId, requestingProduct);
       changed = true;
     }
@@ -193,12 +196,14 @@ Promise<CategoryRecord> ShopSDK::GetLocalCategory(const std::string& categoryId,
 namespace {
 
 /// Merges a category that the backend sent, and answers the catalogue's own. A `whole` one that came with
-/// its products makes ours complete, so that it is not asked for again.
+/// its products makes ours complete, so that it is not asked for again; one that is not, a level of it say,
+/// leaves ours incomplete, also when it becomes ours.
 Promise<CategoryRecord> Adopt(const std::string& categoryId, bool isAdmin, const CategoryRecord& received,
                               bool whole) {
   if (!Names(received)) return Promise<CategoryRecord>::Resolved(nullptr);
   return ShopSDK::GetCatalogue(isAdmin).Then(
       [categoryId, isAdmin, received, whole](const CatalogueRecord& catalogue) {
+        if (!whole) received->SetToIncomplete();
         catalogue->AddCategory(received, isAdmin);
         const CategoryRecord* merged = catalogue->Catalogue.Find(categoryId);
         if (!merged) throw std::runtime_error(ShopSDK::NoCategoryText(categoryId));
@@ -276,13 +281,18 @@ Promise<foundation::OrderedMap<ShopSDK::Products>> ShopSDK::GetCategoryByTag(
 
 Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const std::string& productId,
                                             bool isAdmin, Kind kind) {
-  const auto merge = [isAdmin, kind](const ProductRecord& product) {
+  // The backend may answer with another product than the one asked for: it is merged as any product it
+  // sends, but what answers is the catalogue's product of the asked ids, if there is one.
+  const auto merge = [categoryId, productId, isAdmin, kind](const ProductRecord& product) {
     if (!product || product->ProductId.empty()) return Promise<ProductRecord>::Resolved(nullptr);
     return GetCatalogue(isAdmin)
         .Then([product, isAdmin](const CatalogueRecord& catalogue) {
-          return catalogue->AddProduct(product, isAdmin);
+          return catalogue->AddProduct(product, isAdmin).Then([catalogue] { return catalogue; });
         })
-        .Then([kind](const ProductRecord& held) {
+        .Then([categoryId, productId, kind](const CatalogueRecord& catalogue) -> ProductRecord {
+          const CategoryRecord* category = catalogue->Catalogue.Find(categoryId);
+          const ProductRecord* found = category ? (*category)->Products.Find(productId) : nullptr;
+          const ProductRecord held = found ? *found : nullptr;
           if (held && !kind.is(*held))
             throw std::runtime_error("The shop product \"" + held->ProductId + "\" is of another kind");
           return held;
@@ -298,8 +308,11 @@ Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const
         // every later read of the category ask again.
         const Load load = Request(isAdmin, isAdmin ? "/admin/shop/product/get/one" : "/shop/product/get/one",
                                   "product", {{"category_id", categoryId}, {"product_id", productId}});
-        return kind.fetch(load).Then([merge, category](const ProductRecord& product) {
-          if (category && product && !product->ProductId.empty()) category->SetToIncomplete();
+        return kind.fetch(load).Then([merge, category, productId](const ProductRecord& product) {
+          if (category && product && product->ProductId == productId &&
+              product->CategoryId == category->CategoryId) {
+            category->SetToIncomplete();
+          }
           return merge(product);
         });
       });
@@ -307,7 +320,11 @@ Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const
 
 void ShopSDK::Reset() {
   ++loads().generation;
-  for (auto& pending : loads().pending) pending.reset();
+  for (auto& pending : loads().pending) {
+    // Those who still hold the catalogue may change it, but not store it again.
+    if (pending && pending->resolved()) pending->value()->_forgotten = true;
+    pending.reset();
+  }
   DataCache::RemoveOne(ShopCatalogue::CACHE_KEY);
   DataCache::RemoveOne(ShopCatalogue::ADMIN_CACHE_KEY);
   DataCache::RemoveOne(ShopController::STARTING_INVENTORY_KEY);

@@ -38,7 +38,7 @@ class ShopSDK {
   static Promise<RecordList<ShopCategory>> GetCategories(bool isAdmin = false);
 
   /// The catalogue's own category, or null. A missing one is made from `fallbackJSON`, when given, under
-  /// `categoryId`; `requestingProduct` joins the category unless it holds a product of that id.
+  /// `categoryId`; `requestingProduct` joins the category unless it holds a product of that id, or has none.
   static Promise<CategoryRecord> GetLocalCategory(const std::string& categoryId, bool isAdmin = false,
                                                   const JSONObject& fallbackJSON = nullptr,
                                                   const ProductRecord& requestingProduct = nullptr);

@@ -112,9 +112,18 @@ TEST_F(ShopLoading, AProductReadWithoutItsCategoryJoinsThePlayersCatalogue) {
   EXPECT_EQ(hats->Products.at("cap"), sent);
   EXPECT_TRUE(hats->Buyable);
 
+  // Nor does a category that names another one take that one's place when saved.
+  const auto glove = ShopProduct::Create(Json(R"({"category_id": "gloves", "product_id": "red",
+      "category": {"category_id": "skins", "name": "Gloves"}})"),
+                                         nullptr);
+  WaitUntil([&] { return glove->Category.lock() != nullptr; });
+
   Restart();
   // The category was made without an id of its own, and is saved under the one asked for.
   EXPECT_EQ(Await(ShopSDK::GetLocalCategory("hats"))->Products.at("cap")->CategoryId, "hats");
+  EXPECT_EQ(Await(ShopSDK::GetLocalCategory("gloves"))->Products.at("red"), Product("gloves", "red"));
+  EXPECT_EQ(Category("skins")->Name, "Skins");
+  EXPECT_EQ(Product("skins", "runner")->Quantity, 1);
 }
 
 TEST_F(ShopLoading, ACatalogueWithEmptyCategoriesIsWholeOnlyOnceTheBackendHasSentThem) {
@@ -163,9 +172,11 @@ TEST_F(ShopLoading, OnlineTheBackendsCatalogueIsTakenWhenNothingIsHereAndThenSta
 TEST_F(ShopLoading, OnlineARefusedOrMisshapenReplyChangesNothing) {
   GoOnline();
   const std::string stored = (Catalogue(), Stored().ToString());
-  // A reply without the product is no product, and one of another shape an error.
+  // A reply without the product, or with one that has no id, is no product, and one of another shape an
+  // error.
   for (const auto& [reply, outcome] :
        {std::pair{R"({"products": {}})", "(resolved)"},
+        {R"({"product": {"category_id": "skins", "name": "no id"}})", "(resolved)"},
         {R"({"product": 3})", "The backend's \"product\" is of the wrong kind"},
         {"[]", "The backend's reply has no data"}}) {
     AnswerData(Route("/shop/product/get/one"), reply);
@@ -177,6 +188,7 @@ TEST_F(ShopLoading, OnlineARefusedOrMisshapenReplyChangesNothing) {
   EXPECT_EQ(AwaitCode(ShopSDK::GetCategory("hats")), 607);
   EXPECT_EQ(AwaitCode(ShopSDK::GetCategoryLevel("hats", LEVELS::GOLD)), 0);
   EXPECT_TRUE(Category("skins")->IsComplete);
+  EXPECT_FALSE(Category("skins")->Products.contains(""));
   EXPECT_EQ(Stored().ToString(), stored);
 }
 
@@ -212,12 +224,35 @@ TEST_F(ShopLoading, OnlineWhatIsMissingIsAskedForAndMergedIntoTheCatalogue) {
   EXPECT_TRUE(Category("skins")->IsComplete);
   EXPECT_FALSE(Category("skins")->Products.contains("ghost"));
 
+  // A reply that holds another product than the one asked for is none of it, wherever it belongs, and
+  // proves nothing of the asked category, which the backend could not send again now.
+  AnswerError(Route("/shop/product/get/category"), 500);
+  for (const char* other : {R"({"category_id": "skins", "product_id": "zombie", "name": "Zombie 2"})",
+                            R"({"category_id": "hats", "product_id": "ghost"})"}) {
+    AnswerData(Route("/shop/product/get/one"), JSONObject{{"product", Json(other)}}.ToString());
+    EXPECT_EQ(Product("skins", "ghost"), nullptr) << other;
+    EXPECT_FALSE(Category("skins")->Products.contains("ghost")) << other;
+    EXPECT_TRUE(Category("skins")->IsComplete) << other;
+  }
+  EXPECT_EQ(zombie->Name, "Zombie 2");
+
   AnswerData(
       Route("/shop/product/get/category/level"),
       R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "red", "level": 1},
                  {"category_id": "gloves", "product_id": "blue"}]})");
   EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD))), ElementsAre("red"));
   EXPECT_EQ(LastSent(Route("/shop/product/get/category/level")).field("level").value, "1");
+  // One level of a category new here is not the whole of it: the others are asked for, and the category.
+  AnswerData(Route("/shop/product/get/category/level"),
+             R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "grey",
+                 "level": 3}]})");
+  EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::LEGENDARY))), ElementsAre("grey"));
+  EXPECT_EQ(LastSent(Route("/shop/product/get/category/level")).field("level").value, "3");
+  EXPECT_THAT(Ids(Await(ShopSDK::GetCategoryLevel("gloves", LEVELS::GOLD))), ElementsAre("red"));
+  AnswerData(Route("/shop/product/get/category"),
+             R"({"category_id": "gloves", "products": [{"category_id": "gloves", "product_id": "pink"}]})");
+  EXPECT_THAT(Ids(Category("gloves")->Products), ElementsAre("red", "blue", "grey", "pink"));
+  EXPECT_EQ(LastSent(Route("/shop/product/get/category")).field("category_id").value, "gloves");
 }
 
 TEST_F(ShopLoading, AdministratorsKeepACatalogueOfTheirOwnWithTheirSession) {
@@ -275,6 +310,18 @@ TEST_F(ShopLoading, ResetForgetsBothCataloguesAndALoadOnItsWay) {
   ASSERT_TRUE(dropped.pending());
   EXPECT_EQ(Await(dropped), Await(fresh));
   EXPECT_EQ(Catalogue(), Await(fresh));
+
+  // The file that a merge was reading when the shop was reset goes into no stored catalogue: the one that it
+  // was for is forgotten, counts and all.
+  Product("skins", "ninja")->Quantity = 1;
+  Catalogue()->Save(false);
+  const auto merged = ShopSDK::Init();
+  ASSERT_TRUE(merged.pending());
+  ShopSDK::Reset();
+  WaitUntil([&] { return !merged.pending(); });
+  EXPECT_EQ(Product("skins", "ninja")->Quantity, 0);
+  Restart();
+  EXPECT_EQ(Product("skins", "ninja")->Quantity, 0);
 }
 
 }  // namespace
