@@ -37,15 +37,21 @@ void Sign(const JSONObject& parameters) {
 }
 
 Promise<APIResponse> Send(const Configuration& configuration, const std::string& route,
-                          const JSONObject& fields, const RequestHandler::File& file, bool isAdmin) {
+                          const JSONObject& fields, const RequestHandler::File& file, bool isAdmin,
+                          RequestHandler::Environment environment = {}) {
   const Promise<APIResponse> response;
   const std::string url = RequestHandler::GetURL(route, configuration.ProdServerURL, configuration.AppSlug);
+  // Read now: by the time the reply comes, someone else may have logged in.
+  const std::optional<std::string> sentToken = fields["token"].ToTextOrNone();
   Tools::NET::WebRequest::PostRequest(url, fields, configuration.RequestTimeout, file)
-      .Then([=](const JSONNode& reply) { RequestHandler::ResolvePromise(reply, response, isAdmin); },
-            [=](const engine::Error& error) {
-              if (!error.As<Libs::JSON::JSONParseError>()) return response.Reject(error);
-              response.Reject(VelkorError(ERROR_STATUS::UNKNOWN_ERROR, error.message()));
-            });
+      .Then(
+          [=](const JSONNode& reply) {
+            RequestHandler::ResolvePromise(reply, response, isAdmin, sentToken, environment);
+          },
+          [=](const engine::Error& error) {
+            if (!error.As<Libs::JSON::JSONParseError>()) return response.Reject(error);
+            response.Reject(VelkorError(ERROR_STATUS::UNKNOWN_ERROR, error.message()));
+          });
   return response;
 }
 
@@ -86,7 +92,7 @@ Promise<APIResponse> RequestHandler::PostAsAdmin(const std::string& route, const
   }
   return Init(false, true, useAppSlug, environment)
       .Then([route, fields = OrEmpty(parameters), file, environment](const Configuration& configuration) {
-        return Send(configuration, route, AddAdminParameters(fields, environment), file, true);
+        return Send(configuration, route, AddAdminParameters(fields, environment), file, true, environment);
       });
 }
 
@@ -106,11 +112,17 @@ Promise<RequestHandler::Replies> RequestHandler::PostAsAdminForStageProd(const s
   return all.Then([replies] { return *replies; });
 }
 
-void RequestHandler::ResolvePromise(const JSONNode& obj, const Promise<APIResponse>& promise, bool isAdmin) {
+void RequestHandler::ResolvePromise(const JSONNode& obj, const Promise<APIResponse>& promise, bool isAdmin,
+                                    const std::optional<std::string>& sentToken, Environment environment) {
   try {
     promise.Resolve(APIResponse::RequireSuccess(obj));
   } catch (const VelkorError& error) {
-    if (error.Code == ERROR_STATUS::WRONG_TOKEN)
+    // A session opened since the call left is not the one that the backend refused.
+    const auto heldToken = [&] {
+      if (!isAdmin) return Session::Instance().Token;
+      return MemberController::SESSIONS().at(environment.value_or(WorkspaceSettings::GetEnvironment())).Token;
+    };
+    if (error.Code == ERROR_STATUS::WRONG_TOKEN && heldToken() == sentToken)
       isAdmin ? MemberController::LogOut() : Session::Instance().Close();
     promise.Reject(error);
   }

@@ -44,8 +44,10 @@ class RequestHandler {
                                                   bool useAppSlug = true, bool noCredentials = false,
                                                   const File& file = {});
 
-  /// Settles `promise` with a reply. A wrong token also ends the session that it belongs to.
-  static void ResolvePromise(const JSONNode& obj, const Promise<APIResponse>& promise, bool isAdmin = false);
+  /// Settles `promise` with a reply. A wrong token also ends the session that it belongs to: the player's, or
+  /// the member's of `environment`, as long as it still holds `sentToken`, the token that the call carried.
+  static void ResolvePromise(const JSONNode& obj, const Promise<APIResponse>& promise, bool isAdmin = false,
+                             const std::optional<std::string>& sentToken = {}, Environment environment = {});
 
   static std::string GetURL(const std::string& route, const std::string& prodServerURL,
                             const std::optional<std::string>& appSlug = {});

@@ -82,6 +82,39 @@ TEST_F(Requests, AWrongTokenEndsTheSessionThatItBelongsTo) {
   EXPECT_FALSE(Session::Instance().IsOpen());
 }
 
+TEST_F(Requests, AWrongTokenThatComesAfterANewLoginLeavesTheNewSessionOpen) {
+  // The reply waits until the test has logged in anew.
+  const auto held = std::make_shared<std::atomic<int>>(0);
+  server.AnswerWith("*", [held](const LoopbackServer::Request&) {
+    held->store(1);
+    for (int i = 0; i < 500 && held->load() == 1; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return LoopbackServer::Reply{R"({"status": 0, "errors": [{"code": 601, "message": "No"}]})"};
+  });
+  const auto lateReply = [&](const Promise<APIResponse>& call, const std::function<void()>& logInAgain) {
+    WaitUntil([&] { return held->load() == 1; });
+    logInAgain();
+    held->store(2);
+    EXPECT_EQ(AwaitCode(call), 601);
+    held->store(0);
+  };
+
+  Session::Instance().Init({{"id", "ada"}, {"token", "secret"}});
+  lateReply(RequestHandler::Post("/public/x"),
+            [] { Session::Instance().Init({{"id", "bob"}, {"token", "fresh"}}); });
+  EXPECT_EQ(Session::Instance().Token, "fresh");
+
+  OpenMemberSessions();
+  lateReply(RequestHandler::PostAsAdmin("/admin/x"), [] {
+    for (auto& [environment, session] : MemberController::SESSIONS()) {
+      session.Open({{"id", "member"}, {"token", "fresh"}});
+    }
+  });
+  EXPECT_TRUE(MemberController::IsSessionOpen());
+  Restart();
+  EXPECT_EQ(Session::Instance().Token, "fresh");
+}
+
 TEST_F(Requests, APingGoesToProductionWhateverTheWorkspaceSays) {
   server.Answer("/production", {R"({"up": true})"});
   EXPECT_TRUE(Await(SDK::Ping())["up"].ToBool());
