@@ -73,10 +73,18 @@ void AnalyticsCenter::Init(Registry providers) {
   if (registry()) return;
   // It notes the first version played when it is made.
   sdk::UserDataInfos::Instance();
-  for (const auto& [name, provider] : providers) {
-    provider->SetUserConsent(HasConsent());
-    provider->Init();
-  }
+  // One that cannot start is left out, so that it holds up neither the others nor what starts after them.
+  std::erase_if(providers, [](const auto& entry) {
+    try {
+      entry.second->SetUserConsent(HasConsent());
+      entry.second->Init();
+      return false;
+    } catch (const std::exception& error) {
+      foundation::HullanLog::LogError(foundation::LogSource::Analytics,
+                                      std::string("An analytics provider failed to start: ") + error.what());
+      return true;
+    }
+  });
   SetUserProperty("is Velkorer", VelkorerChecker::IsVelkorer(""));
   registry() = std::move(providers);
 }

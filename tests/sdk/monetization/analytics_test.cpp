@@ -78,6 +78,29 @@ TEST_F(Analytics, WithConsentTheServiceGetsKeysValuesAndAmountsButNoParameters) 
               R"({"category":"business","currency":"EUR","amount":499,"itemType":"IAP","itemId":"coins")")));
 }
 
+TEST_F(Analytics, AProviderThatCannotStartIsLeftOutAndTheOthersGoOn) {
+  struct Broken final : Services::ExternalServices::Analytics::IAnalyticsProvider {
+    bool IsReady() const override { return true; }
+    void Init() override { throw std::runtime_error("no service on this device"); }
+    void SendTransaction(const Services::ExternalServices::Analytics::Transaction&) override { ++reports; }
+    void SendEvent(const std::string&, float,
+                   const Services::ExternalServices::Analytics::EventParameters&) override {
+      ++reports;
+    }
+    int reports = 0;
+  };
+  ExpectError("[analytics]: An analytics provider failed to start: no service on this device");
+  const auto broken = std::make_shared<Broken>();
+  const auto working = std::make_shared<AnalyticsLog::Provider>();
+  AnalyticsCenter::SetConsentQuery([] { return true; });
+  EXPECT_NO_THROW(
+      AnalyticsCenter::Init({{PROVIDERS::FACEBOOK, broken}, {PROVIDERS::GAME_ANALYTICS, working}}));
+  AnalyticsCenter::SendEvent("race", 1, {}, {PROVIDERS::ALL});
+  RunFrames(3);
+  EXPECT_EQ(broken->reports, 0);
+  EXPECT_THAT(working->lines, ElementsAre("race=1"));
+}
+
 TEST_F(Analytics, TheFirstMenuOfARunCountsItsSession) {
   Restart();
   CommonEvents::CloseMenu("Shop");
