@@ -25,6 +25,8 @@ class AdTypeMechanism final : public engine::Tracked {
 
   AD_TYPE Type() const { return _selfType; }
   bool IsAdReady() const { return _isAdReady; }
+  /// A display was asked for and has not ended yet.
+  bool IsDisplaying() const { return _displayAd.pending(); }
 
   /// Whether the provider's first answer was an ad. A failure is retried in the background.
   engine::Promise<bool> LoadAd();

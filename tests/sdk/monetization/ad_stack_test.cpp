@@ -147,6 +147,23 @@ TEST_F(AdStack, RequestsDuringADisplayShareItAndTheLastCallbackIsPaidOnce) {
   EXPECT_EQ(analytics.Take("print").size(), 1U);
 }
 
+TEST_F(AdStack, ARewardAskedForElsewhereDuringAnAdIsPaidToThePlaceThatShowedIt) {
+  Start();
+  std::string paid;
+  facade.RewardedRewarded.Add([&](const std::string& location) { paid += location; });
+  const auto shown = facade.DisplayRewarded("shop", [&] { paid += "shop paid "; });
+  RunSeconds(1);
+  const auto joined = facade.DisplayRewarded("chest", [&] { paid += "chest paid "; });
+  EXPECT_TRUE(Await(shown) && Await(joined));
+  EXPECT_EQ(paid, "shop paid shop");
+  EXPECT_EQ(analytics.Take("print"), std::vector<std::string>{"print rewarded=1 location:shop"});
+
+  // The chest's callback still waits for an ad of its own.
+  RunSeconds(1);
+  EXPECT_TRUE(Await(facade.DisplayRewarded("chest", [&] { paid += " chest paid "; })));
+  EXPECT_EQ(paid, "shop paid shop chest paid chest");
+}
+
 TEST_F(AdStack, AFailedDisplayPaysNothingLeavesThePacingAndRestartsTime) {
   config.pauseGameDuringAd = true;
   config.editorConfig.adFinishesWithSuccess = false;
