@@ -54,7 +54,13 @@ Promise<> AdsManager::Init() {
     _adsInitPromise.Reject(engine::Error(kNoProvider));
     return _adsInitPromise;
   }
-  StartProvider();
+  try {
+    StartProvider();
+  } catch (...) {
+    // Settled here, or every later start would wait for a provider that is gone.
+    _adsInitPromise.Reject(engine::Error::Current());
+    return _adsInitPromise;
+  }
   return _adsInitPromise.Then([this] { return Preload(); }).Catch([](const engine::Error& error) {
     engine::Log::Error("{}", error.message());
   });

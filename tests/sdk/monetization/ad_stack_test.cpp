@@ -87,6 +87,23 @@ TEST_F(AdStack, AQuestionToAServiceThatHasNotStartedLogsEachReasonOnce) {
   EXPECT_EQ(CountLogged("IAPManagerNot initialized"), 1);
 }
 
+/// A bridge whose network refuses to start.
+struct BrokenProvider final : EditorAdsProvider {
+  void Init(AdsManager& /*manager*/) override { throw std::runtime_error("no network"); }
+};
+
+TEST_F(AdStack, AProviderThatThrowsAtItsStartFailsEveryStartOfTheFacade) {
+  ExpectError("[ads]: Fail to Init : no network");
+  AdsManager::RegisterProvider<BrokenProvider>();
+  EXPECT_FALSE(Await(facade.Init()));
+  const auto again = facade.Init();
+  RunFrames();
+  ASSERT_FALSE(again.pending());
+  EXPECT_FALSE(again.value());
+  EXPECT_EQ(AwaitError(facade.DisplayRewarded("shop", {})),
+            "Velkor.Services.Monetization.Ads.AdsManagerDidn't initialized correctly");
+}
+
 TEST_F(AdStack, StartUpWaitsForThePreloadsOfTheFirstProvider) {
   AdsManager::RegisterProvider<EditorAdsProvider>();
   Start<BannerProvider>();
