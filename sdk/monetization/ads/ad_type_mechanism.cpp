@@ -1,5 +1,6 @@
 #include "sdk/monetization/ads/ad_type_mechanism.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "foundation/tasks/sequence.h"
 #include "sdk/monetization/analytics/ads_events.h"
@@ -19,6 +20,15 @@ constexpr int kMostFailures = 5;
 constexpr float kLongestWaitSeconds = 1;
 
 const AdsConfig& config() { return MonetizationConfig::Instance().ads; }
+
+/// Logs the exception that a provider threw, and gives the error that it stands for; never empty, which would
+/// mean success.
+std::string FailureText() {
+  std::string message = engine::Error::Current().message();
+  if (message.empty()) message = "Unknown error";
+  engine::Log::Error("The ad provider failed: {}", message);
+  return message;
+}
 
 }  // namespace
 
@@ -45,18 +55,28 @@ void AdTypeMechanism::Listen(AdsDelegate::AdLoaded& loaded, AdsDelegate::AdShown
 }
 
 void AdTypeMechanism::AskProviderToLoad() {
-  if (_selfType == AD_TYPE::REWARDED) _providerInstance.LoadRewarded();
-  if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.LoadInterstitial();
-  if (_selfType == AD_TYPE::BANNER) _providerInstance.LoadBanner();
+  try {
+    if (_selfType == AD_TYPE::REWARDED) _providerInstance.LoadRewarded();
+    if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.LoadInterstitial();
+    if (_selfType == AD_TYPE::BANNER) _providerInstance.LoadBanner();
+  } catch (...) {
+    // Its only answer: without one the load would wait for ever, and no other load would be asked for.
+    OnAdLoaded(FailureText());
+  }
 }
 
 void AdTypeMechanism::AskProviderToDisplay() {
-  if (_selfType == AD_TYPE::REWARDED) _providerInstance.DisplayRewarded();
-  if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.DisplayInterstitial();
-  if (_selfType == AD_TYPE::BANNER) {
-    _providerInstance.DisplayBanner();
-    // Showing a banner does not use it up.
-    _isAdReady = true;
+  try {
+    if (_selfType == AD_TYPE::REWARDED) _providerInstance.DisplayRewarded();
+    if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.DisplayInterstitial();
+    if (_selfType == AD_TYPE::BANNER) {
+      _providerInstance.DisplayBanner();
+      // Showing a banner does not use it up.
+      _isAdReady = true;
+    }
+  } catch (...) {
+    // Its only answer: without one the display would never end, nor the pause that it started.
+    OnAdClosed(FailureText());
   }
 }
 

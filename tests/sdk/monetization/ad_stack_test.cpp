@@ -192,6 +192,43 @@ TEST_F(AdStack, AFailedDisplayPaysNothingLeavesThePacingAndRestartsTime) {
   EXPECT_THAT(analytics.Take("rewarded"), Contains("failed displaying rewarded=1 error:ISSUE"));
 }
 
+/// The simulated provider, which throws at the first requests it is given.
+struct FlakyProvider final : EditorAdsProvider {
+  void LoadRewarded() override {
+    if (failedLoads-- > 0) throw std::runtime_error("load broken");
+    EditorAdsProvider::LoadRewarded();
+  }
+  void DisplayRewarded() override {
+    if (failedDisplays-- > 0) throw std::runtime_error("display broken");
+    EditorAdsProvider::DisplayRewarded();
+  }
+  static inline int failedLoads = 0;
+  static inline int failedDisplays = 0;
+};
+
+TEST_F(AdStack, ADisplayThatTheProviderThrowsAtEndsFalseAndRestartsTime) {
+  AllowError("display broken");
+  config.pauseGameDuringAd = true;
+  FlakyProvider::failedDisplays = 1;
+  Start<FlakyProvider>();
+  EXPECT_FALSE(Await(facade.DisplayRewarded("shop", [] { ADD_FAILURE(); })));
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_THAT(analytics.Take("rewarded"), Contains("failed displaying rewarded=1 error:display broken"));
+  RunSeconds(1);
+  EXPECT_TRUE(Await(facade.DisplayRewarded("shop", {})));
+}
+
+TEST_F(AdStack, ALoadThatTheProviderThrowsAtIsRetried) {
+  AllowError("load broken");
+  FlakyProvider::failedLoads = 2;
+  Start<FlakyProvider>();
+  RunSeconds(3);
+  EXPECT_THAT(analytics.Take("rewarded"),
+              ElementsAre("request loading rewarded=1", "failed loading rewarded=1 error:load broken",
+                          "retry loading rewarded=1 index:1", "retry loading rewarded=1 index:2"));
+  EXPECT_TRUE(Await(facade.DisplayRewarded("shop", {})));
+}
+
 TEST_F(AdStack, ADisplayWaitsBehindTheLoadingScreenForAnAdThatComesInTime) {
   LoadOnDemandBehindAScreen();
   Start();
