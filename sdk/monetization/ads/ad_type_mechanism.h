@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/tasks/promise.h"
@@ -68,8 +67,8 @@ class AdTypeMechanism final : public engine::Tracked {
   /// The pending display has no ad yet.
   bool _waiting = false;
   std::string _oldLocation;
-  /// None unless the game is paused for an ad.
-  std::optional<float> _oldTimeScale;
+  /// This type's ad holds the game paused. The time scale to put back is shared with the other types.
+  bool _pausing = false;
   engine::Ref<engine::SceneObject> _loadingScreenInstance;
 };
 

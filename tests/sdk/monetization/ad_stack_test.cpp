@@ -181,6 +181,25 @@ TEST_F(AdStack, ARewardAskedForElsewhereDuringAnAdIsPaidToThePlaceThatShowedIt) 
   EXPECT_EQ(paid, "shop paid shop chest paid chest");
 }
 
+TEST_F(AdStack, TheGameStaysPausedUntilTheLastOfTwoOverlappingAdsEnds) {
+  config.pauseGameDuringAd = true;
+  config.editorConfig.displayTime = 1;
+  Start();
+  for (const bool rewardedEndsFirst : {true, false}) {
+    RunSeconds(3);
+    Time::SetScale(0.5f);
+    const auto first =
+        rewardedEndsFirst ? facade.DisplayRewarded("shop", {}) : facade.DisplayInterstitial("menu", false);
+    RunSeconds(0.5);
+    const auto second =
+        rewardedEndsFirst ? facade.DisplayInterstitial("menu", false) : facade.DisplayRewarded("shop", {});
+    EXPECT_TRUE(Await(first));
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(Await(second));
+    EXPECT_EQ(Time::scale(), 0.5f);
+  }
+}
+
 TEST_F(AdStack, AFailedDisplayPaysNothingLeavesThePacingAndRestartsTime) {
   config.pauseGameDuringAd = true;
   config.editorConfig.adFinishesWithSuccess = false;
