@@ -1,5 +1,7 @@
 #include "sdk/monetization/ads/ad_type_mechanism.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "foundation/tasks/sequence.h"
 #include "sdk/monetization/analytics/ads_events.h"
@@ -19,6 +21,23 @@ constexpr int kMostFailures = 5;
 constexpr float kLongestWaitSeconds = 1;
 
 const AdsConfig& config() { return MonetizationConfig::Instance().ads; }
+
+/// The pause that the ads on screen share: the first to start saves the time scale, the last to end puts it
+/// back.
+struct Pause {
+  int ads = 0;
+  float savedScale = 1;
+};
+Pause& pause() { return engine::PerEngine<Pause>(); }
+
+/// Logs the exception that a provider threw, and gives the error that it stands for; never empty, which would
+/// mean success.
+std::string FailureText() {
+  std::string message = engine::Error::Current().message();
+  if (message.empty()) message = "Unknown error";
+  engine::Log::Error("The ad provider failed: {}", message);
+  return message;
+}
 
 }  // namespace
 
@@ -45,18 +64,28 @@ void AdTypeMechanism::Listen(AdsDelegate::AdLoaded& loaded, AdsDelegate::AdShown
 }
 
 void AdTypeMechanism::AskProviderToLoad() {
-  if (_selfType == AD_TYPE::REWARDED) _providerInstance.LoadRewarded();
-  if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.LoadInterstitial();
-  if (_selfType == AD_TYPE::BANNER) _providerInstance.LoadBanner();
+  try {
+    if (_selfType == AD_TYPE::REWARDED) _providerInstance.LoadRewarded();
+    if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.LoadInterstitial();
+    if (_selfType == AD_TYPE::BANNER) _providerInstance.LoadBanner();
+  } catch (...) {
+    // Its only answer: without one the load would wait for ever, and no other load would be asked for.
+    OnAdLoaded(FailureText());
+  }
 }
 
 void AdTypeMechanism::AskProviderToDisplay() {
-  if (_selfType == AD_TYPE::REWARDED) _providerInstance.DisplayRewarded();
-  if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.DisplayInterstitial();
-  if (_selfType == AD_TYPE::BANNER) {
-    _providerInstance.DisplayBanner();
-    // Showing a banner does not use it up.
-    _isAdReady = true;
+  try {
+    if (_selfType == AD_TYPE::REWARDED) _providerInstance.DisplayRewarded();
+    if (_selfType == AD_TYPE::INTERSTITIAL) _providerInstance.DisplayInterstitial();
+    if (_selfType == AD_TYPE::BANNER) {
+      _providerInstance.DisplayBanner();
+      // Showing a banner does not use it up.
+      _isAdReady = true;
+    }
+  } catch (...) {
+    // Its only answer: without one the display would never end, nor the pause that it started.
+    OnAdClosed(FailureText());
   }
 }
 
@@ -140,8 +169,9 @@ void AdTypeMechanism::OnWaitOver(const Outcome& display) {
 }
 
 void AdTypeMechanism::StartDisplayAd() {
-  if (config().pauseGameDuringAd && _selfType != AD_TYPE::BANNER) {
-    _oldTimeScale = engine::Time::scale();
+  if (config().pauseGameDuringAd && _selfType != AD_TYPE::BANNER && !_pausing) {
+    _pausing = true;
+    if (pause().ads++ == 0) pause().savedScale = engine::Time::scale();
     engine::Time::SetScale(0);
   }
   DestroyLoadingScreen();
@@ -152,7 +182,7 @@ void AdTypeMechanism::StartDisplayAd() {
 }
 
 void AdTypeMechanism::AfterDisplayAd(bool result) {
-  if (const auto scale = std::exchange(_oldTimeScale, std::nullopt)) engine::Time::SetScale(*scale);
+  if (std::exchange(_pausing, false) && --pause().ads == 0) engine::Time::SetScale(pause().savedScale);
   DestroyLoadingScreen();
   LoadAd();
   AdsEvents::AdsShown(_selfType, result, _oldLocation);

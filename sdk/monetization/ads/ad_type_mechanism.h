@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/tasks/promise.h"
@@ -25,6 +24,8 @@ class AdTypeMechanism final : public engine::Tracked {
 
   AD_TYPE Type() const { return _selfType; }
   bool IsAdReady() const { return _isAdReady; }
+  /// A display was asked for and has not ended yet.
+  bool IsDisplaying() const { return _displayAd.pending(); }
 
   /// Whether the provider's first answer was an ad. A failure is retried in the background.
   engine::Promise<bool> LoadAd();
@@ -66,8 +67,8 @@ class AdTypeMechanism final : public engine::Tracked {
   /// The pending display has no ad yet.
   bool _waiting = false;
   std::string _oldLocation;
-  /// None unless the game is paused for an ad.
-  std::optional<float> _oldTimeScale;
+  /// This type's ad holds the game paused. The time scale to put back is shared with the other types.
+  bool _pausing = false;
   engine::Ref<engine::SceneObject> _loadingScreenInstance;
 };
 

@@ -54,7 +54,13 @@ Promise<> AdsManager::Init() {
     _adsInitPromise.Reject(engine::Error(kNoProvider));
     return _adsInitPromise;
   }
-  StartProvider();
+  try {
+    StartProvider();
+  } catch (...) {
+    // Settled here, or every later start would wait for a provider that is gone.
+    _adsInitPromise.Reject(engine::Error::Current());
+    return _adsInitPromise;
+  }
   return _adsInitPromise.Then([this] { return Preload(); }).Catch([](const engine::Error& error) {
     engine::Log::Error("{}", error.message());
   });
@@ -105,10 +111,16 @@ Promise<bool> AdsManager::DisplayInterstitial(const std::string& location, bool 
 
 Promise<bool> AdsManager::DisplayRewarded(const std::string& location, engine::Action rewardedCallback,
                                           bool loadingScreen) {
-  _wasClosed = _wasRewarded = false;
+  // A request made while an ad is shown joins that ad, whose reward still belongs to the place that showed
+  // it.
+  const auto joinsAnAd = [this] {
+    const auto rewarded = _providerMechanisms.find(AD_TYPE::REWARDED);
+    return rewarded != _providerMechanisms.end() && rewarded->second.IsDisplaying();
+  };
+  if (!joinsAnAd()) _wasClosed = _wasRewarded = false;
   _rewardedCallback[location] = std::move(rewardedCallback);
   return _adsInitPromise.Then([=, this] {
-    _lastLocationRewarded = location;
+    if (!joinsAnAd()) _lastLocationRewarded = location;
     return _providerMechanisms.at(AD_TYPE::REWARDED).DisplayAd(location, loadingScreen);
   });
 }

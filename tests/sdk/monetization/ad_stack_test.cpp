@@ -87,6 +87,23 @@ TEST_F(AdStack, AQuestionToAServiceThatHasNotStartedLogsEachReasonOnce) {
   EXPECT_EQ(CountLogged("IAPManagerNot initialized"), 1);
 }
 
+/// A bridge whose network refuses to start.
+struct BrokenProvider final : EditorAdsProvider {
+  void Init(AdsManager& /*manager*/) override { throw std::runtime_error("no network"); }
+};
+
+TEST_F(AdStack, AProviderThatThrowsAtItsStartFailsEveryStartOfTheFacade) {
+  ExpectError("[ads]: Fail to Init : no network");
+  AdsManager::RegisterProvider<BrokenProvider>();
+  EXPECT_FALSE(Await(facade.Init()));
+  const auto again = facade.Init();
+  RunFrames();
+  ASSERT_FALSE(again.pending());
+  EXPECT_FALSE(again.value());
+  EXPECT_EQ(AwaitError(facade.DisplayRewarded("shop", {})),
+            "Velkor.Services.Monetization.Ads.AdsManagerDidn't initialized correctly");
+}
+
 TEST_F(AdStack, StartUpWaitsForThePreloadsOfTheFirstProvider) {
   AdsManager::RegisterProvider<EditorAdsProvider>();
   Start<BannerProvider>();
@@ -147,6 +164,42 @@ TEST_F(AdStack, RequestsDuringADisplayShareItAndTheLastCallbackIsPaidOnce) {
   EXPECT_EQ(analytics.Take("print").size(), 1U);
 }
 
+TEST_F(AdStack, ARewardAskedForElsewhereDuringAnAdIsPaidToThePlaceThatShowedIt) {
+  Start();
+  std::string paid;
+  facade.RewardedRewarded.Add([&](const std::string& location) { paid += location; });
+  const auto shown = facade.DisplayRewarded("shop", [&] { paid += "shop paid "; });
+  RunSeconds(1);
+  const auto joined = facade.DisplayRewarded("chest", [&] { paid += "chest paid "; });
+  EXPECT_TRUE(Await(shown) && Await(joined));
+  EXPECT_EQ(paid, "shop paid shop");
+  EXPECT_EQ(analytics.Take("print"), std::vector<std::string>{"print rewarded=1 location:shop"});
+
+  // The chest's callback still waits for an ad of its own.
+  RunSeconds(1);
+  EXPECT_TRUE(Await(facade.DisplayRewarded("chest", [&] { paid += " chest paid "; })));
+  EXPECT_EQ(paid, "shop paid shop chest paid chest");
+}
+
+TEST_F(AdStack, TheGameStaysPausedUntilTheLastOfTwoOverlappingAdsEnds) {
+  config.pauseGameDuringAd = true;
+  config.editorConfig.displayTime = 1;
+  Start();
+  for (const bool rewardedEndsFirst : {true, false}) {
+    RunSeconds(3);
+    Time::SetScale(0.5f);
+    const auto first =
+        rewardedEndsFirst ? facade.DisplayRewarded("shop", {}) : facade.DisplayInterstitial("menu", false);
+    RunSeconds(0.5);
+    const auto second =
+        rewardedEndsFirst ? facade.DisplayInterstitial("menu", false) : facade.DisplayRewarded("shop", {});
+    EXPECT_TRUE(Await(first));
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(Await(second));
+    EXPECT_EQ(Time::scale(), 0.5f);
+  }
+}
+
 TEST_F(AdStack, AFailedDisplayPaysNothingLeavesThePacingAndRestartsTime) {
   config.pauseGameDuringAd = true;
   config.editorConfig.adFinishesWithSuccess = false;
@@ -156,6 +209,43 @@ TEST_F(AdStack, AFailedDisplayPaysNothingLeavesThePacingAndRestartsTime) {
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_TRUE(facade.IsConditionalDisplay());
   EXPECT_THAT(analytics.Take("rewarded"), Contains("failed displaying rewarded=1 error:ISSUE"));
+}
+
+/// The simulated provider, which throws at the first requests it is given.
+struct FlakyProvider final : EditorAdsProvider {
+  void LoadRewarded() override {
+    if (failedLoads-- > 0) throw std::runtime_error("load broken");
+    EditorAdsProvider::LoadRewarded();
+  }
+  void DisplayRewarded() override {
+    if (failedDisplays-- > 0) throw std::runtime_error("display broken");
+    EditorAdsProvider::DisplayRewarded();
+  }
+  static inline int failedLoads = 0;
+  static inline int failedDisplays = 0;
+};
+
+TEST_F(AdStack, ADisplayThatTheProviderThrowsAtEndsFalseAndRestartsTime) {
+  AllowError("display broken");
+  config.pauseGameDuringAd = true;
+  FlakyProvider::failedDisplays = 1;
+  Start<FlakyProvider>();
+  EXPECT_FALSE(Await(facade.DisplayRewarded("shop", [] { ADD_FAILURE(); })));
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_THAT(analytics.Take("rewarded"), Contains("failed displaying rewarded=1 error:display broken"));
+  RunSeconds(1);
+  EXPECT_TRUE(Await(facade.DisplayRewarded("shop", {})));
+}
+
+TEST_F(AdStack, ALoadThatTheProviderThrowsAtIsRetried) {
+  AllowError("load broken");
+  FlakyProvider::failedLoads = 2;
+  Start<FlakyProvider>();
+  RunSeconds(3);
+  EXPECT_THAT(analytics.Take("rewarded"),
+              ElementsAre("request loading rewarded=1", "failed loading rewarded=1 error:load broken",
+                          "retry loading rewarded=1 index:1", "retry loading rewarded=1 index:2"));
+  EXPECT_TRUE(Await(facade.DisplayRewarded("shop", {})));
 }
 
 TEST_F(AdStack, ADisplayWaitsBehindTheLoadingScreenForAnAdThatComesInTime) {
