@@ -28,7 +28,11 @@ Profile OwnProfile(const std::string& id) {
   }
   if (!stored[0].AsRecord<SelfUser>()) stored.Set(0, std::make_shared<SelfUser>(stored[0].AsObject()));
   entry->FromCache = false;
-  return stored[0].AsRecord<SelfUser>();
+  Profile profile = stored[0].AsRecord<SelfUser>();
+  // An entry of another shape, or naming someone else, would have the profile save under another key, and
+  // lose every later change on the next run.
+  profile->Id = id;
+  return profile;
 }
 
 /// By the loader's policy, but into the one object: the loader itself would cache a second one in its place.

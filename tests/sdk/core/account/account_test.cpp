@@ -58,6 +58,22 @@ TEST_F(Accounts, OnlineTheBackendRefreshesTheOneProfileInPlace) {
   EXPECT_EQ(Account::GetMyLocalProfile()->MaxStrike, 4);
 }
 
+TEST_F(Accounts, AStoredProfileOfTheWrongShapeStillKeepsWhatIsEarned) {
+  const std::vector<std::pair<std::string, int>> cases = {{"[5]", 5},
+                                                          {R"(["x", {"id": "LOCAL", "coins": 2}])", 5},
+                                                          {"[[1]]", 5},
+                                                          {R"([{"id": "bob", "coins": 3}])", 8}};
+  for (const auto& [stored, coins] : cases) {
+    StartOver();
+    Velkor::DataCache::CacheJSONArray("UserAccount_LOCAL", Velkor::JSONNode::Parse(stored).AsArray());
+    Restart();
+    EXPECT_EQ(Account::GetMyLocalProfile()->Id, "LOCAL") << stored;
+    Account::GetMyLocalProfile()->AddToWallet(COINS, 5);
+    Restart();
+    EXPECT_EQ(Account::GetMyLocalProfile()->WalletOf(COINS).Amount, coins) << stored;
+  }
+}
+
 TEST_F(Accounts, EachOperationIsRefusedOfflineAndPostsItsFormOnline) {
   struct Operation {
     std::function<Promise<>()> call;
