@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <ft2build.h>
 #include <stb_truetype.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
@@ -23,6 +25,24 @@ constexpr std::array kTypefaceNames{"bold", "regular", "fallback"};
 constexpr float kFallbackThickening = .03f;
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+
+// A stream that reads its file a piece at a time, as FreeType asks. FreeType would map the whole file, and
+// each page that a look-up touched would stay with the process for the rest of the run: 1 MB of the fallback,
+// a typeface of several megabytes for the few characters that a run shows with it.
+unsigned long ReadPiece(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  const int file = static_cast<int>(stream->descriptor.value);
+  // With no count, FreeType only moves to the offset, and wants nought for success.
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t read = pread(file, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (read <= 0) break;
+    done += static_cast<unsigned long>(read);
+  }
+  return done;
+}
+
+void CloseFile(FT_Stream stream) { close(static_cast<int>(stream->descriptor.value)); }
 
 GlyphPicture ToPicture(const FT_BitmapGlyphRec& rendered) {
   const FT_Bitmap& coverage = rendered.bitmap;
@@ -46,11 +66,19 @@ struct Fonts::Library {
   FT_Library handle = nullptr;
 };
 
-/// The library closes the handle.
 struct Fonts::Face {
+  Face() = default;
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  // Before the stream that it reads goes.
+  ~Face() {
+    if (handle) FT_Done_Face(handle);
+  }
+
   float ToEms(long units) const { return static_cast<float>(units) / handle->units_per_EM; }
 
   FT_Face handle = nullptr;
+  FT_StreamRec stream{};
   /// FreeType does not read the positioning table, where these typefaces keep their kerning.
   std::string bytes;
   stbtt_fontinfo kerning{};
@@ -67,8 +95,24 @@ Fonts::Face& Fonts::Open(Typeface typeface) {
   const std::string path =
       DataValue::Load("fonts.json")[kTypefaceNames[static_cast<std::size_t>(typeface)]].AsText();
   auto face = std::make_unique<Face>();
-  if (FT_New_Face(_library->handle, path.c_str(), 0, &face->handle))
-    throw std::runtime_error(fmt::format("The font {} is missing or cannot be read", path));
+  const auto unreadable = [&] {
+    return std::runtime_error(fmt::format("The font {} is missing or cannot be read", path));
+  };
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const off_t size = file < 0 ? -1 : lseek(file, 0, SEEK_END);
+  if (size < 0) {
+    if (file >= 0) close(file);
+    throw unreadable();
+  }
+  face->stream.descriptor.value = file;
+  face->stream.size = static_cast<unsigned long>(size);
+  face->stream.read = ReadPiece;
+  face->stream.close = CloseFile;
+  FT_Open_Args from{};
+  from.flags = FT_OPEN_STREAM;
+  from.stream = &face->stream;
+  // FreeType closes the file when the face goes, and also when it cannot be opened.
+  if (FT_Open_Face(_library->handle, &from, 0, &face->handle)) throw unreadable();
   if (!FT_Load_Char(face->handle, 'H', FT_LOAD_NO_SCALE))
     face->capitalHeight = face->ToEms(face->handle->glyph->metrics.horiBearingY);
   if (typeface != Typeface::Fallback) {

@@ -2,6 +2,8 @@
 #include "engine/render/image_effect.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/data_value.h"
+#include "engine/storage/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/language.h"
 #include "engine/ui/layout.h"
@@ -94,6 +96,17 @@ TEST_F(Widgets, AChineseGlyphIsDrawnAndIsSharpInEveryWindow) {
     EXPECT_EQ(strokes, 3) << "the box of a missing glyph would have two";
     EXPECT_LE(CountRed(picture, Rect(100 * scale, 156 * scale, 100 * scale, 1), .05f, .95f), 6);
   }
+}
+
+// The fallback typeface is several megabytes, of which a run shows a few characters: what is read of it is
+// read into memory, and no map of the file stays with the process.
+TEST_F(Widgets, TheFallbackTypefaceIsReadAPieceAtATime) {
+  NewWidget(canvas, "Text", {100, 100, 100, 100}).Add<Label>("正在加载中", TextStyle{.size = 80});
+  TakePicture();
+  const std::string fallback = DataValue::Load("fonts.json")["fallback"].AsText();
+  const std::string maps = ReadFile("/proc/self/maps").value_or("");
+  ASSERT_FALSE(maps.empty());
+  EXPECT_EQ(maps.find(fallback), std::string::npos);
 }
 
 TEST_F(Widgets, GlyphsThatAPageGainsAfterItIsFirstDrawnWithShowToo) {
