@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class RenderObjectData : public std::enable_shared_from_this<RenderObjectData> {
   engine::Ref<Renderer3DController> rendererController;
   std::shared_ptr<engine::RenderTexture> renderTexture;
   std::vector<Display> displays;
+  /// The frame in which its controller took it. It is first filmed in the frame after: the one that builds a
+  /// screen's figures is the busiest of its opening, and the screen shows nothing for a texture that is yet
+  /// to be filmed.
+  std::uint64_t registeredIn = 0;
 };
 
 using RenderPtr = std::shared_ptr<RenderObjectData>;

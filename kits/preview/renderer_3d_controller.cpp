@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 
 namespace Velkor::Tools::UI {
 namespace {
@@ -209,6 +210,7 @@ std::vector<RenderPtr> Renderer3DController::GetActiveRenderers() const {
 
 void Renderer3DController::AddRenderer(const RenderPtr& renderer) {
   renderer->rendererController = this;
+  renderer->registeredIn = engine::Time::frame();
   const auto place = std::ranges::find(_activeRenderers, renderer->id, &RenderObjectData::id);
   if (place == _activeRenderers.end()) {
     _activeRenderers.push_back(renderer);
@@ -291,9 +293,11 @@ void Renderer3DController::ReleaseIfUnseen(const RenderPtr& renderer) {
 void Renderer3DController::OnAfterFrame() {
   if (!ready || _activeRenderers.empty() || !renderCamera().object().active()) return;
   const int stride = std::max(1, nbDispatch);
+  const std::uint64_t now = engine::Time::frame();
   for (std::size_t i = _currentDispatchFrame % stride; i < _activeRenderers.size(); i += stride) {
-    if (_activeRenderers[i]->IsReadyToRender(CheckIfRawImageIsVisibleOnScreen))
-      ForceRender(_activeRenderers[i]);
+    const RenderPtr& renderer = _activeRenderers[i];
+    if (renderer->registeredIn != now && renderer->IsReadyToRender(CheckIfRawImageIsVisibleOnScreen))
+      ForceRender(renderer);
   }
   _currentDispatchFrame = (_currentDispatchFrame + 1) % stride;
 }

@@ -59,6 +59,22 @@ TEST_F(Previews, EachObjectIsFilmedAloneInItsTurnAndOnlyWhileItCanBeSeen) {
   EXPECT_EQ(middleOf(away).a, 0);
 }
 
+// The frame that builds a screen's figures is the busiest of its opening, so filming waits for the next.
+TEST_F(Previews, AnObjectBuiltDuringAFrameIsFirstFilmedInTheNext) {
+  constexpr Color kRed{1, 0, 0, 1};
+  ui::TextureImage& image = NewImage();
+  RenderPtr red;
+  Engine::Current().Every(Phase::Input, [&] {
+    if (!red) red = Show("red", image, kRed);
+  });
+  host().drawFrames = true;
+  RunFrames();
+  ASSERT_TRUE(red && red->renderTexture);
+  EXPECT_EQ(red->renderTexture->bitmap().Get({16, 16}).a, 0) << "filmed in the frame that built it";
+  RunFrames();
+  EXPECT_EQ(red->renderTexture->bitmap().Get({16, 16}), kRed);
+}
+
 TEST_F(Previews, ObjectsLineUpBehindTheMainCamera) {
   EXPECT_EQ(Show("a", NewImage())->GetPosition(), Vec3(250, 250, -210));
   NewObject().Add<Camera>().transform().SetPosition({0, 0, -50});
