@@ -63,7 +63,12 @@ Promise<Pack> WritePack(const std::string& route, const JSONObject& pack, const 
       .Then([](const Pack& written) {
         AdminCatalogue()
             .Then([written](const ShopSDK::CatalogueRecord& catalogue) {
-              return catalogue->AddProduct(written, true);
+              // A category merges what every product has, so the content that was written is taken here.
+              return catalogue->AddProduct(written, true).Then([catalogue, written](const Product& held) {
+                const auto pack = std::dynamic_pointer_cast<ShopProductPack>(held);
+                if (pack && pack != written && pack->Update(*written)) catalogue->Save(true);
+                return held;
+              });
             })
             .Catch([](const Error& error) {
               foundation::HullanLog::Log(foundation::LogSource::Shop,

@@ -179,6 +179,40 @@ TEST_F(ShopAdministration, ABundleIsNeverMovedIntoNorDeletedFromThePackage) {
   EXPECT_TRUE(std::filesystem::exists(Package() / "medias/media.example/bundles/skins/ninja.assetbundle"));
 }
 
+TEST_F(ShopAdministration, APacksNewContentIsWhatTheAdministratorsCatalogueKeeps) {
+  const auto contentOf = [&](const char* id) {
+    const auto pack = Await(ShopSDK::GetProduct<ShopProductPack>(ShopCategory::PACKS, id, true));
+    return JSONArray::Of(*pack->Content).ToString();
+  };
+  const struct {
+    const char* route;
+    Promise<ShopAdmin::Pack> (*write)(const JSONObject&, const ShopAdmin::File&);
+    const char* content;
+  } cases[] = {
+      {"/admin/product_packs/update", ShopAdmin::UpdateProductPack,
+       R"([{"category_id":"trails","product_id":"smoke","quantity":2}])"},
+      {"/admin/product_packs/create", ShopAdmin::CreateProductPack,
+       R"([{"category_id":"boosts","product_id":"shield","quantity":5}])"},
+  };
+  for (const auto& [route, write, content] : cases) {
+    AnswerData("/stage/frelto" + std::string(route),
+               R"({"product_packs": {"category_id": "product_packs", "product_id": "starter", "content": )" +
+                   std::string(content) + "}}");
+    EXPECT_EQ(
+        JSONArray::Of(*Await(write(Json(R"({"product_id": "starter"})"), std::nullopt))->Content).ToString(),
+        content);
+    WaitUntil([&] { return contentOf("starter") == content; });
+  }
+  Restart();
+  EXPECT_EQ(contentOf("starter"), cases[1].content);
+  // The player's pack is not the back office's.
+  EXPECT_EQ(
+      JSONArray::Of(*Await(ShopSDK::GetProduct<ShopProductPack>(ShopCategory::PACKS, "starter"))->Content)
+          .ToString(),
+      R"([{"category_id":"skins","product_id":"ninja","quantity":1},)"
+      R"({"category_id":"boosts","product_id":"speed","quantity":3}])");
+}
+
 TEST_F(ShopAdministration, AFailedWriteMergesNothing) {
   const auto before = Await(ShopAdmin::GetCatalogue())->ToJSON().ToString();
   AnswerError("/stage/frelto/admin/shop/product/update", 703);
