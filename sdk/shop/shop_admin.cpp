@@ -28,20 +28,33 @@ Load AdminWrite(std::string route, std::string dataKey, const JSONObject& parame
 
 Promise<ShopSDK::CatalogueRecord> AdminCatalogue() { return ShopSDK::GetCatalogue(true, false, true); }
 
-std::string IdOf(const ShopCategory& category) { return category.CategoryId; }
-std::string IdOf(const ShopProduct& product) { return product.ProductId; }
-
-/// What the backend answers without a record, or with one without an id, rejects, so that nothing is merged.
-template <class T>
-Promise<std::shared_ptr<T>> Written(const Load& load) {
-  return DataLoader::GetOne<T>(load).Then([route = load.route](const std::shared_ptr<T>& record) {
-    if (!record || IdOf(*record).empty()) throw std::runtime_error(route + " answered no record");
-    return record;
+/// What the backend answers without a category, or with one without an id, rejects, so that nothing is
+/// merged.
+Promise<Category> WrittenCategory(const Load& load) {
+  return DataLoader::GetOne<ShopCategory>(load).Then([route = load.route](const Category& category) {
+    if (!category || category->CategoryId.empty()) throw std::runtime_error(route + " answered no record");
+    return category;
   });
 }
 
+/// A product is read within the administrators' category of its id: read alone, it would look for that
+/// category in the player's catalogue, and join it there. One without an id rejects, as above.
+template <class T>
+Promise<std::shared_ptr<T>> WrittenProduct(const Load& load) {
+  return DataLoader::GetOne<Libs::JSON::JSONObjectClass>(load).Then(
+      [route = load.route](const std::shared_ptr<Libs::JSON::JSONObjectClass>& answer) {
+        const JSONObject json = answer ? answer->Data : JSONObject();
+        if (json["product_id"].ToText().empty()) throw std::runtime_error(route + " answered no record");
+        const std::string categoryId = json["category_id"].ToText();
+        return ShopSDK::GetCategory(categoryId, true).Then([json, categoryId](const Category& category) {
+          if (!category) throw std::runtime_error(ShopSDK::NoCategoryText(categoryId));
+          return ShopProduct::Create<T>(json, category);
+        });
+      });
+}
+
 Promise<Category> WriteCategory(const std::string& route, const JSONObject& categoryJSON) {
-  return Written<ShopCategory>(AdminWrite(route, "category", categoryJSON, std::nullopt))
+  return WrittenCategory(AdminWrite(route, "category", categoryJSON, std::nullopt))
       .Then([](const Category& category) {
         return AdminCatalogue().Then([category](const ShopSDK::CatalogueRecord& catalogue) {
           catalogue->AddCategory(category, true);
@@ -51,7 +64,7 @@ Promise<Category> WriteCategory(const std::string& route, const JSONObject& cate
 }
 
 Promise<Product> WriteProduct(const Load& load) {
-  return Written<ShopProduct>(load).Then([](const Product& product) {
+  return WrittenProduct<ShopProduct>(load).Then([](const Product& product) {
     return AdminCatalogue().Then([product](const ShopSDK::CatalogueRecord& catalogue) {
       return catalogue->AddProduct(product, true);
     });
@@ -59,7 +72,7 @@ Promise<Product> WriteProduct(const Load& load) {
 }
 
 Promise<Pack> WritePack(const std::string& route, const JSONObject& pack, const ShopAdmin::File& file) {
-  return Written<ShopProductPack>(AdminWrite(route, "product_packs", pack, file))
+  return WrittenProduct<ShopProductPack>(AdminWrite(route, "product_packs", pack, file))
       .Then([](const Pack& written) {
         AdminCatalogue()
             .Then([written](const ShopSDK::CatalogueRecord& catalogue) {

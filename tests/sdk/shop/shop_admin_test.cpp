@@ -72,6 +72,33 @@ TEST_F(ShopAdministration, WritesAreMergedIntoTheAdministratorsCatalogueAlone) {
   EXPECT_EQ(Product("skins", "ninja")->Name, "Ninja");
 }
 
+TEST_F(ShopAdministration, ANewProductStaysOutOfThePlayersCatalogue) {
+  const struct {
+    const char* route;
+    Promise<ShopAdmin::Product> (*write)(const JSONObject&, const ShopAdmin::File&);
+    const char* productId;
+  } cases[] = {{"/admin/shop/product/create", ShopAdmin::CreateProduct, "samurai"},
+               {"/admin/shop/product/update", ShopAdmin::UpdateProduct, "viking"}};
+  for (const auto& [route, write, productId] : cases) {
+    AnswerData("/stage/frelto" + std::string(route),
+               fmt::format(R"({{"product": {{"category_id": "skins", "product_id": "{}", "color": "gold",)"
+                           R"( "quantity": 4}}}})",
+                           productId));
+    const auto written = Await(write(Json(R"({"category_id": "skins"})"), std::nullopt));
+    EXPECT_EQ(written, AdminNinja()->Category.lock()->Products.at(productId));
+    // It reads its fields by the back office's category, and belongs to it.
+    EXPECT_EQ(written->CategoryFields.ToString(), R"({"color":"gold"})");
+    EXPECT_EQ(written->Category.lock(), AdminNinja()->Category.lock());
+  }
+  RunFrames(3);
+  Restart();
+  for (const char* productId : {"samurai", "viking"}) {
+    EXPECT_FALSE(Category("skins")->Products.contains(productId));
+    EXPECT_THAT(Stored().ToString(), testing::Not(HasSubstr(productId)));
+    EXPECT_TRUE(AdminNinja()->Category.lock()->Products.contains(productId));
+  }
+}
+
 TEST_F(ShopAdministration, AnUploadIsSentAsAMultipartForm) {
   AnswerNinja("/admin/shop/product/create");
   Await(ShopAdmin::CreateProduct(Json(R"({"category_id": "skins", "product_id": "ninja"})"),
