@@ -37,8 +37,7 @@ Promise<Category> WrittenCategory(const Load& load) {
   });
 }
 
-/// A product is read within the administrators' category of its id: read alone, it would look for that
-/// category in the player's catalogue, and join it there. One without an id rejects, as above.
+/// A product is read within the administrators' category of its id. One without an id rejects, as above.
 template <class T>
 Promise<std::shared_ptr<T>> WrittenProduct(const Load& load) {
   return DataLoader::GetOne<Libs::JSON::JSONObjectClass>(load).Then(
@@ -46,9 +45,9 @@ Promise<std::shared_ptr<T>> WrittenProduct(const Load& load) {
         const JSONObject json = answer ? answer->Data : JSONObject();
         if (json["product_id"].ToText().empty()) throw std::runtime_error(route + " answered no record");
         const std::string categoryId = json["category_id"].ToText();
-        return ShopSDK::GetCategory(categoryId, true).Then([json, categoryId](const Category& category) {
+        return ShopSDK::GetCategory(categoryId, true).Then([answer, categoryId](const Category& category) {
           if (!category) throw std::runtime_error(ShopSDK::NoCategoryText(categoryId));
-          return ShopProduct::Create<T>(json, category);
+          return std::static_pointer_cast<T>(ShopSDK::ReadWithin<T>(answer, category));
         });
       });
 }

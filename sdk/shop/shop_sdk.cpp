@@ -308,7 +308,7 @@ Promise<ProductRecord> ShopSDK::FindProduct(const std::string& categoryId, const
         // every later read of the category ask again.
         const Load load = Request(isAdmin, isAdmin ? "/admin/shop/product/get/one" : "/shop/product/get/one",
                                   "product", {{"category_id", categoryId}, {"product_id", productId}});
-        return kind.fetch(load).Then([merge, category, productId](const ProductRecord& product) {
+        return kind.fetch(load, category).Then([merge, category, productId](const ProductRecord& product) {
           if (category && product && product->ProductId == productId &&
               product->CategoryId == category->CategoryId) {
             category->SetToIncomplete();

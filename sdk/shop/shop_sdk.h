@@ -62,13 +62,26 @@ class ShopSDK {
   template <class T = ShopProduct>
   static Promise<std::shared_ptr<T>> GetProduct(const std::string& categoryId, const std::string& productId,
                                                 bool isAdmin = false) {
-    const Kind kind{.is = IsA<T>, .fetch = [](const DevTools::Load& load) {
-                      return DataLoader::GetOne<T>(load).Then(
-                          [](const std::shared_ptr<T>& product) -> ProductRecord { return product; });
+    const Kind kind{.is = IsA<T>, .fetch = [](const DevTools::Load& load, const CategoryRecord& category) {
+                      return DataLoader::GetOne<Libs::JSON::JSONObjectClass>(load).Then(
+                          [category](const std::shared_ptr<Libs::JSON::JSONObjectClass>& answer) {
+                            return ReadWithin<T>(answer, category);
+                          });
                     }};
     return FindProduct(categoryId, productId, isAdmin, kind).Then([](const ProductRecord& product) {
       return std::static_pointer_cast<T>(product);
     });
+  }
+
+  /// A product that the backend sent alone, read within `category` when it belongs to it: read without one,
+  /// it would look for its category in the player's catalogue, and join it there, also when this is the back
+  /// office's. Null for no answer.
+  template <class T>
+  static ProductRecord ReadWithin(const std::shared_ptr<Libs::JSON::JSONObjectClass>& answer,
+                                  const CategoryRecord& category) {
+    if (!answer) return nullptr;
+    const bool within = category && answer->Data["category_id"].ToText() == category->CategoryId;
+    return ShopProduct::Create<T>(answer->Data, within ? category : nullptr);
   }
 
   /// Forgets both catalogues, and any load on its way, so that the next read starts from the file.
@@ -86,7 +99,7 @@ class ShopSDK {
   /// What `GetProduct` needs of its type.
   struct Kind {
     bool (*is)(const ShopProduct& product);
-    Promise<ProductRecord> (*fetch)(const DevTools::Load& load);
+    Promise<ProductRecord> (*fetch)(const DevTools::Load& load, const CategoryRecord& category);
   };
 
   static Promise<ProductRecord> FindProduct(const std::string& categoryId, const std::string& productId,

@@ -90,9 +90,15 @@ TEST_F(ShopAdministration, ANewProductStaysOutOfThePlayersCatalogue) {
     EXPECT_EQ(written->CategoryFields.ToString(), R"({"color":"gold"})");
     EXPECT_EQ(written->Category.lock(), AdminNinja()->Category.lock());
   }
+  // And so does one that the back office reads alone, and which its category lacked.
+  AnswerData("/stage/frelto/admin/shop/product/get/one",
+             R"({"product": {"category_id": "skins", "product_id": "ronin", "quantity": 2}})");
+  AnswerData("/stage/frelto/admin/shop/category/get/one",
+             R"({"category": {"category_id": "skins", "products": []}})");
+  EXPECT_EQ(Await(ShopAdmin::GetProduct("skins", "ronin"))->Category.lock(), AdminNinja()->Category.lock());
   RunFrames(3);
   Restart();
-  for (const char* productId : {"samurai", "viking"}) {
+  for (const char* productId : {"samurai", "viking", "ronin"}) {
     EXPECT_FALSE(Category("skins")->Products.contains(productId));
     EXPECT_THAT(Stored().ToString(), testing::Not(HasSubstr(productId)));
     EXPECT_TRUE(AdminNinja()->Category.lock()->Products.contains(productId));
