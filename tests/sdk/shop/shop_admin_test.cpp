@@ -96,12 +96,16 @@ TEST_F(ShopAdministration, ANewProductStaysOutOfThePlayersCatalogue) {
   AnswerData("/stage/frelto/admin/shop/category/get/one",
              R"({"category": {"category_id": "skins", "products": []}})");
   EXPECT_EQ(Await(ShopAdmin::GetProduct("skins", "ronin"))->Category.lock(), AdminNinja()->Category.lock());
+  AnswerData("/stage/frelto/admin/product_packs/create",
+             R"({"product_packs": {"category_id": "product_packs", "product_id": "trio", "quantity": 1}})");
+  Await(ShopAdmin::CreateProductPack(Json(R"({"product_id": "trio"})")));
   RunFrames(3);
   Restart();
-  for (const char* productId : {"samurai", "viking", "ronin"}) {
-    EXPECT_FALSE(Category("skins")->Products.contains(productId));
+  for (const auto& [categoryId, productId] :
+       {std::pair{"skins", "samurai"}, {"skins", "viking"}, {"skins", "ronin"}, {"product_packs", "trio"}}) {
+    EXPECT_FALSE(Category(categoryId)->Products.contains(productId)) << productId;
     EXPECT_THAT(Stored().ToString(), testing::Not(HasSubstr(productId)));
-    EXPECT_TRUE(AdminNinja()->Category.lock()->Products.contains(productId));
+    EXPECT_TRUE(Await(ShopAdmin::GetCategory(categoryId))->Products.contains(productId)) << productId;
   }
 }
 
