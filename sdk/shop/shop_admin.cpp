@@ -37,7 +37,8 @@ Promise<Category> WrittenCategory(const Load& load) {
   });
 }
 
-/// A product is read within the administrators' category of its id. One without an id rejects, as above.
+/// A product is read within the administrators' category of its id, or else within a category of that id
+/// alone, which the merge then fails to find. One without an id rejects, as above.
 template <class T>
 Promise<std::shared_ptr<T>> WrittenProduct(const Load& load) {
   return DataLoader::GetOne<Libs::JSON::JSONObjectClass>(load).Then(
@@ -45,10 +46,15 @@ Promise<std::shared_ptr<T>> WrittenProduct(const Load& load) {
         const JSONObject json = answer ? answer->Data : JSONObject();
         if (json["product_id"].ToText().empty()) throw std::runtime_error(route + " answered no record");
         const std::string categoryId = json["category_id"].ToText();
-        return ShopSDK::GetCategory(categoryId, true).Then([answer, categoryId](const Category& category) {
-          if (!category) throw std::runtime_error(ShopSDK::NoCategoryText(categoryId));
-          return std::static_pointer_cast<T>(ShopSDK::ReadWithin<T>(answer, category));
-        });
+        return ShopSDK::GetCategory(categoryId, true)
+            .Catch([](const Error&) { return Category(); })
+            .Then([answer, categoryId](Category category) {
+              if (!category) {
+                category = std::make_shared<ShopCategory>();
+                category->CategoryId = categoryId;
+              }
+              return std::static_pointer_cast<T>(ShopSDK::ReadWithin<T>(answer, category));
+            });
       });
 }
 

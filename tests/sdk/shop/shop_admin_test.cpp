@@ -99,8 +99,15 @@ TEST_F(ShopAdministration, ANewProductStaysOutOfThePlayersCatalogue) {
   AnswerData("/stage/frelto/admin/product_packs/create",
              R"({"product_packs": {"category_id": "product_packs", "product_id": "trio", "quantity": 1}})");
   Await(ShopAdmin::CreateProductPack(Json(R"({"product_id": "trio"})")));
+  // One in a category that the back office cannot have is answered all the same, and kept nowhere.
+  AnswerData("/stage/frelto/admin/product_packs/create",
+             R"({"product_packs": {"category_id": "bundles", "product_id": "duo", "quantity": 1}})");
+  AnswerError("/stage/frelto/admin/shop/category/get/one", 703);
+  EXPECT_EQ(Await(ShopAdmin::CreateProductPack(Json(R"({"product_id": "duo"})")))->ProductId, "duo");
   RunFrames(3);
+  EXPECT_THAT(Stored(true).ToString(), testing::Not(HasSubstr("duo")));
   Restart();
+  EXPECT_THAT(Stored().ToString(), testing::Not(HasSubstr("duo")));
   for (const auto& [categoryId, productId] :
        {std::pair{"skins", "samurai"}, {"skins", "viking"}, {"skins", "ronin"}, {"product_packs", "trio"}}) {
     EXPECT_FALSE(Category(categoryId)->Products.contains(productId)) << productId;
