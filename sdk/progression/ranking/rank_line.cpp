@@ -35,7 +35,11 @@ void RankLine::Init(const UserRank& rank, int position) {
   Show(Fields.Score, std::to_string(rank.BestScore), colors.Gold);
 
   rank.ProfilePicture()
-      .Then([profile = Fields.Profile](const std::shared_ptr<engine::Sprite>& picture) {
+      .Then([line = engine::Ref<RankLine>(*this),
+             shown = ++_shown](const std::shared_ptr<engine::Sprite>& picture) {
+        // A row that a list has given another entry meanwhile keeps that entry's picture.
+        if (!line || line->_shown != shown) return;
+        const engine::Ref<engine::ui::Image>& profile = line->Fields.Profile;
         if (!profile || !picture) return;
         const engine::IVec2 size(engine::ui::Widget::Of(profile->object()).size());
         // An image that is not laid out yet has nothing to cover.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/color.h"
 #include "engine/scene/behaviour.h"
 #include "sdk/progression/ranking/user_rank.h"
@@ -37,8 +39,13 @@ class RankLine : public engine::Behaviour {
   RankLineFields Fields;
   Colors colors;
 
-  /// At `position`; 0 on the player's own row shows the entry's rank. The picture comes later, if at all.
+  /// At `position`; 0 on the player's own row shows the entry's rank. The picture comes later, if at all, and
+  /// not once the row shows another entry.
   virtual void Init(const UserRank& rank, int position);
+
+ private:
+  /// Counts the entries shown, so that a picture that comes late knows whether its own is still there.
+  std::uint64_t _shown = 0;
 };
 
 /// A place on the podium. The scene alone writes its `Complement`.

@@ -187,6 +187,23 @@ TEST_F(RankRows, ThePictureCoversTheProfileImage) {
   EXPECT_EQ(line.Fields.Profile->sprite()->texture->size(), engine::IVec2(3, 2));
 }
 
+TEST_F(RankRows, APictureThatComesAfterItsRowShowsAnotherEntryStaysAway) {
+  Ship("medias/a.b/ada.json",
+       "[" +
+           sdk::CachedImage("", engine::Sprite::Of(std::make_shared<engine::Texture>(engine::Bitmap({3, 2}))))
+               .ToString() +
+           "]");
+  RankLine& reused = NewLine(NewObject("Reused"));
+  RankLine& witness = NewLine(NewObject("Witness"));
+  const UserRank ada(Json(R"({"id": "ada", "photo": {"url": "https://a.b/ada.png"}})"));
+  reused.Init(ada, 1);
+  witness.Init(ada, 1);
+  reused.Init(UserRank(Json(R"({"id": "bob"})")), 2);
+  WaitUntil([&] { return witness.Fields.Profile->sprite() != nullptr; });
+  RunFrames(3);
+  EXPECT_EQ(reused.Fields.Profile->sprite(), nullptr) << "ada's picture on bob's row";
+}
+
 TEST_F(RankRows, ThePlayersOwnRowShowsOnlyAScore) {
   engine::SceneObject& mine = NewObject("Mine");
   auto& controller = mine.Add<YourController>();
